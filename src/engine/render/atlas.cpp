@@ -1,0 +1,113 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace kavit {
+namespace {
+
+constexpr int kSparePages = 2;
+constexpr int kShelfStep = 8;
+
+int DivideUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
+
+Color32 Premultiplied(Color32 color) {
+  const auto scaled = [&](uint8_t channel) { return uint8_t((channel * color.a + 127) / 255); };
+  return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+}  // namespace
+
+Atlas::Atlas() { DropLayout(); }
+
+void Atlas::DropLayout() {
+  layout = std::make_shared<char>();
+  shelves.clear();
+  pageTops.clear();
+  freshLayout = true;
+}
+
+void Atlas::BeginFrame() {
+  if (freshLayout && PageCount() > 0) {
+    pageBudget = PageCount() + kSparePages;
+    freshLayout = false;
+  } else if (PageCount() > pageBudget || overflowed) {
+    DropLayout();
+  }
+  overflowed = false;
+  used.clear();
+  ++frame;
+}
+
+std::optional<AtlasArea> Atlas::Place(const Texture& texture, PixelRect part) {
+  Texture::Placement& place = texture.placement;
+  if (place.layout != layout && !Allocate(texture)) return std::nullopt;
+  if (place.usedInFrame != frame) {
+    place.usedInFrame = frame;
+    used.push_back(&texture);
+  }
+  if (place.shrink > 1) {
+    part = {part.x / place.shrink, part.y / place.shrink, part.width / place.shrink, part.height / place.shrink};
+  }
+  const int x = std::clamp(part.x, 0, place.area.width - 1);
+  const int y = std::clamp(part.y, 0, place.area.height - 1);
+  return AtlasArea{uint16_t(place.area.x + x), uint16_t(place.area.y + y),
+                   uint16_t(std::clamp(part.width, 1, place.area.width - x)),
+                   uint16_t(std::clamp(part.height, 1, place.area.height - y)), uint8_t(place.page)};
+}
+
+bool Atlas::Allocate(const Texture& texture) {
+  const int shrink = DivideUp(std::max(texture.width, texture.height), kPageSize);
+  const int width = DivideUp(texture.width, shrink), height = DivideUp(texture.height, shrink);
+  Shelf* shelf = FindShelf(width, DivideUp(height, kShelfStep) * kShelfStep);
+  if (!shelf) {
+    if (freshLayout) Log::ErrorOnce("Too many large pictures are in view: some are left out");
+    overflowed = true;
+    return false;
+  }
+  texture.placement = {
+      .layout = layout, .area = {shelf->filled, shelf->y, width, height}, .page = shelf->page, .shrink = shrink};
+  shelf->filled += width;
+  return true;
+}
+
+Atlas::Shelf* Atlas::FindShelf(int width, int height) {
+  for (auto shelf = shelves.rbegin(); shelf != shelves.rend(); ++shelf) {
+    const bool snug = shelf->height >= height && shelf->height <= height + height / 4;
+    if (snug && shelf->filled + width <= kPageSize) return &*shelf;
+  }
+  const int page =
+      int(std::ranges::find_if(pageTops, [&](int top) { return top + height <= kPageSize; }) - pageTops.begin());
+  if (page == kMaxPages) return nullptr;
+  if (page == PageCount()) pageTops.push_back(0);
+  shelves.push_back({page, pageTops[page], height});
+  pageTops[page] += height;
+  return &shelves.back();
+}
+
+void Atlas::Upload(uint64_t storage, const Uploader& upload) {
+  for (const Texture* texture : used) {
+    Texture::Placement& place = texture->placement;
+    if (place.uploadedTo != storage) {
+      UploadRows(*texture, 0, place.area.height, upload);
+    } else if (place.staleFrom < place.staleTo) {
+      UploadRows(*texture, place.staleFrom / place.shrink, DivideUp(place.staleTo, place.shrink), upload);
+    }
+    place.uploadedTo = storage;
+    place.staleFrom = place.staleTo = 0;
+  }
+}
+
+void Atlas::UploadRows(const Texture& texture, int from, int to, const Uploader& upload) {
+  const Texture::Placement& place = texture.placement;
+  scratch.resize(size_t(place.area.width) * (to - from));
+  Color32* out = scratch.data();
+  for (int y = from; y < to; ++y) {
+    const Color32* row = &texture.pixels[size_t(y) * place.shrink * texture.width];
+    for (int x = 0; x < place.area.width; ++x) *out++ = Premultiplied(row[x * place.shrink]);
+  }
+  upload(place.page, {place.area.x, place.area.y + from, place.area.width, to - from}, scratch.data());
+}
+
+}  // namespace kavit

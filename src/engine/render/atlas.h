@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace kavit {
+
+/// Where a picture lies in the atlas.
+struct AtlasArea {
+  uint16_t x = 0, y = 0, width = 1, height = 1;
+  uint8_t page = 0;
+};
+
+/// Packs textures into the pages of one GL array texture, so that no change of picture ends a batch.
+///
+/// A texture gets its place when it is first drawn, and nothing is freed singly. Once the pages outgrow what was last
+/// needed, the whole layout is dropped, and the next frame places only what it draws.
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;  ///< Every GL ES 3 device takes this. Larger pictures are shown reduced.
+  static constexpr int kMaxPages = 24;
+
+  /// Takes premultiplied texels for an area of a page.
+  using Uploader = std::function<void(int page, PixelRect area, const Color32* texels)>;
+
+  Atlas();
+
+  /// Voids every area handed out so far.
+  void BeginFrame();
+  /// Where `part` of the texture lies, or nothing if the pages are full. The texture must live until the upload.
+  std::optional<AtlasArea> Place(const Texture& texture, PixelRect part);
+  /// Hands over what the pages lack of this frame's textures. A new `storage` number means that they are blank.
+  void Upload(uint64_t storage, const Uploader& upload);
+
+  int PageCount() const { return int(pageTops.size()); }
+
+ private:
+  /// A row of pictures of about the same height.
+  struct Shelf {
+    int page, y, height;
+    int filled = 0;
+  };
+
+  void DropLayout();
+  bool Allocate(const Texture& texture);
+  Shelf* FindShelf(int width, int height);
+  void UploadRows(const Texture& texture, int from, int to, const Uploader& upload);
+
+  std::shared_ptr<const void> layout;  ///< Its address names the layout, and textures keep it from being reused.
+  std::vector<Shelf> shelves;
+  std::vector<int> pageTops;
+  std::vector<const Texture*> used;
+  std::vector<Color32> scratch;
+  uint64_t frame = 0;
+  int pageBudget = 0;
+  bool freshLayout = false, overflowed = false;
+};
+
+}  // namespace kavit

@@ -1,0 +1,180 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/renderer.h"
+
+namespace kavit {
+namespace {
+
+/// The shader for effects is several times dearer per pixel than the plain one, and a draw call has its price too. So
+/// plain shapes ride along in a batch with effects only until they cover this share of the view.
+constexpr float kPlainShareOfEffectsBatch = 0.2f;
+
+const Material kPlainMaterial;
+
+float TwiceArea(Vec2 a, Vec2 b) { return std::abs(Cross(a, b)); }
+
+}  // namespace
+
+void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
+  view = newView;
+  targetSize = newTargetSize;
+  vertices.clear();
+  indices.clear();
+  runs.clear();
+  batches.clear();
+  blooms = false;
+  open = {};
+  ResetState();
+  UseWhite();
+}
+
+void DrawList::ResetState() {
+  CloseRun();
+  transformed = false;
+  clips.clear();
+  open.style.hideOutside = open.style.hideInside = false;
+}
+
+void DrawList::End() { CloseRun(); }
+
+void DrawList::Use(const Sprite& sprite, const Material* material) {
+  if (!sprite) return UseWhite(material);
+  UsePicture(*sprite.texture, sprite.rect, material);
+}
+
+void DrawList::Use(const Texture& texture, const Material* material) { UsePicture(texture, texture.Area(), material); }
+
+void DrawList::UseWhite(const Material* material) { Use(white, material); }
+
+void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material* material) {
+  CloseRun();
+  const Material& look = material ? *material : kPlainMaterial;
+  const Texture& glowMap = look.glow > 0 && look.glowMap ? *look.glowMap : white;
+  const auto picture = atlas.Place(texture, part);
+  pictureMissing = !picture;
+
+  Style& style = open.style;
+  style.picture = picture.value_or(AtlasArea{});
+  if (look.glow > 0) style.glowMap = atlas.Place(glowMap, glowMap.Area()).value_or(style.picture);
+  style.tint = look.color;
+  style.tiling = look.tiling;
+  style.offset = look.offset;
+  style.glow = look.glow;
+  style.frost = look.frost;
+  style.burn = look.burn;
+  style.appear = look.appear;
+  style.seed = look.seed;
+  style.emission = look.emission;
+  style.linear = texture.filter == TextureFilter::Linear;
+  style.lit = look.lit && !look.additive;
+  style.additive = look.additive;
+}
+
+void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {
+  CloseRun();
+  open.style.mask = atlas.Place(*shape.texture, shape.rect).value_or(AtlasArea{});
+  open.style.maskToView = unitToView;
+  open.style.hideOutside = inside;
+  open.style.hideInside = !inside;
+}
+
+void DrawList::SetTransform(const Pose& toView) {
+  transform = toView;
+  transformed = true;
+}
+
+void DrawList::Quad(const Vertex (&corners)[4]) {
+  const auto first = uint32_t(vertices.size());
+  vertices.insert(vertices.end(), corners, corners + 4);
+  Vertex* added = &vertices[first];
+  if (transformed) {
+    for (int i = 0; i < 4; ++i) added[i].position = transform.TransformPoint(added[i].position);
+  }
+  indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  openArea += TwiceArea(added[2].position - added[0].position, added[3].position - added[1].position) / 2;
+}
+
+void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
+  Quad({{box.min, uv.min, color},
+        {{box.max.x, box.min.y}, {uv.max.x, uv.min.y}, color},
+        {box.max, uv.max, color},
+        {{box.min.x, box.max.y}, {uv.min.x, uv.max.y}, color}});
+}
+
+void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles) {
+  const auto first = uint32_t(vertices.size());
+  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  const std::span added = std::span(vertices).subspan(first);
+  if (transformed) {
+    for (Vertex& vertex : added) vertex.position = transform.TransformPoint(vertex.position);
+  }
+  for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+    const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+    if (std::max({a, b, c}) >= added.size()) continue;
+    indices.insert(indices.end(), {first + a, first + b, first + c});
+    openArea += TwiceArea(added[b].position - added[a].position, added[c].position - added[a].position) / 2;
+  }
+}
+
+void DrawList::Sliced(const Rect& box, const Sprite& sprite, float unitsPerTexel, Color32 color) {
+  const Vec2 low{sprite.border.left, sprite.border.bottom}, high{sprite.border.right, sprite.border.top};
+  const Vec2 scale = glm::min(Vec2(unitsPerTexel), box.Size() / glm::max(low + high, Vec2(1e-6f)));
+  const Vec2 cuts[4] = {box.min, box.min + low * scale, box.max - high * scale, box.max};
+  const Vec2 uvs[4] = {{0, 0}, low / sprite.PixelSize(), 1.f - high / sprite.PixelSize(), {1, 1}};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      if (cuts[x].x >= cuts[x + 1].x || cuts[y].y >= cuts[y + 1].y) continue;
+      Quad({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, color,
+           {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+    }
+  }
+}
+
+void DrawList::PushClip(const Rect& box) {
+  CloseRun();
+  const Rect bounds = transformed ? BoundsOf(box, transform) : box;
+  const Vec2 min = glm::max(bounds.min, Clip().min);
+  clips.push_back({min, glm::max(min, glm::min(bounds.max, Clip().max))});
+}
+
+void DrawList::PopClip() {
+  CloseRun();
+  if (!clips.empty()) clips.pop_back();
+}
+
+void DrawList::CloseRun() {
+  open.vertices.count = uint32_t(vertices.size()) - open.vertices.first;
+  open.indices.count = uint32_t(indices.size()) - open.indices.first;
+  if (open.vertices.count == 0) return;
+  if (pictureMissing || open.indices.count == 0) {
+    vertices.resize(open.vertices.first);
+    indices.resize(open.indices.first);
+  } else {
+    runs.push_back(open);
+    AddToBatch(open);
+    blooms |= open.style.Blooms();
+  }
+  open.vertices.first = uint32_t(vertices.size());
+  open.indices.first = uint32_t(indices.size());
+  openArea = 0;
+}
+
+void DrawList::AddToBatch(const Run& run) {
+  const bool effects = run.style.NeedsEffects();
+  const float plainArea = effects ? 0 : openArea;
+  const auto fits = [&](const Batch& batch) {
+    if (batch.clip != Clip()) return false;
+    if (!effects && !batch.effects) return true;
+    return batch.plainArea + plainArea <= kPlainShareOfEffectsBatch * view.Size().x * view.Size().y;
+  };
+  if (batches.empty() || !fits(batches.back())) batches.push_back({{run.indices.first, 0}, Clip()});
+  Batch& batch = batches.back();
+  batch.indices.count += run.indices.count;
+  batch.effects |= effects;
+  batch.plainArea += plainArea;
+}
+
+}  // namespace kavit

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/pose.h"
+#include "engine/math/rect.h"
+#include "engine/render/atlas.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/vertex.h"
+
+namespace kavit {
+
+/// Collects one pass of coloured, textured triangles, back to front. Choose a picture with `Use`, then add shapes.
+/// Changing picture, material, transform or mask is cheap and costs no draw call; changing the clip costs one.
+class DrawList {
+ public:
+  /// What the pass shows: a box in the world, or the screen in pixels with y up.
+  const Rect& View() const { return view; }
+  /// Pixels of the target to one unit of the view, for choosing the size of glyphs.
+  float PixelsPerUnit() const { return float(targetSize.y) / view.Size().y; }
+
+  /// The picture for the shapes that follow; it must outlive the frame. An empty sprite is plain white. The material's
+  /// values are read now. Each renderer starts with plain white in its own material.
+  void Use(const Sprite& sprite, const Material* material = nullptr);
+  void Use(const Texture& texture, const Material* material = nullptr);
+  void UseWhite(const Material* material = nullptr);
+
+  /// Applied to the shapes and clips that follow. Each renderer starts with none.
+  void SetTransform(const Pose& toView);
+
+  /// `corners` go round the quad.
+  void Quad(const Vertex (&corners)[4]);
+  void Quad(const Rect& box, Color32 color, const Rect& uv = {{0, 0}, {1, 1}});
+  /// Every three indices are a triangle.
+  void Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles);
+  /// Fills `box` with the sprite in use, whose borders are drawn at `unitsPerTexel` and shrink if they do not fit.
+  void Sliced(const Rect& box, const Sprite& sprite, float unitsPerTexel, Color32 color);
+
+  /// Until the matching pop, shapes show only inside `box` (its upright bounds, if turned) and the clips before it.
+  void PushClip(const Rect& box);
+  void PopClip();
+
+  // The rest is for the renderer that fills and draws the list.
+
+  /// What a run of shapes is drawn with.
+  struct Style {
+    AtlasArea picture, glowMap, mask;
+    Pose maskToView;  ///< From 0..1 across the mask.
+    Color tint;
+    Vec2 tiling, offset;
+    float glow, frost, burn, appear, seed, emission;
+    bool linear, lit, additive;
+    bool hideOutside = false, hideInside = false;
+
+    bool NeedsEffects() const { return glow > 0 || frost > 0 || burn > 0 || appear < 1 || hideOutside || hideInside; }
+    bool Blooms() const { return emission > 0 || glow > 0; }
+  };
+  struct Range {
+    uint32_t first = 0, count = 0;
+  };
+  struct Run {
+    Style style;
+    Range vertices, indices;
+  };
+  /// One draw call.
+  struct Batch {
+    Range indices;
+    Rect clip;
+    bool effects = false;
+    float plainArea = 0;  ///< Covered by shapes that need no effects.
+  };
+
+  explicit DrawList(Atlas& atlas) : atlas(atlas) {}
+
+  void Begin(const Rect& newView, Vec2i newTargetSize);
+  /// Drops the transform, clips and mask that the last renderer left.
+  void ResetState();
+  /// Shapes show only where `shape` is opaque, or only where it is not. `unitToView` places its corners, 0..1.
+  void SetMask(const Sprite& shape, const Pose& unitToView, bool inside);
+  void End();
+
+  Vec2i TargetSize() const { return targetSize; }
+  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const uint32_t> Indices() const { return indices; }
+  std::span<const Run> Runs() const { return runs; }
+  std::span<const Batch> Batches() const { return batches; }
+  bool Blooms() const { return blooms; }
+
+ private:
+  void UsePicture(const Texture& texture, PixelRect part, const Material* material);
+  void CloseRun();
+  void AddToBatch(const Run& run);
+  const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
+
+  Atlas& atlas;
+  Texture white{1, 1, {255, 255, 255, 255}};
+  Rect view;
+  Vec2i targetSize{1, 1};
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Run> runs;
+  std::vector<Batch> batches;
+  bool blooms = false;
+
+  Run open{};
+  float openArea = 0;
+  bool pictureMissing = false;
+  Pose transform;
+  bool transformed = false;
+  std::vector<Rect> clips;
+};
+
+}  // namespace kavit

@@ -1,0 +1,58 @@
+#include "engine/render/draw_order.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_group.h"
+
+namespace kavit {
+
+std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
+                                           std::span<const SortingGroup* const> groups) {
+  byOwner.clear();
+  for (const SortingGroup* group : groups) byOwner.push_back({&group->Owner(), group});
+  std::ranges::sort(byOwner, {}, &Group::owner);
+
+  entries.clear();
+  for (int i = 0; i < int(renderers.size()); ++i) {
+    const Renderer& renderer = *renderers[i];
+    const int group = JoinGroup(&renderer.Owner(), i);
+    entries.push_back({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone});
+  }
+  std::sort(entries.begin(), entries.end());
+
+  sorted.clear();
+  Flatten(kNone, renderers);
+  return sorted;
+}
+
+int DrawOrder::GroupAtOrAbove(const Object* object) const {
+  for (; object; object = object->Parent()) {
+    const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
+    if (found != byOwner.end() && found->owner == object) return int(found - byOwner.begin());
+  }
+  return kNone;
+}
+
+int DrawOrder::JoinGroup(const Object* object, int renderer) {
+  const int index = GroupAtOrAbove(object);
+  if (index == kNone || std::exchange(byOwner[index].listed, true)) return index;
+  const Group& group = byOwner[index];
+  const int outer = JoinGroup(group.owner->Parent(), renderer);
+  entries.push_back(
+      {outer, group.component->sortingLayer, group.component->sortingOrder, -group.owner->Z(), renderer, index});
+  return index;
+}
+
+void DrawOrder::Flatten(int group, std::span<Renderer* const> renderers) {
+  for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::inGroup)) {
+    if (entry.group == kNone) {
+      sorted.push_back(renderers[entry.renderer]);
+    } else {
+      Flatten(entry.group, renderers);
+    }
+  }
+}
+
+}  // namespace kavit

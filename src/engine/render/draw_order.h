@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/sorting_layer.h"
+
+namespace kavit {
+
+class Object;
+class Renderer;
+class SortingGroup;
+
+/// Sorts renderers from back to front: by layer, order and z, with each sorting group counting as one.
+class DrawOrder {
+ public:
+  /// Renderers that tie keep their order. The result is valid until the next call.
+  std::span<Renderer* const> Sort(std::span<Renderer* const> renderers, std::span<const SortingGroup* const> groups);
+
+ private:
+  static constexpr int kNone = -1;
+
+  /// A renderer or a group, among the others of the group that it is in.
+  struct Entry {
+    int inGroup;
+    SortingLayer layer;
+    int order;
+    float nearness;
+    int renderer;  ///< For a group, its first: so joining a group does not change how a renderer's ties fall.
+    int group;     ///< kNone for a renderer.
+
+    auto operator<=>(const Entry&) const = default;
+  };
+  struct Group {
+    const Object* owner;
+    const SortingGroup* component;
+    bool listed = false;
+  };
+
+  int GroupAtOrAbove(const Object* object) const;
+  /// Lists the nearest group at or above `object` and those around it, and returns it.
+  int JoinGroup(const Object* object, int renderer);
+  void Flatten(int group, std::span<Renderer* const> renderers);
+
+  std::vector<Group> byOwner;
+  std::vector<Entry> entries;
+  std::vector<Renderer*> sorted;
+};
+
+}  // namespace kavit

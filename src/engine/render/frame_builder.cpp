@@ -1,0 +1,72 @@
+#include "engine/render/frame_builder.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/light_2d.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/sprite_mask.h"
+
+namespace kavit {
+namespace {
+
+void DrawMasked(Renderer& renderer, DrawList& list) {
+  list.ResetState();
+  if (renderer.maskInteraction != MaskInteraction::None) {
+    const bool inside = renderer.maskInteraction == MaskInteraction::VisibleInside;
+    const SpriteMask* mask = SpriteMask::Over(renderer.Owner());
+    const bool masked = mask && mask->Apply(list, inside);
+    if (inside && !masked) return;
+  }
+  list.UseWhite(renderer.material.get());
+  Guarded(renderer, [&] { renderer.Draw(list); });
+}
+
+}  // namespace
+
+const RenderFrame& FrameBuilder::Build(const Camera* camera, Vec2i size, bool withScreen) {
+  atlas.BeginFrame();
+  rendererCount = 0;
+  const Rect screen{{0, 0}, size};
+  const Rect view = camera ? camera->ViewFor(size) : screen;
+  frame.lamps.Begin(view, size);
+  frame.world.Begin(view, size);
+  frame.screen.Begin(screen, size);
+
+  const auto* post = camera ? camera->Get<PostProcessing>() : nullptr;
+  if (post && !post->Enabled()) post = nullptr;
+  frame.bloom = post && post->bloom ? post->bloomIntensity : 0;
+  frame.vignette = post && post->vignette ? post->vignetteIntensity : 0;
+  frame.background = camera ? camera->backgroundColor : kBlack;
+
+  AddLights();
+  if (camera) AddRenderers(frame.world, RenderSpace::World, camera->cullingMask);
+  if (withScreen) AddRenderers(frame.screen, RenderSpace::Screen, ~0u);
+  return frame;
+}
+
+void FrameBuilder::AddLights() {
+  const Material adding{.additive = true};
+  frame.lamps.UseWhite(&adding);
+  std::optional<Color> ambient;
+  for (const Light2D* light : scene.lights) {
+    if (light->kind == LightKind::Global) {
+      ambient = ambient.value_or(kBlack) + light->color * light->intensity;
+    } else {
+      light->Draw(frame.lamps);
+    }
+  }
+  frame.ambient = ambient.value_or(kWhite);
+  frame.lamps.End();
+}
+
+void FrameBuilder::AddRenderers(DrawList& list, RenderSpace space, uint32_t layers) {
+  visible.clear();
+  for (Renderer* renderer : scene.Renderers()) {
+    if (renderer->space != space || !(layers >> (renderer->Owner().Layer() & 31) & 1)) continue;
+    if (space == RenderSpace::Screen || renderer->Bounds().Overlaps(list.View())) visible.push_back(renderer);
+  }
+  for (Renderer* renderer : order.Sort(visible, scene.groups)) DrawMasked(*renderer, list);
+  rendererCount += int(visible.size());
+  list.End();
+}
+
+}  // namespace kavit

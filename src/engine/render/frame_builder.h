@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_order.h"
+#include "engine/render/render_frame.h"
+#include "engine/render/renderer.h"
+
+namespace kavit {
+
+class Camera;
+class RenderScene;
+
+/// Works out what a camera sees, without GL. Its memory is reused, so a steady frame allocates nothing.
+class FrameBuilder {
+ public:
+  FrameBuilder(RenderScene& scene, Atlas& atlas) : scene(scene), atlas(atlas), frame(atlas) {}
+
+  /// The world through `camera`, or blackness without one. Valid until the scene or a texture changes.
+  const RenderFrame& Build(const Camera* camera, Vec2i size, bool withScreen);
+
+  /// How many the last frame drew.
+  int RendererCount() const { return rendererCount; }
+
+ private:
+  void AddLights();
+  void AddRenderers(DrawList& list, RenderSpace space, uint32_t layers);
+
+  RenderScene& scene;
+  Atlas& atlas;
+  RenderFrame frame;
+  DrawOrder order;
+  std::vector<Renderer*> visible;
+  int rendererCount = 0;
+};
+
+}  // namespace kavit

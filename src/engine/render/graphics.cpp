@@ -1,0 +1,61 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/gl/gl_painter.h"
+#include "engine/render/render_scene.h"
+
+namespace kavit {
+
+struct Graphics::Pipeline {
+  explicit Pipeline(RenderScene& scene) : scene(scene), builder(scene, atlas) {}
+
+  GlPainter& Painter() { return painter ? *painter : painter.emplace(atlas); }
+
+  RenderScene& scene;
+  Atlas atlas;
+  FrameBuilder builder;
+  std::optional<GlPainter> painter;
+};
+
+Graphics::Graphics(RenderScene& scene) : pipeline(std::make_unique<Pipeline>(scene)) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::SetScreenSize(int width, int height) { screenSize = glm::max(Vec2i(width, height), 1); }
+
+const RenderFrame& Graphics::BuildForScreen() {
+  const RenderFrame& frame = pipeline->builder.Build(pipeline->scene.MainCamera(), screenSize, true);
+  stats = {.renderers = pipeline->builder.RendererCount(), .atlasPages = pipeline->atlas.PageCount()};
+  for (const DrawList* list : {&frame.lamps, &frame.world, &frame.screen}) {
+    stats.drawCalls += int(list->Batches().size());
+    stats.triangles += int(list->Indices().size() / 3);
+  }
+  return frame;
+}
+
+void Graphics::BuildFrame() { BuildForScreen(); }
+
+void Graphics::DrawFrame() {
+  RenderTargetTextures();
+  pipeline->Painter().PaintToWindow(BuildForScreen());
+}
+
+TexturePtr Graphics::Screenshot() {
+  RenderTargetTextures();
+  TexturePtr picture = MakeTexture(screenSize.x, screenSize.y);
+  pipeline->Painter().PaintToTexture(BuildForScreen(), *picture);
+  return picture;
+}
+
+void Graphics::Render(const Camera& camera, Texture& picture) {
+  pipeline->Painter().PaintToTexture(pipeline->builder.Build(&camera, picture.Size(), false), picture);
+}
+
+void Graphics::RenderTargetTextures() {
+  for (const Camera* camera : pipeline->scene.cameras) {
+    if (camera->targetTexture) Render(*camera, *camera->targetTexture);
+  }
+}
+
+}  // namespace kavit

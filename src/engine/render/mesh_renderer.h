@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/vertex.h"
+
+namespace kavit {
+
+/// Triangles in an object's space. Whatever is written shows in the next frame.
+struct Mesh {
+  std::vector<Vec2> vertices;
+  std::vector<Vec2> uvs;            ///< One for each vertex, (0, 0) to (1, 1) across the sprite; or none.
+  std::vector<Color> colors;        ///< One for each vertex; or none, for white.
+  std::vector<uint32_t> triangles;  ///< Three vertices each, in either winding.
+
+  Rect Bounds() const;
+};
+
+/// Shows a mesh with a sprite laid over it: dented panels, terrain and gradients.
+class MeshRenderer final : public Renderer {
+ public:
+  Mesh mesh;
+  Sprite sprite;  ///< None: only the colours show.
+  Color color;
+
+  Rect Bounds() const override;
+  void Draw(DrawList& list) override;
+
+ private:
+  std::vector<Vertex> corners;
+};
+
+}  // namespace kavit

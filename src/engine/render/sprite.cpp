@@ -1,0 +1,80 @@
+#include "engine/render/sprite.h"
+
+#include "engine/render/sprite_library.h"
+#include "engine/scene/services.h"
+
+namespace kavit {
+namespace {
+
+Sprite OneUnitWide(const TexturePtr& texture) { return Sprite(texture, float(texture->Width())); }
+
+}  // namespace
+
+Sprite::Sprite(TexturePtr whole, float pixelsPerUnit, Vec2 pivot)
+    : texture(std::move(whole)),
+      rect(texture ? texture->Area() : PixelRect{}),
+      pivot(pivot),
+      pixelsPerUnit(pixelsPerUnit) {}
+
+Sprite Sprite::WithPivot(Vec2 newPivot) const {
+  Sprite changed = *this;
+  changed.pivot = newPivot;
+  return changed;
+}
+
+Sprite Sprite::WithPixelsPerUnit(float newPixelsPerUnit) const {
+  Sprite changed = *this;
+  changed.pixelsPerUnit = newPixelsPerUnit;
+  return changed;
+}
+
+Sprite Sprite::WithBorder(SpriteBorder newBorder) const {
+  Sprite changed = *this;
+  changed.border = newBorder;
+  return changed;
+}
+
+Sprite Sprite::Part(PixelRect part) const {
+  Sprite changed = *this;
+  changed.rect = {rect.x + part.x, rect.y + part.y, part.width, part.height};
+  return changed;
+}
+
+Rect Sprite::Bounds() const {
+  const Vec2 size = Size();
+  return {-pivot * size, (1.f - pivot) * size};
+}
+
+Rect Sprite::OpaqueBounds() const {
+  Vec2i min{rect.width, rect.height}, max{0, 0};
+  for (int y = 0; y < rect.height; ++y) {
+    for (int x = 0; x < rect.width; ++x) {
+      if (GetPixel(x, y).a == 0) continue;
+      min = glm::min(min, {x, y});
+      max = glm::max(max, {x + 1, y + 1});
+    }
+  }
+  if (max.x == 0) return {};
+  return {PixelToLocal(min), PixelToLocal(max)};
+}
+
+Color32 Sprite::GetPixel(int x, int y) const {
+  if (!texture || x < 0 || y < 0 || x >= rect.width || y >= rect.height) return {0, 0, 0, 0};
+  return texture->GetPixel(rect.x + x, rect.y + y);
+}
+
+TexturePtr Sprite::CopyTexture() const { return texture ? texture->Copy(rect) : nullptr; }
+
+Sprite LoadSprite(std::string_view name) { return Sprite(Service<SpriteLibrary>().Load(name, TextureFilter::Point)); }
+
+Sprite LoadSmoothSprite(std::string_view name) {
+  return Sprite(Service<SpriteLibrary>().Load(name, TextureFilter::Linear));
+}
+
+bool SpriteExists(std::string_view name) { return Service<SpriteLibrary>().Has(name); }
+
+Sprite WhiteSprite() { return OneUnitWide(Service<SpriteLibrary>().White()); }
+
+Sprite SoftDiscSprite() { return OneUnitWide(Service<SpriteLibrary>().SoftDisc()); }
+
+}  // namespace kavit
