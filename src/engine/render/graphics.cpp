@@ -34,11 +34,10 @@ const RenderFrame& Graphics::BuildForScreen() {
   return frame;
 }
 
-void Graphics::BuildFrame() { BuildForScreen(); }
-
 void Graphics::DrawFrame() {
-  RenderTargetTextures();
-  pipeline->Painter().PaintToWindow(BuildForScreen());
+  if (toWindow) RenderTargetTextures();
+  const RenderFrame& frame = BuildForScreen();
+  if (toWindow) pipeline->Painter().PaintToWindow(frame);
 }
 
 TexturePtr Graphics::Screenshot() {

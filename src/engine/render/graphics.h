@@ -23,15 +23,16 @@ struct RenderStats {
 /// same GL ES 3 context must be current.
 class Graphics {
  public:
+  /// Frames go to the window's back buffer, which the caller swaps. Otherwise GL draws only when pixels are read.
+  bool toWindow = false;
+
   explicit Graphics(RenderScene& scene);
   ~Graphics();
 
   void SetScreenSize(int width, int height);
   Vec2 ScreenSize() const { return screenSize; }
 
-  /// Builds and counts the frame's batches without touching GL: all that a frame off screen needs.
-  void BuildFrame();
-  /// Builds the frame and draws it into the window's back buffer. The caller swaps.
+  /// Builds and counts the frame's batches, and with `toWindow` draws them.
   void DrawFrame();
   /// The screen as it would look now, with its widgets.
   TexturePtr Screenshot();
