@@ -1,0 +1,61 @@
+#include "engine/engine.h"
+
+#include "engine/log.h"
+#include "engine/scene/scene_loader.h"
+
+namespace kavit {
+
+Engine::Engine(const EngineOptions& options) : scene(options.seed) {
+  Services& services = scene.appServices;
+  services.Add<LogFeed>();
+  services.Add<SceneLoader>();
+
+  // TODO(platform): window and input.
+
+  // TODO(physics): the world.
+
+  // TODO(render): the renderer.
+
+  // TODO(widgets): canvases and pointer events.
+
+  // TODO(lead): particles and sound.
+}
+
+void Engine::Frame(float realSeconds) {
+  const int steps = scene.clock.Advance(realSeconds);
+  Service<SceneLoader>().LoadIfAsked(scene);
+  scene.StartNewcomers();
+
+  // TODO(platform): turn the queued events into this frame's input.
+
+  // TODO(widgets): pointer and key events.
+
+  for (int i = 0; i < steps; ++i) Step();
+  scene.smoothing.Show();
+
+  scene.scheduler.RunTimers();
+  scene.Run(Phase::Update);
+  scene.scheduler.ResumeRoutines(Moment::AfterUpdate);
+  scene.scheduler.RunTweens();
+  scene.Run(Phase::Animate);
+  scene.Run(Phase::LateUpdate);
+  scene.StartNewcomers();
+
+  // TODO(widgets): layout.
+
+  // TODO(render): draw.
+
+  scene.scheduler.ResumeRoutines(Moment::EndOfFrame);
+  scene.DeleteDestroyed();
+}
+
+void Engine::Step() {
+  scene.smoothing.BeginStep();
+  scene.clock.inStep = true;
+  scene.Run(Phase::Step);
+  // TODO(physics): solve, then deliver contacts.
+  scene.scheduler.ResumeRoutines(Moment::AfterStep);
+  scene.clock.inStep = false;
+}
+
+}  // namespace kavit

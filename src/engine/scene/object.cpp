@@ -1,0 +1,171 @@
+#include "engine/scene/object.h"
+
+#include "engine/log.h"
+#include "engine/scene/scene.h"
+
+namespace kavit {
+namespace {
+
+/// Carries an object's delayed destruction.
+class Expiry final : public Component {};
+
+/// Searches from the back, where a new object is.
+void EraseLast(std::vector<Object*>& list, const Object* object) {
+  const auto found = std::find(list.rbegin(), list.rend(), object);
+  if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+}  // namespace
+
+void Object::SetLayer(int value) {
+  if (value < 0 || value > 31) return Log::ErrorOnce("{}: there is no layer {}", name, value);
+  if (std::exchange(layer, value) != value) Tell(&Component::OnLayerChanged);
+}
+
+const Template* Object::Source() const { return source; }
+
+void Object::SetActive(bool value) {
+  if (std::exchange(activeSelf, value) == value) return;
+  RefreshActivity();
+  if (parent) parent->Tell(&Component::OnChildrenChanged);
+}
+
+void Object::Destroy() {
+  if (std::exchange(doomed, true)) return;
+  CurrentScene().doomedObjects.push_back(this);
+  RefreshActivity();
+  if (parent) parent->Tell(&Component::OnChildrenChanged);
+}
+
+void Object::DestroyAfter(float gameSeconds) {
+  GetOrAdd<Expiry>().After(gameSeconds, [this] { Destroy(); });
+}
+
+void Object::DestroyChildren() {
+  for (Object* child : std::vector(children)) child->Destroy();
+}
+
+void Object::RefreshActivity() {
+  const bool wasActive = active;
+  RefreshFlags();
+  if (active == wasActive || (active && CurrentScene().PutOffWaking(*this))) return;
+  // Listed first, since their callbacks may rearrange the tree.
+  std::vector<Component*> all;
+  CollectComponents(all);
+  if (active) return Component::Wake(all);
+  for (Component* component : all) component->DisableIfDue();
+}
+
+void Object::RefreshFlags() {
+  const bool nowDestroyed = doomed || (parent && parent->destroyed);
+  const bool nowActive = activeSelf && !nowDestroyed && (!parent || parent->active);
+  if (nowDestroyed == destroyed && nowActive == active) return;
+  destroyed = nowDestroyed;
+  active = nowActive;
+  for (const auto& component : components) component->destroyed = destroyed || component->removed;
+  for (Object* child : children) child->RefreshFlags();
+}
+
+void Object::CollectComponents(std::vector<Component*>& into) const {
+  for (const auto& component : components) into.push_back(component.get());
+  for (const Object* child : children) child->CollectComponents(into);
+}
+
+Object& Object::Root() const { return parent ? parent->Root() : const_cast<Object&>(*this); }
+
+Object* Object::Find(std::string_view descendantName) const {
+  for (Object* child : children) {
+    if (child->doomed) continue;
+    if (child->name == descendantName) return child;
+    if (Object* found = child->Find(descendantName)) return found;
+  }
+  return nullptr;
+}
+
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+Object& Object::AddChild(std::string childName, Vec2 localPosition) {
+  Object& child = CurrentScene().Create(std::move(childName));
+  child.SetParent(this, Keep::LocalPose);
+  child.SetLocalPosition(localPosition);
+  return child;
+}
+
+std::vector<Object*>& Object::Siblings() const { return parent ? parent->children : CurrentScene().roots; }
+
+void Object::SetParent(Object* newParent, Keep keep) {
+  if (newParent == parent) return;
+  if (newParent && newParent->IsWithin(*this)) return Log::ErrorOnce("{} cannot be put inside itself", name);
+  const Pose oldLocal = LocalPose();
+  EraseLast(Siblings(), this);
+  Object* oldParent = std::exchange(parent, newParent);
+  Siblings().push_back(this);
+  if (keep == Keep::WorldPose)
+    local = parent ? parent->world.ToLocal(world) : world;
+  else
+    Carry(parent ? parent->world.ToWorld(oldLocal) : oldLocal);
+  TellTree(&Component::OnReparented);
+  RefreshActivity();
+  if (oldParent) oldParent->Tell(&Component::OnChildrenChanged);
+  if (newParent) newParent->Tell(&Component::OnChildrenChanged);
+}
+
+int Object::SiblingIndex() const { return IndexOf(Siblings(), this); }
+
+void Object::SetSiblingIndex(int index) {
+  std::vector<Object*>& siblings = Siblings();
+  index = Clamp(index, 0, int(siblings.size()) - 1);
+  if (index < 0 || siblings[index] == this) return;
+  EraseLast(siblings, this);
+  siblings.insert(siblings.begin() + index, this);
+  TellTree(&Component::OnReparented);
+  if (parent) parent->Tell(&Component::OnChildrenChanged);
+}
+
+void Object::Tell(void (Component::*callback)()) {
+  for (size_t i = 0; i < components.size(); ++i)
+    if (Component& component = *components[i]; component.running) Guarded(component, [&] { (component.*callback)(); });
+}
+
+void Object::TellTree(void (Component::*callback)()) {
+  Tell(callback);
+  for (Object* child : children) child->TellTree(callback);
+}
+
+void Object::Attach(std::unique_ptr<Component> component, detail::ComponentClass& info) {
+  Component& added = *components.emplace_back(std::move(component));
+  added.owner = this;
+  added.info = &info;
+  added.destroyed = destroyed;
+  if (!active || CurrentScene().PutOffWaking(*this)) return;
+  added.CreateIfDue();
+  added.EnableIfDue();
+}
+
+void Object::RemoveComponent(Component& component) {
+  component.destroyed = true;
+  CurrentScene().removedComponents.push_back(&component);
+  component.DisableIfDue();
+}
+
+void* Object::FindHere(const detail::CastTarget& target) const {
+  for (const auto& component : components)
+    if (void* found = component->removed ? nullptr : component->Cast(target)) return found;
+  return nullptr;
+}
+
+void* Object::FindAbove(const detail::CastTarget& target) const {
+  void* found = FindHere(target);
+  return found || !parent ? found : parent->FindAbove(target);
+}
+
+void* Object::FindBelow(const detail::CastTarget& target, Inactive inactive) const {
+  if (void* found = FindHere(target)) return found;
+  for (const Object* child : children)
+    if (void* found = child->IsSearched(inactive) ? child->FindBelow(target, inactive) : nullptr) return found;
+  return nullptr;
+}
+
+}  // namespace kavit

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/pose.h"
+#include "engine/scene/component.h"
+
+namespace kavit {
+
+class Template;
+struct Placement;
+
+/// Whether a search goes into descendants that are switched off.
+enum class Inactive { Skip, Include };
+/// Which pose stays as it is when an object gets another parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// A node of the one tree that holds the world and the interface: a pose, ordered children and ordered components.
+/// The scene owns it. Hold one across frames only through a Ref.
+class Object final : public Tracked {
+ public:
+  std::string name;
+  std::string tag;
+  Vec2 tilt{0};  ///< Degrees about the x and y axes. Only drawn, as foreshortening; not passed on to children.
+
+  int Layer() const { return layer; }
+  /// Of this object alone. A new child starts on layer 0.
+  void SetLayer(int value);
+  /// The template whose instance this is the root of, or null.
+  const Template* Source() const;
+  std::string Describe() const override { return name; }
+
+  // Life
+
+  bool ActiveSelf() const { return activeSelf; }
+  /// Switched on, with everything above it, and not destroyed.
+  bool Active() const { return active; }
+  void SetActive(bool value);
+  /// Disables it and its descendants at once, and deletes them at the end of the frame. Until then handles still work
+  /// and it keeps its place among its siblings; a descendant that is given another parent meanwhile lives on.
+  void Destroy();
+  void DestroyAfter(float gameSeconds);
+  void DestroyChildren();
+  bool Destroyed() const { return destroyed; }
+  /// For a root: it stays when another scene is loaded.
+  void KeepAcrossScenes() { kept = true; }
+
+  // Tree
+
+  Object* Parent() const { return parent; }
+  Object& Root() const;
+  /// Copy it before re-parenting or adding children in a loop over it.
+  const std::vector<Object*>& Children() const { return children; }
+  int ChildCount() const { return int(children.size()); }
+  /// Null when out of range.
+  Object* Child(int index) const { return index >= 0 && index < ChildCount() ? children[index] : nullptr; }
+  /// The first descendant of that name, depth first, or null.
+  Object* Find(std::string_view descendantName) const;
+  /// Whether `ancestor` is this object or one above it.
+  bool IsWithin(const Object& ancestor) const;
+  Object& AddChild(std::string childName, Vec2 localPosition = {0, 0});
+  /// It becomes the last child; null makes it a root. A parent inside this object is refused and logged.
+  void SetParent(Object* newParent, Keep keep = Keep::WorldPose);
+  int SiblingIndex() const;
+  /// Clamped to the siblings that there are.
+  void SetSiblingIndex(int index);
+
+  // Pose. A write carries every descendant along, bodies too. One that is not finite is refused and logged.
+
+  const Pose& WorldPose() const { return world; }
+  Vec2 Position() const { return world.position; }
+  float Z() const { return world.z; }
+  float Angle() const { return world.angle; }
+  Vec2 WorldScale() const { return world.scale; }
+  /// The turned x axis; a mirror does not flip it.
+  Vec2 Right() const { return world.right; }
+  Vec2 Up() const { return world.Up(); }
+  /// -1 when mirrored left to right, else 1.
+  float Facing() const { return Sign(world.scale.x); }
+  Vec2 TransformPoint(Vec2 point) const { return world.TransformPoint(point); }
+  Vec2 InverseTransformPoint(Vec2 point) const { return world.InverseTransformPoint(point); }
+  void SetPosition(Vec2 position) { SetPose(position, world.angle); }
+  void SetAngle(float degrees) { SetPose(world.position, degrees); }
+  void SetPose(Vec2 position, float degrees);
+  void SetZ(float z) { SetLocalZ(z - (parent ? parent->world.z : 0)); }
+  void SetWorldScale(Vec2 scale);
+
+  const Pose& LocalPose() const;
+  Vec2 LocalPosition() const { return LocalPose().position; }
+  float LocalZ() const { return local.z; }
+  float LocalAngle() const { return LocalPose().angle; }
+  Vec2 LocalScale() const { return local.scale; }
+  void SetLocalPosition(Vec2 position);
+  void SetLocalZ(float z);
+  void SetLocalAngle(float degrees);
+  void SetLocalScale(Vec2 scale);
+
+  // Between physics steps
+
+  /// For something that code moves in Step(), such as a bullet: frames show it on its way between the steps.
+  void SetSmoothed(bool value) { smoothed = value; }
+  /// Set by a body: when the solver moves an object above this one, this one stays.
+  void SetSimulated(bool value);
+  /// The result of a step. It is smoothed, carries the descendants that are not simulated, and raises no OnMoved.
+  /// `degrees` must not be wrapped; `right` is its direction.
+  void MoveBySolver(Vec2 position, float degrees, Vec2 right);
+  /// The world pose as of the last step plus what code has written since; frames may be showing an earlier one.
+  Pose SolverPose() const;
+
+  // Components
+
+  /// On an active object outside Scene::Assemble, the component is created and enabled before this returns.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    Attach(std::move(component), Component::ClassOf<T>());
+    return added;
+  }
+  template <class T>
+  T& GetOrAdd() {
+    T* found = Get<T>();
+    return found ? *found : Add<T>();
+  }
+  /// The first component that is a T (a class or an interface), enabled or not; or null.
+  template <class T>
+  T* Get() const {
+    return static_cast<T*>(FindHere(detail::kCastTo<T>));
+  }
+  /// The same, but throws when there is none.
+  template <class T>
+  T& Require() const {
+    return *Ref<T>(Get<T>());
+  }
+  /// On this object or the nearest above it.
+  template <class T>
+  T* GetInParents() const {
+    return static_cast<T*>(FindAbove(detail::kCastTo<T>));
+  }
+  /// On this object or the first below it, depth first.
+  template <class T>
+  T* GetInChildren(Inactive inactive = Inactive::Skip) const {
+    return static_cast<T*>(FindBelow(detail::kCastTo<T>, inactive));
+  }
+  template <class T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> all;
+    ForEach<T>([&](T& found) { all.push_back(&found); });
+    return all;
+  }
+  /// On this object and below it, depth first.
+  template <class T>
+  std::vector<T*> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+    std::vector<T*> all;
+    ForEachInChildren<T>([&](T& found) { all.push_back(&found); }, inactive);
+    return all;
+  }
+  /// Like GetAll, but allocates nothing.
+  template <class T, class Visit>
+  void ForEach(Visit&& visit) const {
+    for (size_t i = 0, count = components.size(); i < count; ++i)
+      if (T* found = components[i]->removed ? nullptr : components[i]->As<T>()) visit(*found);
+  }
+  /// Like GetAllInChildren, but allocates nothing; `visit` must not re-parent.
+  template <class T, class Visit>
+  void ForEachInChildren(Visit&& visit, Inactive inactive = Inactive::Skip) const {
+    ForEach<T>(visit);
+    for (size_t i = 0; i < children.size(); ++i)
+      if (children[i]->IsSearched(inactive)) children[i]->ForEachInChildren<T>(visit, inactive);
+  }
+
+  /// A message is an interface's method: `Send(&IIgnitable::Ignite)` calls it on each component of this object that
+  /// has the interface, enabled or not, while the object is active. Returns whether there was one.
+  template <class Interface, class... Params, class... Args>
+  bool Send(void (Interface::*message)(Params...), Args&&... args) const {
+    bool received = false;
+    for (size_t i = 0, count = components.size(); i < count && active; ++i) {
+      const Component& component = *components[i];
+      Interface* receiver = component.removed || !component.created ? nullptr : component.As<Interface>();
+      if (!receiver) continue;
+      received = true;
+      Guarded(component, [&] { (receiver->*message)(args...); });
+    }
+    return received;
+  }
+
+ private:
+  friend class Component;
+  friend class Scene;
+  friend class StepSmoothing;
+  friend Object& Instantiate(const Template&, const Placement&);
+
+  Object() = default;
+
+  void Attach(std::unique_ptr<Component> component, detail::ComponentClass& info);
+  void RemoveComponent(Component& component);
+  bool IsSearched(Inactive inactive) const { return !doomed && (activeSelf || inactive == Inactive::Include); }
+  void* FindHere(const detail::CastTarget& target) const;
+  void* FindAbove(const detail::CastTarget& target) const;
+  void* FindBelow(const detail::CastTarget& target, Inactive inactive) const;
+  std::vector<Object*>& Siblings() const;
+  void Tell(void (Component::*callback)());
+  void TellTree(void (Component::*callback)());
+  void CollectComponents(std::vector<Component*>& into) const;
+
+  void RefreshActivity();
+  void RefreshFlags();
+
+  bool Accepts(const Pose& pose) const;
+  void SetLocal(const Pose& pose);
+  void Carry(const Pose& newWorld);
+  void Place(Vec2 position, float degrees, Vec2 right);
+  void CarryUnsimulated();
+
+  Pose world;
+  mutable Pose local;
+  Object* parent = nullptr;
+  std::vector<Object*> children;
+  std::vector<std::unique_ptr<Component>> components;
+  Ref<const Template> source;
+  size_t sceneSlot = 0;
+  int32_t smoothingSlot = -1;
+  int layer = 0;
+  bool activeSelf = true, active = true, kept = false;
+  bool doomed = false;     ///< Destroy() was called on this very object.
+  bool destroyed = false;  ///< ... or on one above it.
+  bool asleep = false;     ///< Waiting for an assembly to finish.
+  bool smoothed = false, simulated = false;
+  mutable bool localIsStale = false;  ///< The solver moved it or its parent, so the world pose is the true one.
+};
+
+template <class T>
+T* Component::Get() const {
+  return owner->Get<T>();
+}
+
+}  // namespace kavit

@@ -1,0 +1,84 @@
+#include "engine/scene/step_smoothing.h"
+
+#include "engine/scene/object.h"
+#include "engine/time/clock.h"
+
+namespace kavit {
+
+StepSmoothing::Stop StepSmoothing::StopOf(const Object& object) {
+  return {object.world.position, object.world.angle, object.world.right};
+}
+
+void StepSmoothing::BeginStep() {
+  if (std::exchange(showing, false))
+    for (const auto& [object, from, to] : motions)
+      if (object) object->Place(to.position, to.angle, to.right);
+  Clear();
+}
+
+void StepSmoothing::Show() {
+  if (!std::exchange(showing, true))
+    for (Motion& motion : motions)
+      if (motion.object) motion.to = StopOf(*motion.object);
+
+  if (clock.Delta(TimeBase::Game) == 0) {
+    // While paused, what the player sees must be what a finger finds: the shown poses become the true ones.
+    const std::vector<Motion> stopped = motions;
+    Clear();
+    for (const Motion& motion : stopped)
+      if (motion.object) motion.object->Tell(&Component::OnMoved);
+    return;
+  }
+
+  const float t = clock.StepFraction();
+  for (const auto& [object, from, to] : motions) {
+    if (!object) continue;
+    const float angle = LerpUnclamped(from.angle, to.angle, t);
+    // For the small turn of a usual step, blending the directions is as good as a sine and far cheaper.
+    const bool slight = std::abs(to.angle - from.angle) < 10;
+    object->Place(LerpUnclamped(from.position, to.position, t), angle,
+                  slight ? Normalized(LerpUnclamped(from.right, to.right, t)) : Direction(angle));
+  }
+}
+
+void StepSmoothing::Track(Object& object) {
+  if (object.smoothingSlot >= 0) return;
+  object.smoothingSlot = int32_t(motions.size());
+  motions.push_back({&object, StopOf(object), StopOf(object)});
+}
+
+void StepSmoothing::NoteWrite(Object& object, const Pose& pose) {
+  if (clock.inStep && object.smoothed) Track(object);
+  if (object.smoothingSlot < 0) return;
+  Motion& motion = motions[object.smoothingSlot];
+  if (clock.inStep) {
+    // Code may give an angle in any winding; show the short way round.
+    motion.from.angle = pose.angle - DeltaAngle(motion.from.angle, pose.angle);
+    return;
+  }
+  // Both ends shift by as much as was written, so a move that is taken back changes nothing.
+  const float turn = pose.angle - object.world.angle;
+  for (Stop* stop : {&motion.from, &motion.to}) {
+    stop->position += pose.position - object.world.position;
+    stop->angle += turn;
+    if (turn != 0) stop->right = Direction(stop->angle);
+  }
+}
+
+void StepSmoothing::Forget(Object& object) {
+  if (object.smoothingSlot >= 0) motions[std::exchange(object.smoothingSlot, -1)].object = nullptr;
+}
+
+Pose StepSmoothing::LatestPose(const Object& object) const {
+  if (!showing) return object.world;
+  const Stop& to = motions[object.smoothingSlot].to;
+  return {to.position, object.world.z, to.angle, object.world.scale, to.right};
+}
+
+void StepSmoothing::Clear() {
+  for (const Motion& motion : motions)
+    if (motion.object) motion.object->smoothingSlot = -1;
+  motions.clear();
+}
+
+}  // namespace kavit

@@ -1,0 +1,2 @@
+// TODO(platform): write this.
+int main() {}
