@@ -1,0 +1,85 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kavit {
+
+/// `what()` says where a text went wrong, and never quotes it.
+class JsonError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct JsonLimits {
+  int depth = 64;
+  /// Bounds the memory that a text can claim. A plain value counts 1, and an object, which may become a large
+  /// record, 8.
+  std::size_t values = 8'000'000;
+};
+
+/// A JSON value. Keys keep their order, floats their exact value, and the locale plays no role. Files with a fixed
+/// layout are better read and written as records: see json_record.h.
+class Json {
+ public:
+  struct Member;
+  using Array = std::vector<Json>;
+  using Members = std::vector<Member>;
+
+  /// Null.
+  Json() = default;
+  Json(std::same_as<bool> auto flag) : value(flag) {}
+  template <std::integral Integer>
+  requires(!std::same_as<Integer, bool>) Json(Integer number) : value(static_cast<std::int64_t>(number)) {}
+  Json(float number) : value(number) {}
+  Json(double number) : value(number) {}
+  Json(std::string text) : value(std::move(text)) {}
+  Json(std::string_view text) : value(std::string(text)) {}
+  Json(const char* text) : value(std::string(text)) {}
+  Json(Array items);
+  /// `Json::Members{{"name", "Crate"}, {"mass", 2.5f}}`
+  Json(Members members);
+
+  /// Throws `JsonError`.
+  static Json Parse(std::string_view text, const JsonLimits& limits = {});
+  /// On one line. A number that is not finite is written as 0, and broken UTF-8 as U+FFFD.
+  std::string Dump() const;
+
+  bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
+  bool IsArray() const { return std::holds_alternative<Array>(value); }
+  bool IsObject() const { return std::holds_alternative<Members>(value); }
+
+  /// Each is empty if the value is of another type: `json["count"].AsInteger().value_or(0)`.
+  std::optional<bool> AsBool() const;
+  std::optional<std::int64_t> AsInteger() const;
+  std::optional<double> AsNumber() const;
+  std::optional<std::string_view> AsText() const;
+  const Array& Items() const;
+  const Members& Entries() const;
+
+  /// Null if there is no such key, so look-ups can be chained.
+  const Json& operator[](std::string_view key) const;
+  /// Replaces a key's value in its place, or adds it at the end. Makes this an object if it is not one.
+  Json& Set(std::string_view key, Json item);
+  /// Makes this an array if it is not one.
+  Json& Append(Json item);
+
+ private:
+  class Builder;
+  class Writer;
+
+  std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Array, Members> value;
+};
+
+struct Json::Member {
+  std::string key;
+  Json value;
+};
+
+}  // namespace kavit

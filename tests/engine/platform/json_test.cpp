@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <random>
+
+#include "engine/platform/json_record.h"
+
+namespace kavit {
+namespace {
+
+struct Sample {
+  enum class Kind { Plain, Odd };
+
+  std::string name = "none";
+  int parent = -1;
+  float mass = 2;
+  bool on = true;
+  Kind kind = Kind::Plain;
+  Vec2 size{1, 1};
+  std::vector<std::uint8_t> icon;
+  std::vector<Sample> children;
+
+  void Describe(JsonFields& field) {
+    field("name", name)("parent", parent)("mass", mass)("on", on)("kind", kind);
+    field("size", size)("icon", icon)("children", children);
+  }
+};
+
+TEST(Json, ARecordIsWrittenInItsOwnOrderAndReadBack) {
+  const std::string text =
+      R"({"name":"é \"q\"\n","parent":4,"mass":0.1,"on":false,"kind":1,"size":{"x":3,"y":-0.5},"icon":[0,255],)"
+      R"("children":[{"name":"","parent":0,"mass":1,"on":true,"kind":0,"size":{"x":0,"y":0},"icon":[],"children":[]}]})";
+  EXPECT_EQ(WriteRecord(ReadRecord<Sample>(text)), text);
+}
+
+TEST(Json, FieldsThatDoNotFitKeepTheirDefaults) {
+  for (const char* text : {"{}", R"({"name":1,"parent":"4","mass":null,"on":0,"size":[3,3],"icon":{},"extra":1})",
+                           R"({"parent":3000000000,"mass":1e39,"icon":[1,256],"children":[{},0]})",
+                           R"({"parent":1.5,"size":{"x":"wide"}})"}) {
+    EXPECT_EQ(WriteRecord(ReadRecord<Sample>(text)), WriteRecord(Sample())) << text;
+  }
+}
+
+TEST(Json, FloatsComeBackExactly) {
+  std::vector<float> floats{0.1f, FLT_MAX, FLT_TRUE_MIN, 7.038531e-26f, 16777216.0f, 1e19f};
+  for (std::mt19937 bits; floats.size() < 20'000;) {
+    const float number = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (std::isfinite(number)) floats.push_back(number);
+  }
+  std::vector<float> read;
+  ASSERT_TRUE(FromJson(Json::Parse(ToJson(floats).Dump()), read));
+  EXPECT_TRUE(read == floats);
+}
+
+TEST(Json, WhateverIsWrittenCanBeParsed) {
+  EXPECT_EQ(Json(Json::Array{NAN, -INFINITY, "\xff"}).Dump(), "[0,0,\"\uFFFD\"]");
+}
+
+TEST(Json, HostileTextIsRefusedWithoutBeingQuoted) {
+  for (const std::string& text :
+       {std::string(), std::string("[]"), std::string("{} x"), std::string(R"({"key":"secret)"),
+        "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+        std::string(R"({"children":[{},{},{},{},{},{},{},{},{},{},{},{},{}]})")}) {
+    try {
+      ReadRecord<Sample>(text, {.values = 100});
+      ADD_FAILURE() << text.substr(0, 40);
+    } catch (const JsonError& error) {
+      EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos);
+    }
+  }
+}
+
+TEST(Json, SettingAKeyLeavesTheRestOfAFileAlone) {
+  Json json = Json::Parse(R"({"z":1.25,"on":true,"a":[null]})");
+  EXPECT_EQ(json.Set("on", false).Dump(), R"({"z":1.25,"on":false,"a":[null]})");
+}
+
+}  // namespace
+}  // namespace kavit
