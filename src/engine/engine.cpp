@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene_loader.h"
 
 namespace kavit {
@@ -14,7 +17,8 @@ Engine::Engine(const EngineOptions& options) : scene(options.seed) {
 
   // TODO(physics): the world.
 
-  // TODO(render): the renderer.
+  services.Add<SpriteLibrary>();
+  services.Add<Graphics>(services.Add<RenderScene>());
 
   // TODO(widgets): canvases and pointer events.
 
@@ -43,7 +47,7 @@ void Engine::Frame(float realSeconds) {
 
   // TODO(widgets): layout.
 
-  // TODO(render): draw.
+  Service<Graphics>().DrawFrame();
 
   scene.scheduler.ResumeRoutines(Moment::EndOfFrame);
   scene.DeleteDestroyed();
