@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/log.h"
+#include "engine/platform/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/sprite_library.h"
@@ -13,7 +14,7 @@ Engine::Engine(const EngineOptions& options) : scene(options.seed) {
   services.Add<LogFeed>();
   services.Add<SceneLoader>();
 
-  // TODO(platform): window and input.
+  services.Add<Input>();
 
   // TODO(physics): the world.
 
@@ -30,7 +31,7 @@ void Engine::Frame(float realSeconds) {
   Service<SceneLoader>().LoadIfAsked(scene);
   scene.StartNewcomers();
 
-  // TODO(platform): turn the queued events into this frame's input.
+  Service<Input>().BeginFrame();
 
   // TODO(widgets): pointer and key events.
 

@@ -103,7 +103,7 @@ class Input {
   /// For the text field that has the focus, in order.
   std::span<const Keystroke> Keystrokes() const { return keystrokes; }
 
-  /// Paths of the files dropped on the window in this frame.
+  /// Paths of the files dropped on the window in this frame. A file named on the command line comes in the first.
   std::span<const std::string> DroppedFiles() const { return droppedFiles; }
   bool HasFocus() const { return focused; }
   bool GainedFocus() const { return focused && !wasFocused; }

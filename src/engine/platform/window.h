@@ -30,6 +30,8 @@ class Window {
   Vec2 Size() const { return Vec2(width, height); }
   bool Offscreen() const { return offscreen; }
   bool CloseRequested() const { return closeRequested; }
+  /// Ends the game after this frame.
+  void RequestClose() { closeRequested = true; }
 
   /// Follows a change of size, and passes what the devices reported to `input`.
   void PumpEvents(Input& input);
