@@ -112,7 +112,7 @@ class Input {
   /// What made a touch: a finger of the screen, a button or a key.
   struct Origin {
     Touch::Source source;
-    long long number = 0;
+    long long number;
 
     bool operator==(const Origin&) const = default;
   };
@@ -122,8 +122,8 @@ class Input {
   };
   enum class RightButton { Up, Click, Finger, Spent };
 
-  static constexpr Origin kFirstFinger{Touch::Source::LeftButton};
-  static constexpr Origin kSecondFinger{Touch::Source::RightButton};
+  static constexpr Origin kFirstFinger{Touch::Source::LeftButton, 0};
+  static constexpr Origin kSecondFinger{Touch::Source::RightButton, 0};
 
   void ForgetLastFrame();
   void UpdatePointer();

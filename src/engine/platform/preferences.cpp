@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <utility>
+
 #include "engine/log.h"
 
 namespace kavit {
