@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "matchers.h"
 
 namespace kavit {
 
@@ -35,11 +36,4 @@ class EngineTest : public testing::Test, public Tracked {
   Scene& scene = engine.scene;
 };
 
-/// Matches a Vec2.
-MATCHER_P3(IsNear, x, y, tolerance, "") { return Distance(arg, Vec2(x, y)) <= tolerance; }
-
 }  // namespace kavit
-
-namespace glm {
-inline void PrintTo(const vec2& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ")"; }
-}  // namespace glm
