@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/event.h"
+#include "engine/scene/object.h"
+
+namespace kavit {
+
+/// Shows short messages that rise and fade. Reached through `GlobalSetting::logger`.
+class Logger final : public Component {
+ public:
+  const Template* logMessage = nullptr;  ///< Its root carries a `LogMessage`, with a text on or below it.
+  Event<float> OnLog;                    ///< With the height of the new line.
+
+  void Log(const std::string& text);
+
+ private:
+  void Update() override { slot = 1; }
+
+  int slot = 1;  ///< Lines of one frame start above each other.
+};
+
+/// One line of the rising log.
+class LogMessage final : public Component {
+ public:
+  void AddPosition(float addition);
+
+ private:
+  void OnStart() override;
+};
+
+}  // namespace kavit
