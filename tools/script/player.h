@@ -16,7 +16,7 @@
 
 namespace kavit {
 
-using Seconds = std::chrono::duration<double>;
+using Duration = std::chrono::duration<double>;
 
 struct PlayerOptions {
   Path dataFolder;  ///< If empty, a temporary one that goes with the player.
@@ -52,19 +52,19 @@ class Player {
   // Time
 
   void Frames(int count);
-  void Wait(Seconds time);
+  void Wait(Duration time);
   /// Returns whether it came true before the time was up.
-  bool WaitUntil(const std::function<bool()>& condition, Seconds limit = Seconds(10));
+  bool WaitUntil(const std::function<bool()>& condition, Duration limit = Duration(10));
 
   // The world. The view is first moved to a point that cannot be reached on the screen.
 
   /// Finds the item in the spawn menu, drags it out and closes any hint card. Of a save, returns its first thing.
   Thing Spawn(std::string_view label, Vec2 point);
   /// Takes hold with the mouse, carries for `time`, rests a moment and lets go.
-  void Drag(const Spot& from, const Spot& to, Seconds time = Seconds(0.5));
+  void Drag(const Spot& from, const Spot& to, Duration time = Duration(0.5));
   /// The three parts of a drag, for what happens while something is held.
   void Grab(const Spot& spot);
-  void Carry(const Spot& to, Seconds time = Seconds(0.5));
+  void Carry(const Spot& to, Duration time = Duration(0.5));
   void LetGo() { MouseUp(MouseButton::Left); }
   /// One click.
   void TapAt(const Spot& spot);
@@ -72,7 +72,7 @@ class Player {
   void Menu(const Spot& spot);
   /// Fingers on the touch screen, from 0 to 9. A move without a time is one jump.
   void Down(int finger, const Spot& spot);
-  void Move(int finger, const Spot& to, Seconds time = {});
+  void Move(int finger, const Spot& to, Duration time = {});
   void Up(int finger);
   /// Places the camera; `size` is half the height of the view.
   void Look(Vec2 center, float size);
@@ -122,12 +122,12 @@ class Player {
   WallClock& Calendar();
 
   /// Called with the real time that each frame took, for benchmarks.
-  std::function<void(Seconds)> onFrame;
+  std::function<void(Duration)> onFrame;
 
  private:
   struct Session;
 
-  void Glide(Vec2 from, const std::function<Vec2()>& to, Seconds time, const std::function<InputEvent(Vec2)>& move);
+  void Glide(Vec2 from, const std::function<Vec2()>& to, Duration time, const std::function<InputEvent(Vec2)>& move);
   void BringIntoReach(const Spot& spot, bool clearOfControls);
   Vec2 ScrollTo(std::string_view label);
   void TapScreen(Vec2 screenPoint);
