@@ -1,4 +1,4 @@
-// Averages 4 x 4 texels into one, so that a thin beam does not flicker as it moves.
+// Gathers 4 x 4 texels into one, so that a thin beam does not flicker as it moves. The source is at quarter strength.
 
 uniform sampler2D source;
 uniform vec2 stride;  // One texel of the source.
@@ -8,6 +8,6 @@ out vec4 result;
 
 void main() {
   vec2 across = vec2(stride.x, -stride.y);
-  result = 0.25 * (texture(source, uv - stride) + texture(source, uv + stride) + texture(source, uv - across) +
-                   texture(source, uv + across));
+  result = texture(source, uv - stride) + texture(source, uv + stride) + texture(source, uv - across) +
+           texture(source, uv + across);
 }

@@ -6,6 +6,7 @@ in vec2 texel;
 in vec4 color;
 flat in vec4 rect;
 flat in vec4 sampling;
+flat in vec2 edges;
 flat in vec4 light;
 #ifdef LIGHTS
 uniform sampler2D lightMap;
@@ -56,7 +57,7 @@ float CharDepth(float burn, vec4 noise) { return (burn * 1.5 - noise.r * 0.85 - 
 vec3 Char(vec3 rgb, float burn, float depth, vec4 noise) {
   float luma = Luma(rgb);
   vec3 scorched = mix(rgb, vec3(luma), 0.4) * vec3(0.66, 0.46, 0.3);
-  vec3 coal = vec3(0.2, 0.185, 0.18) * (0.4 + 0.8 * luma + 0.35 * noise.a) * (0.45 + 0.55 * noise.b);
+  vec3 coal = vec3(0.2, 0.185, 0.18) * (0.3 + 1.25 * luma + 0.3 * noise.a) * (0.45 + 0.55 * noise.b);
   coal += 0.13 * step(0.95, noise.g) * noise.b;
   rgb = mix(rgb, scorched, clamp(depth * 2.2 + burn * 0.8, 0.0, 1.0));
   return mix(rgb, coal, clamp(depth * 1.6 - 0.45, 0.0, 1.0));
@@ -88,6 +89,9 @@ void main() {
   vec2 at = unwrapped - floor(unwrapped * sampling.xy) * rect.zw;
   vec4 picture = Sample(at, rect, sampling.w);
 
+  vec2 within = clamp(min(at, rect.zw - at) + edges, 0.0, 1.0);
+  picture *= within.x * within.y;
+
   vec3 lighting = light.rgb;
 #ifdef LIGHTS
   lighting += textureLod(lightMap, screenUv, 0.0).rgb * (lampGain * light.a);
@@ -110,14 +114,17 @@ void main() {
   rgb = Frost(rgb, effects.y, 1.0 - covered, noise);
 
   vec3 map = Sample(at / rect.zw * glowRect.zw, glowRect, extra.z).rgb;
-  float heat = effects.x * max(map.r, max(map.g, map.b)) * (0.62 + 0.55 * luma + 0.16 * noise.r);
-  heat *= mix(1.0, 1.15 - 0.85 * noise.b, clamp(depth, 0.0, 1.0));  // Charcoal glows in its cracks.
+  float heat = effects.x * max(map.r, max(map.g, map.b)) * (0.5 + 0.8 * luma + 0.16 * noise.r);
+  heat *= mix(1.0, 1.3 - 1.08 * noise.b, clamp(depth, 0.0, 1.0));  // Charcoal glows in its cracks.
   float hot = min(heat * 1.7, 1.0);
-  rgb = rgb * lighting * (1.0 - hot * 0.85) + Incandescence(heat) * hot * (0.75 + 0.25 * luma);
+  rgb = rgb * lighting * (1.0 - hot * 0.85) + Incandescence(heat) * hot * min(0.55 + 0.9 * luma, 1.0);
 
   float solid = clamp((1.0 - effects.w) * 5.0 - (noise.r * 0.7 + noise.g * 0.3) * 4.0, 0.0, 1.0);
   result = vec4(rgb * opacity, color.a) * (picture.a * solid * MaskCover());
 #else
   result = picture * color * vec4(lighting, 1.0);
+#endif
+#ifdef EMISSION
+  result.rgb *= 0.25;  // Room for the strongest; shrink.frag makes up for it.
 #endif
 }

@@ -9,7 +9,7 @@ layout(location = 2) in vec4 colorIn;
 layout(location = 3) in vec4 rectIn;   // Corner and size on the page.
 layout(location = 4) in vec4 pagesIn;  // Of the picture, the glow map and the mask; then the flags.
 layout(location = 5) in vec4 effectsIn;
-layout(location = 6) in vec4 extraIn;  // Offset into the noise, and emission.
+layout(location = 6) in vec4 extraIn;  // Offset into the noise, emission, and a bit for each axis with smooth edges.
 layout(location = 7) in vec4 glowRectIn;
 layout(location = 8) in vec4 maskRectIn;
 layout(location = 9) in vec2 maskTexelIn;
@@ -21,6 +21,7 @@ out vec2 texel;
 out vec4 color;
 flat out vec4 rect;
 flat out vec4 sampling;  // Repeats per texel in x and y, least width of a texel's edge, page.
+flat out vec2 edges;     // Half a texel on an axis with smooth edges, else far more.
 flat out vec4 light;     // The light without lamps, and the share of the lamps.
 #ifdef LIGHTS
 out vec2 screenUv;
@@ -50,6 +51,7 @@ void main() {
   color = vec4(colorIn.rgb * colorIn.a, colorIn.a * (1.0 - Flag(kAdditive)));
   rect = rectIn;
   sampling = vec4(vec2(Flag(kRepeatX), Flag(kRepeatY)) / rectIn.zw, max(Flag(kLinear), 1e-4), pagesIn.x);
+  edges = mix(vec2(1e9), vec2(0.5), notEqual(ivec2(extraIn.w) & ivec2(1, 2), ivec2(0)));
   light = mix(vec4(1.0, 1.0, 1.0, 0.0), vec4(ambient, 1.0), Flag(kLit));
 #ifdef LIGHTS
   screenUv = clip * 0.5 + 0.5;

@@ -71,6 +71,12 @@ void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material
   style.linear = texture.filter == TextureFilter::Linear;
   style.lit = look.lit && !look.additive;
   style.additive = look.additive;
+  style.smoothEdges[0] = style.smoothEdges[1] = false;
+}
+
+bool DrawList::SmoothEdges(int axis) {
+  Style& style = open.style;
+  return style.smoothEdges[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
 }
 
 void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {

@@ -28,6 +28,10 @@ class DrawList {
   void Use(const Texture& texture, const Material* material = nullptr);
   void UseWhite(const Material* material = nullptr);
 
+  /// Until the next `Use`, the picture fades out over one pixel at its edges along that axis, instead of repeating: the
+  /// shapes should then reach half a pixel further. False if it cannot, as it tiles or scrolls that way or is smooth.
+  bool SmoothEdges(int axis);
+
   /// Applied to the shapes and clips that follow. Each renderer starts with none.
   void SetTransform(const Pose& toView);
 
@@ -53,6 +57,7 @@ class DrawList {
     Vec2 tiling, offset;
     float glow, frost, burn, appear, seed, emission;
     bool linear, lit, additive;
+    bool smoothEdges[2];
     bool hideOutside = false, hideInside = false;
 
     bool NeedsEffects() const { return glow > 0 || frost > 0 || burn > 0 || appear < 1 || hideOutside || hideInside; }

@@ -18,7 +18,7 @@ Vec2 Mitre(Vec2 heading, Vec2 other) {
 
 void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Vec2> path, bool closed) const {
   const int count = int(path.size()), segments = closed ? count : count - 1;
-  if (count < 2) return;
+  if (count < 2 || widthMultiplier == 0) return;
   const auto point = [&](int i) { return path[(i + count) % count]; };
   const auto heading = [&](int i) {
     return closed || (i >= 0 && i < segments) ? Normalized(point(i + 1) - point(i)) : Vec2(0);
@@ -28,15 +28,17 @@ void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Vec2> path, bool
   if (length <= 0 || !IsFinite(length)) return;
 
   const float repeats = textureMode == LineTextureMode::Tile && sprite ? length / sprite.Size().x : 1;
-  const float pixel = widthMultiplier == 0 ? 0 : 1 / list.PixelsPerUnit();
+  list.Use(sprite, material.get());
+  const float pixel = 1 / list.PixelsPerUnit();
+  const float margin = list.SmoothEdges(1) ? pixel / 2 : 0;
   const auto edges = [&](Vec2 at, Vec2 mitre, float share) {
-    const Vec2 side = mitre * (std::max(std::abs(widthMultiplier * Lerp(startWidth, endWidth, share)), pixel) / 2);
+    const float width = std::max(std::abs(widthMultiplier * Lerp(startWidth, endWidth, share)), pixel);
+    const Vec2 side = mitre * (width / 2 + margin);
     const Color32 color = Lerp(startColor, endColor, share).ToBytes();
-    return std::pair<Vertex, Vertex>{{at - side, {share * repeats, 0}, color},
-                                     {at + side, {share * repeats, 1}, color}};
+    return std::pair<Vertex, Vertex>{{at - side, {share * repeats, -margin / width}, color},
+                                     {at + side, {share * repeats, 1 + margin / width}, color}};
   };
 
-  list.Use(sprite, material.get());
   float along = 0;
   for (int i = 0; i < segments; ++i) {
     const auto [startRight, startLeft] = edges(point(i), Mitre(heading(i), heading(i - 1)), along / length);

@@ -28,6 +28,7 @@ class SpriteRenderer final : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
+  void DrawSimple(DrawList& list, const Pose& pose) const;
   Rect UnflippedBounds() const;
   Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
 };

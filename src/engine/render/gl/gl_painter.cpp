@@ -16,7 +16,7 @@ constexpr int kLightMapHeight = 180, kHaloHeight = 90;
 constexpr int kEmissionPerHalo = 4;
 
 /// How much of a lamp's light is lost in full daylight, where all of it would only bleach the scene.
-constexpr float kDaylightDamping = 0.8f;
+constexpr float kDaylightDamping = 0.87f;
 
 Vec2i WithHeight(Vec2i size, int height) { return {std::clamp(size.x * height / size.y, 1, 4 * height), height}; }
 

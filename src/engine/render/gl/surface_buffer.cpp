@@ -86,16 +86,19 @@ void SurfaceBuffer::AddRun(const DrawList::Style& style, std::span<const Vertex>
 
   int flags = style.linear * kLinear | style.lit * kLit | style.additive * kAdditive |
               style.hideOutside * kHideOutside | style.hideInside * kHideInside;
-  for (const Vertex& corner : corners) {
-    flags |= LeavesPicture(uvOf(corner).x) * kRepeatX | LeavesPicture(uvOf(corner).y) * kRepeatY;
-  }
+  const auto repeats = [&](int axis) {
+    return !style.smoothEdges[axis] &&
+           std::ranges::any_of(corners, [&](const Vertex& corner) { return LeavesPicture(uvOf(corner)[axis]); });
+  };
+  flags |= repeats(0) * kRepeatX | repeats(1) * kRepeatY;
 
   const uint32_t scatter = std::bit_cast<uint32_t>(style.seed) * 0x9E3779B1u;
   GlVertex vertex{
       .rect = {picture.x, picture.y, picture.width, picture.height},
       .pages = {picture.page, glowMap.page, mask.page, uint8_t(flags)},
       .effects = Color{style.glow / kMaxGlow, style.frost, style.burn, 1 - style.appear}.ToBytes(),
-      .extra = {uint8_t(scatter >> 24), uint8_t(scatter >> 16), Color{style.emission / kMaxEmission}.ToBytes().r, 0},
+      .extra = {uint8_t(scatter >> 24), uint8_t(scatter >> 16), Color{style.emission / kMaxEmission}.ToBytes().r,
+                uint8_t(style.smoothEdges[0] | style.smoothEdges[1] << 1)},
       .glowRect = {glowMap.x, glowMap.y, glowMap.width, glowMap.height},
       .maskRect = {mask.x, mask.y, mask.width, mask.height},
   };

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light_2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace kavit {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kGrey{0.5f, 0.5f, 0.5f};
+
+testing::AssertionResult Shows(Color seen, Color expected) {
+  const Color d = seen - expected;
+  if (std::max({std::abs(d.r), std::abs(d.g), std::abs(d.b), std::abs(d.a)}) < 0.03f)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << seen.ToHex(true) << " instead of " << expected.ToHex(true);
+}
+
+/// One unit wide, in two halves.
+Sprite Halves(Color left, Color right) {
+  TexturePtr texture = MakeTexture(2, 2, left.ToBytes());
+  for (const int y : {0, 1}) texture->SetPixel(1, y, right.ToBytes());
+  return Sprite(texture, 2);
+}
+
+/// A black view from -5 to 5, at 20 pixels to the unit.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    graphics.SetScreenSize(200, 200);
+    camera.backgroundColor = kBlack;
+  }
+
+  SpriteRenderer& Square(Color color, Vec2 position = {0, 0}, float side = 2, Object* parent = nullptr) {
+    Object& object = engine.scene.Create();
+    object.SetPosition(position);
+    object.SetLocalScale(Vec2(side));
+    if (parent) object.SetParent(parent);
+    auto& renderer = object.Add<SpriteRenderer>();
+    renderer.sprite = WhiteSprite();
+    renderer.color = color;
+    return renderer;
+  }
+
+  Color At(Vec2 worldPoint) {
+    const Vec2i pixel = camera.WorldToScreen(worldPoint);
+    return Color::From(graphics.Screenshot()->GetPixel(pixel.x, pixel.y));
+  }
+
+  Window window{{.width = 200, .height = 200, .offscreen = true}};
+  Engine engine;
+  Graphics& graphics = Service<Graphics>();
+  Camera& camera = engine.scene.Create().Add<Camera>();
+};
+
+TEST_F(Drawing, OrderIsLayerThenOrderThenDepth) {
+  SpriteRenderer &red = Square(kRed), &green = Square(kGreen);
+  EXPECT_TRUE(Shows(At({0, 0}), kGreen));
+  red.Owner().SetZ(-1);
+  EXPECT_TRUE(Shows(At({0, 0}), kRed));
+  green.sortingOrder = 1;
+  EXPECT_TRUE(Shows(At({0, 0}), kGreen));
+  red.sortingLayer = SortingLayer::FrontGroundItem;
+  EXPECT_TRUE(Shows(At({0, 0}), kRed));
+  red.Owner().Destroy();
+  EXPECT_TRUE(Shows(At({0, 0}), kGreen));
+}
+
+TEST_F(Drawing, NothingComesBetweenTheMembersOfAGroup) {
+  Object& painted = Square(kRed, {0, 0}, 4).Owner();
+  SpriteRenderer& decal = Square(kBlue, {0, 0}, 4, &painted);
+  decal.sortingOrder = 100;
+  decal.Owner().Add<SortingGroup>().sortingOrder = 50;
+  Square(kGreen);
+  EXPECT_TRUE(Shows(At({0, 0}), kBlue));
+
+  painted.Add<SortingGroup>();
+  EXPECT_TRUE(Shows(At({0, 0}), kGreen));
+  EXPECT_TRUE(Shows(At({1.5f, 0}), kBlue));
+}
+
+TEST_F(Drawing, MaskClipsItsOwnChildrenToWhatItsObjectShows) {
+  SpriteRenderer& body = Square(kWhite, {0, 0}, 4);
+  body.sprite = Halves(kRed, kClear);
+  body.Owner().Add<SpriteMask>();
+  SpriteRenderer& decal = Square(kGreen, {0, 0}, 10, &body.Owner());
+  decal.maskInteraction = MaskInteraction::VisibleInside;
+  Square(kBlue, {4, 4}, 1).Owner().Add<SpriteMask>();
+  EXPECT_TRUE(Shows(At({-1, 0}), kGreen));
+  EXPECT_TRUE(Shows(At({1, 0}), kBlack));
+  EXPECT_TRUE(Shows(At({-3, 0}), kBlack));
+  EXPECT_TRUE(Shows(At({4, 4}), kBlue));
+
+  body.flipX = true;
+  body.Owner().SetAngle(90);
+  EXPECT_TRUE(Shows(At({0, 1}), kGreen));
+  EXPECT_TRUE(Shows(At({0, -1}), kBlack));
+
+  decal.maskInteraction = MaskInteraction::VisibleOutside;
+  EXPECT_TRUE(Shows(At({0, 1}), kRed));
+  EXPECT_TRUE(Shows(At({0, -1}), kGreen));
+}
+
+TEST_F(Drawing, OwnTexturesMaterialsAndMasksShareOneDrawCall) {
+  for (int i = 0; i < 300; ++i) {
+    SpriteRenderer& body = Square(kWhite, Random::InCircle() * 4.f, 0.2f);
+    body.sprite = Halves(kRed, kBlue);
+    body.material = MakeMaterial({.glow = Random::Value(), .additive = i % 2 == 0});
+    body.Owner().Add<SpriteMask>();
+    body.Owner().Add<SortingGroup>();
+    Square(kGreen, body.Owner().Position(), 0.1f, &body.Owner()).maskInteraction = MaskInteraction::VisibleInside;
+  }
+  Square(kRed, {50, 0});
+  engine.Frame(0.02f);
+  EXPECT_EQ(graphics.Stats().renderers, 600);
+  EXPECT_EQ(graphics.Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, LampsLightOnlyWhatIsLitAndInReach) {
+  Square(kGrey, {0, 0}, 10);
+  Square(kRed, {-4, 4}, 1).material = MakeMaterial({.lit = false});
+  auto& sky = engine.scene.Create().Add<Light2D>();
+  sky.kind = LightKind::Global;
+  sky.intensity = 0;
+  auto& lamp = engine.scene.Create().Add<Light2D>();
+  lamp.color = kGreen;
+  lamp.innerRadius = 2;
+  EXPECT_TRUE(Shows(At({-1.5f, 0}), {0, 0.5f, 0}));
+  EXPECT_TRUE(Shows(At({3.5f, 0}), kBlack));
+  EXPECT_TRUE(Shows(At({-4, 4}), kRed));
+
+  lamp.kind = LightKind::Spot;
+  lamp.Owner().SetLocalScale({-1, 1});
+  EXPECT_TRUE(Shows(At({-1.5f, 0}), {0, 0.5f, 0}));
+  EXPECT_TRUE(Shows(At({1.5f, 0}), kBlack));
+
+  sky.intensity = 0.5f;
+  EXPECT_TRUE(Shows(At({1.5f, 0}), {0.25f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, HeatFrostAndCharShowOnTheObject) {
+  SpriteRenderer& block = Square(kWhite, {0, 0}, 4);
+  block.sprite = Sprite(MakeTexture(16, 16, kGrey.ToBytes()), 16);
+  block.material = MakeMaterial({.glow = 1, .glowMap = Halves(kWhite, kClear).texture});
+  EXPECT_GT(At({-1, 0}).r, At({-1, 0}).b + 0.5f);
+  EXPECT_TRUE(Shows(At({1, 0}), kGrey));
+  *block.material = {.frost = 1};
+  EXPECT_GT(At({0, 0}).b, 0.7f);
+  *block.material = {.burn = 1};
+  EXPECT_LT(At({0, 0}).r, 0.35f);
+  *block.material = {.appear = 0};
+  EXPECT_TRUE(Shows(At({0, 0}), kBlack));
+}
+
+TEST_F(Drawing, OnlyWhatShinesBlooms) {
+  auto& post = camera.Owner().Add<PostProcessing>();
+  Square(kWhite, {-3, 0});
+  Square(kRed, {3, 0}).material = MakeMaterial({.emission = 1});
+  EXPECT_TRUE(Shows(At({-1.9f, 0}), kBlack));
+  EXPECT_GT(At({1.9f, 0}).r, 0.1f);
+  post.bloom = false;
+  EXPECT_TRUE(Shows(At({1.9f, 0}), kBlack));
+}
+
+TEST_F(Drawing, ScreenPassIsClippedAndEscapesTheVignette) {
+  struct Panel final : Renderer {
+    void Draw(DrawList& list) override {
+      list.PushClip({{0, 0}, {100, 200}});
+      list.PushClip({{0, 0}, {200, 100}});
+      list.Quad(list.View(), kRed.ToBytes());
+    }
+  };
+  engine.scene.Create().Add<Panel>().space = RenderSpace::Screen;
+  Square(kWhite, {0, 0}, 10);
+  camera.Owner().Add<PostProcessing>();
+  EXPECT_TRUE(Shows(At({-4.9f, -4.9f}), kRed));
+  EXPECT_TRUE(Shows(At({1, -1}), kWhite));
+  EXPECT_TRUE(Shows(At({-1, 1}), kWhite));
+  EXPECT_LT(At({4.9f, 4.9f}).r, 0.8f);
+}
+
+TEST_F(Drawing, SpritesTileScrollAndSlice) {
+  SpriteRenderer& strip = Square(kWhite, {0, 0}, 1);
+  strip.sprite = Halves(kRed, kBlue).WithPivot({0, 0.5f});
+  strip.drawMode = SpriteDrawMode::Tiled;
+  strip.size = {4, 1};
+  EXPECT_TRUE(Shows(At({2.25f, 0}), kRed));
+  EXPECT_TRUE(Shows(At({2.75f, 0}), kBlue));
+  strip.OwnMaterial().offset.x = -1000.5f;
+  EXPECT_TRUE(Shows(At({2.25f, 0}), kBlue));
+
+  strip.material = nullptr;
+  strip.drawMode = SpriteDrawMode::Sliced;
+  strip.sprite.border.left = 1;
+  EXPECT_TRUE(Shows(At({0.25f, 0}), kRed));
+  EXPECT_TRUE(Shows(At({1.25f, 0}), kBlue));
+}
+
+TEST_F(Drawing, LinesTrailsAndMeshesCoverTheirPaths) {
+  auto& line = engine.scene.Create().Add<LineRenderer>();
+  line.points = {{-4, 4}, {0, 4}, {0, 4}, {4, 4}, {4, 2}};
+  line.widthMultiplier = 0.5f;
+  EXPECT_TRUE(Shows(At({4.15f, 4.15f}), kWhite));
+  EXPECT_TRUE(Shows(At({0.1f, 4.4f}), kBlack));
+
+  auto& mesh = engine.scene.Create().Add<MeshRenderer>();
+  mesh.mesh = {.vertices = {{-4, -4}, {-4, -1}, {-1, -4}}, .triangles = {0, 1, 2, 0, 1, 99}};
+  EXPECT_TRUE(Shows(At({-3, -3}), kWhite));
+  EXPECT_TRUE(Shows(At({-2, -2}), kBlack));
+
+  auto& trail = engine.scene.Create().Add<TrailRenderer>();
+  trail.time = 0.05f;
+  for (const float x : {0, 1, 2, 3, 4}) {
+    trail.Owner().SetPosition({x, 0.025f});
+    engine.Frame(0.02f);
+  }
+  EXPECT_TRUE(Shows(At({1.7f, 0.025f}), kWhite));
+  EXPECT_TRUE(Shows(At({1.3f, 0.025f}), kBlack));
+}
+
+TEST_F(Drawing, PaintedTexelsShowAndDeadTexturesGiveTheirRoomBack) {
+  SpriteRenderer& wounded = Square(kWhite, {0, 0}, 4);
+  wounded.sprite = Halves(kRed, kRed);
+  SpriteRenderer& passing = Square(kWhite, {4, 4}, 1);
+  for (int i = 0; i < 12; ++i) {
+    // Each takes a page to itself, and the last is wider than one.
+    passing.sprite = Sprite(MakeTexture(i == 11 ? 4000 : 1100, 1100, kBlue.ToBytes()), 1100);
+    const Color paint = i % 2 ? kGreen : kWhite;
+    wounded.sprite.texture->SetPixel(1, 1, paint.ToBytes());
+    const TexturePtr shot = graphics.Screenshot();
+    EXPECT_TRUE(Shows(Color::From(shot->GetPixel(120, 120)), paint));
+    EXPECT_TRUE(Shows(Color::From(shot->GetPixel(120, 80)), kRed));
+    EXPECT_TRUE(Shows(Color::From(shot->GetPixel(180, 180)), kBlue));
+    EXPECT_LE(graphics.Stats().atlasPages, 4);
+  }
+}
+
+TEST_F(Drawing, CameraCutsOutItsLayersWithStraightAlpha) {
+  Square(kRed.WithAlpha(0.5f), {20, 0}, 1);
+  Square(kGreen, {20, 0}, 9).Owner().SetLayer(4);
+  auto& portrait = engine.scene.Create().Add<Camera>();
+  portrait.SetEnabled(false);
+  portrait.Owner().SetPosition({20, 0});
+  portrait.orthographicSize = 1;
+  portrait.backgroundColor = kClear;
+  portrait.cullingMask = ~(1u << 4);
+  const TexturePtr icon = portrait.Render(64, 64);
+  EXPECT_TRUE(Shows(Color::From(icon->GetPixel(32, 32)), kRed.WithAlpha(0.5f)));
+  EXPECT_TRUE(Shows(Color::From(icon->GetPixel(4, 4)), kClear));
+
+  portrait.targetTexture = MakeTexture(16, 16);
+  portrait.cullingMask = ~0u;
+  portrait.SetEnabled(true);
+  Square(kWhite).sprite = Sprite(portrait.targetTexture, 16);
+  EXPECT_TRUE(Shows(At({0, 0}), kGreen));
+}
+
+}  // namespace
+}  // namespace kavit
