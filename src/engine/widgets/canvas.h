@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/widgets/layout/rect_transform.h"
+
+namespace kavit {
+
+/// In the order that pointers meet them, last first.
+enum class CanvasMode {
+  Backdrop,  ///< Fills the screen behind the world.
+  World,     ///< Stands in the world with its object's pose and its rectangle's size.
+  Screen,    ///< Fills the screen in front of the world.
+};
+
+/// The root of a tree of widgets, which it draws parents first. A higher `sortingOrder` is in front. A canvas inside
+/// another only serves to hide its part of the tree, by being disabled.
+class Canvas final : public Renderer {
+ public:
+  const CanvasMode mode;
+  /// Unless in the world, it is scaled so that this much just fits on the screen. Smaller makes the widgets larger.
+  Vec2 referenceSize{1920, 1080};
+  float interfaceScale = 1;  ///< Enlarges the widgets further.
+
+  explicit Canvas(CanvasMode mode = CanvasMode::Screen);
+
+  RectTransform& Frame() const { return Owner().GetOrAdd<RectTransform>(); }
+  bool IsRoot() const { return !Frame().Parent(); }
+  /// Takes canvas units, counted from its pivot, to screen pixels.
+  Pose ScreenPose() const;
+  /// Screen pixels to a canvas unit.
+  float ScaleFactor() const { return std::abs(ScreenPose().scale.y); }
+
+  /// Back to front, as of the last layout.
+  const std::vector<Ref<RectTransform>>& Shown() const { return shown; }
+
+  void Draw(DrawList& list) override;
+
+ private:
+  friend class LayoutPass;
+
+  void OnCreate() override { Frame(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::vector<Ref<RectTransform>> shown;
+};
+
+/// Fades, disables or lets pointers through a widget and all inside it.
+class CanvasGroup final : public WidgetPart {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool catchesPointer = true;
+
+  void Settle(Inherited& state) override {
+    state.alpha *= alpha;
+    state.interactable &= interactable;
+    state.catchesPointer &= catchesPointer;
+  }
+};
+
+}  // namespace kavit

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/widgets/controls/control.h"
+
+namespace kavit {
+
+/// On or off. The whole rectangle is clickable.
+class Toggle final : public Control {
+ public:
+  enum class Look {
+    Switch,    ///< At the right end.
+    CheckBox,  ///< At the left end.
+  };
+  static constexpr Vec2 kSwitchSize{72, 40};
+  static constexpr float kBoxSize = 36;
+
+  bool isOn = false;
+  Look look = Look::Switch;
+  Event<bool> onValueChanged;
+
+  void SetOn(bool on);
+
+  void OnClick(const PointerEvent&) override { SetOn(!isOn); }
+  void Paint(Painter& painter, const Rect& box) override;
+
+ private:
+  void OnStart() override { shownOn = isOn; }
+  void Update() override;
+  void PaintSwitch(Painter& painter, const Rect& box) const;
+  void PaintCheckBox(Painter& painter, const Rect& box) const;
+
+  float shownOn = 0;
+};
+
+}  // namespace kavit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/widgets/layout/rect_transform.h"
+
+namespace kavit {
+
+class Painter;
+
+/// Something drawn in its object's rectangle. Several on one object are drawn in their order.
+class Graphic : public WidgetPart {
+ public:
+  Color color;
+  bool catchesPointer = false;  ///< Its rectangle stops pointers, however transparent it is.
+
+  /// Draws in local coordinates; `box` is the rectangle.
+  virtual void Paint(Painter& painter, const Rect& box) = 0;
+};
+
+}  // namespace kavit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/widgets/drawing/graphic.h"
+
+namespace kavit {
+
+/// A picture or, without one, a plain shape. A sprite with a border is drawn in nine slices.
+class Image final : public Graphic {
+ public:
+  Sprite sprite;
+  MaterialPtr material;  ///< For a sprite that is tiled or scrolled.
+  bool preserveAspect = false;
+  bool blankWithoutSprite = false;  ///< Draws no shape while it has no sprite.
+  float texelSize = 1;              ///< Canvas units to a texel, for its natural size and its slices.
+
+  float cornerRadius = 0;
+  Color outlineColor = kClear;
+  float outlineWidth = 2;
+  float shadow = 0;  ///< How far a soft shadow reaches.
+
+  float fillAmount = 1;  ///< The share that shows, from the left or the bottom.
+  Axis fillAxis = kAxisX;
+
+  Image() { catchesPointer = true; }
+
+  void AddSettings(Fingerprint& print) const override;
+  Extent Measure(Axis axis) override;
+  void Paint(Painter& painter, const Rect& box) override;
+
+ private:
+  void PaintSprite(Painter& painter, const Rect& box) const;
+};
+
+}  // namespace kavit

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/layout/widget_part.h"
+
+namespace kavit {
+
+class Canvas;
+
+/// Makes an object a widget: a rectangle in its parent's rectangle, in canvas units with y up. The object's position is
+/// the rectangle's pivot; its angle and scale are its own, and do not affect the layout.
+///
+/// Every setting of a widget is a plain field. Layout runs once a frame, and only where a value really changed.
+class RectTransform final : public Component {
+ public:
+  static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+  /// Points of the parent, from (0, 0) at its bottom left to (1, 1). Where they differ, the rectangle stretches.
+  Vec2 anchorMin{0.5f}, anchorMax{0.5f};
+  Vec2 pivot{0.5f};
+  /// Of the pivot, from the anchors; in a layout group, from the place that the group gives. Moving costs no layout.
+  Vec2 anchoredPosition{0};
+  /// The size, or what is added to the distance between stretched anchors. Unused on an axis that fits its content.
+  Vec2 size{100};
+  glm::bvec2 fitsContent{false};         ///< Takes the size of its text, picture or laid-out children.
+  Vec2 minSize{0}, maxSize{kUnlimited};  ///< Limits for fitting, growing and shrinking.
+  Vec2 flexible{0};                      ///< Its share of the spare room in a layout group.
+  bool ignoresLayout = false;            ///< Keeps to its anchors inside a layout group.
+  float parentMargin = -1;               ///< Unless negative, it is never larger than its parent less this all round.
+  bool clipsChildren = false;
+
+  /// Gives it a fixed size.
+  void SetSize(Vec2 newSize);
+  /// Puts both anchors and the pivot at the same point.
+  void SetAnchor(Vec2 point) { anchorMin = anchorMax = pivot = point; }
+  /// Covers the parent on that axis, but for a margin at each end.
+  void Stretch(Axis axis, float margin = 0);
+
+  /// The size that the last layout gave it.
+  Vec2 ActualSize() const { return actualSize; }
+  /// The same around the pivot.
+  Rect LocalRect() const { return Rect::FromSize(-pivot * actualSize, actualSize); }
+  /// Lays out its canvas without waiting for the frame's end, for code that needs a size now.
+  void LayOutNow();
+  /// Shifts it by the least that brings it inside its parent.
+  void KeepInsideParent(float margin = 0);
+
+  RectTransform* Parent() const;
+  /// The outermost canvas that it is on, or null.
+  Canvas* RootCanvas() const;
+
+  // Screen points are pixels from the bottom left. Use these for pointers: on a screen canvas, an object's world
+  // position means nothing.
+
+  /// Takes local points to the screen.
+  Pose ScreenPose() const;
+  Vec2 ScreenPosition() const { return ScreenPose().position; }
+  Vec2 ScreenToLocal(Vec2 screenPoint) const { return ScreenPose().InverseTransformPoint(screenPoint); }
+  Rect ScreenRect() const;
+  /// Moves the pivot there.
+  void SetScreenPosition(Vec2 screenPoint);
+
+  // For the parts that measure, arrange and draw.
+
+  const Extent& Measured(Axis axis) const { return measured[axis]; }
+  /// The active children that do not ignore layout. Valid only during layout.
+  const std::vector<RectTransform*>& LaidOutChildren() const { return laidOut; }
+  /// Gives it a place in its parent; `start` counts from the left or the top.
+  void SetSlot(Axis axis, float start, float length);
+  /// What it took from its ancestors at the last layout.
+  const Inherited& State() const { return state; }
+  /// Where its pivot was on the canvas at the last layout.
+  const Pose& CanvasPose() const { return canvasPose; }
+
+ private:
+  friend class LayoutPass;
+
+  std::vector<RectTransform*> children, laidOut;
+  std::vector<WidgetPart*> parts;
+  uint64_t fingerprint = 0;
+  bool stale = true;
+  Extent measured[2];
+  Vec2 actualSize{0}, slotStart{0};
+  glm::bvec2 inSlot{false};
+
+  Vec2 placedAt{0};  ///< The local position that layout wrote; any other was written by code, and is adopted.
+  Ref<Object> placedUnder;
+  Pose canvasPose;
+  Inherited state;
+};
+
+/// The upright box around `box` once `pose` has moved it.
+Rect BoundsOf(const Rect& box, const Pose& pose);
+
+}  // namespace kavit

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/math/rect.h"
+#include "engine/scene/component.h"
+#include "engine/widgets/layout/align.h"
+
+namespace kavit {
+
+class RectTransform;
+
+/// The length that something would like on one axis, and the least that it can do with.
+struct Extent {
+  float least = 0, preferred = 0;
+};
+
+/// What a widget passes down to its descendants.
+struct Inherited {
+  Rect clip{Vec2(-1e9f), Vec2(1e9f)};  ///< In canvas units.
+  float alpha = 1;
+  bool interactable = true;
+  bool catchesPointer = true;
+  bool dimmed = false;
+};
+
+/// A running hash of the values that a layout depends on.
+class Fingerprint {
+ public:
+  template <class... Values>
+  void Add(const Values&... values) {
+    (AddOne(values), ...);
+  }
+  uint64_t Value() const { return hash; }
+
+ private:
+  template <class T>
+  void AddOne(const T& value) {
+    if constexpr (std::is_convertible_v<T, std::string_view>) {
+      Mix(std::hash<std::string_view>()(value));
+    } else {
+      static_assert(sizeof(T) <= sizeof(uint64_t) && std::is_trivially_copyable_v<T>);
+      uint64_t bits = 0;
+      std::memcpy(&bits, &value, sizeof(T));
+      Mix(bits);
+    }
+  }
+  void Mix(uint64_t bits) {
+    hash = (hash ^ bits) * 0x9e3779b97f4a7c15;
+    hash ^= hash >> 32;
+  }
+
+  uint64_t hash = 1;
+};
+
+/// A component that takes part in the layout of its object's rectangle. Widths are settled before heights.
+class WidgetPart : public Component {
+ public:
+  /// The object's rectangle, which is added if it has none.
+  RectTransform& Frame() const;
+
+  /// Adds every setting that `Measure` and `Arrange` read.
+  virtual void AddSettings(Fingerprint&) const {}
+  /// The room that its content needs. The children have been measured.
+  virtual Extent Measure(Axis) { return {}; }
+  /// Gives the children their slots. The rectangle has its size on that axis.
+  virtual void Arrange(Axis) {}
+  /// Each frame, when sizes are final and the children are about to be placed.
+  virtual void Settle(Inherited&) {}
+
+ protected:
+  /// A subclass that overrides this calls it too.
+  void OnCreate() override { Frame(); }
+
+ private:
+  mutable RectTransform* frame = nullptr;
+};
+
+}  // namespace kavit

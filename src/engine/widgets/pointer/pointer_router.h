@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/platform/input_event.h"
+#include "engine/widgets/pointer/pointer_event.h"
+
+namespace kavit {
+
+class Input;
+class ScrollView;
+class Widgets;
+struct Touch;
+
+/// Turns touches, the wheel and shortcut keys into the events of pointer_event.h.
+class PointerRouter {
+ public:
+  explicit PointerRouter(Widgets& widgets) : widgets(widgets) {}
+
+  void Route(Input& input);
+
+  /// Whether it is the innermost control under a pointer.
+  bool IsHovered(const Object& control) const;
+  /// Whether a pointer or key holds it, and no other widget has taken the pointer for a drag.
+  bool IsPressed(const Object& control) const;
+
+ private:
+  /// A finger from its press to its release.
+  struct Press {
+    PointerEvent event;
+    Ref<Object> hit, pressed, clickable, draggable;
+    Ref<ScrollView> scrolling;  ///< Has the drag for now, but gives it up to `draggable` if the pointer leaves.
+    bool dragBegun = false;
+    bool byKey = false;
+  };
+  struct HeldKey {
+    Key key;
+    Ref<Object> control;
+    PointerEvent event;
+  };
+  struct Hover {
+    Ref<Object> object;
+    PointerEvent event;
+  };
+
+  void Begin(const Touch& touch);
+  void Move(Press& press);
+  void BeginDrag(Press& press);
+  void End(const Press& press);
+  void RouteHover(const Input& input);
+  void AddHover(const PointerEvent& event);
+  void RouteWheel(Input& input);
+  void RouteKeys(Input& input);
+  void Click(Object& control, const PointerEvent& event);
+
+  Widgets& widgets;
+  std::vector<Press> presses;
+  std::vector<HeldKey> heldKeys;
+  std::vector<Hover> hovers, lastHovers;
+  std::vector<Ref<Object>> hoveredControls;
+};
+
+}  // namespace kavit

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/scene/event.h"
+
+namespace kavit {
+
+class Canvas;
+class CornerCache;
+class Fonts;
+class Input;
+class Object;
+class PointerRouter;
+class TextField;
+
+/// Something that can be clicked or dragged, as a player would find it.
+struct ControlInfo {
+  Ref<Object> object;
+  std::string name;
+  std::string text;  ///< The first text on it.
+  Rect screenRect;
+  bool interactable = true;
+  /// A screen point at which a pointer reaches it. None while it is covered, off screen or scrolled out of view.
+  std::optional<Vec2> point;
+};
+
+/// The app service that lays out the canvases and brings them pointers and keys. Queries see the last layout.
+class Widgets {
+ public:
+  /// After any button, toggle or dropdown was clicked: the place for a click sound.
+  Event<Object&> onControlClicked;
+
+  Widgets();
+  ~Widgets();
+
+  /// Every widget that catches pointers at a screen point, frontmost first.
+  std::vector<Object*> Raycast(Vec2 screenPoint) const;
+  /// The frontmost of them that is not inside `except`, or null.
+  Object* WidgetAt(Vec2 screenPoint, const Object* except = nullptr) const;
+  /// Whether a widget hides the world there; those on a backdrop do not.
+  bool CoversWorldAt(Vec2 screenPoint) const;
+
+  /// All on the enabled canvases, frontmost first. `ScrollIntoView` brings out those that are only scrolled away.
+  std::vector<ControlInfo> Controls();
+  /// See `ControlInfo::point`.
+  std::optional<Vec2> PointToReach(const Object& control) const;
+
+  /// The text field that is being typed in, or null.
+  TextField* Focus() const;
+  /// Ends the edit of the field that had the focus.
+  void SetFocus(TextField* field);
+
+  // For the frame loop, and the widgets themselves.
+
+  void HandleInput(Input& input);
+  void LayOut();
+  /// How many rectangles have been measured so far.
+  int64_t LayoutCount() const { return layoutCount; }
+
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+  void LayOut(Canvas& canvas);
+  /// The enabled ones, back to front.
+  const std::vector<Canvas*>& Canvases() const { return canvases; }
+  const PointerRouter& Pointers() const { return *router; }
+  Fonts& Typeface() { return *fonts; }
+  CornerCache& Corners() { return *corners; }
+
+ private:
+  template <class Visit>
+  void VisitHits(Vec2 screenPoint, Visit&& visit) const;
+  void SortCanvases();
+
+  std::vector<Canvas*> canvases;
+  std::unique_ptr<PointerRouter> router;
+  std::unique_ptr<Fonts> fonts;
+  std::unique_ptr<CornerCache> corners;
+  Ref<TextField> focus;
+  int64_t layoutCount = 0;
+};
+
+}  // namespace kavit
