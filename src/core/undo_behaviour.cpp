@@ -1,0 +1,18 @@
+#include "core/undo_behaviour.h"
+
+#include "core/objects_helper.h"
+
+namespace kavit {
+
+void UndoBehaviour::Undo() {
+  bool removedAny = false;
+  while (!removedAny && !history.empty()) {
+    UndoContainer step = std::move(history.back());
+    history.pop_back();
+    std::erase_if(step.obj, [](const Ref<Object>& object) { return !object || object->Destroyed(); });
+    for (Object* object : step.obj) ObjectsHelper::Remove(*object);
+    removedAny = !step.obj.empty();
+  }
+}
+
+}  // namespace kavit

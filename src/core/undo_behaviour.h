@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace kavit {
+
+/// One undo step: the objects that one action put into the scene.
+struct UndoContainer {
+  std::vector<Ref<Object>> obj;
+};
+
+/// The scene's undo history. Undoing only ever removes.
+class UndoBehaviour final : public Component {
+ public:
+  std::vector<UndoContainer> history;  ///< Oldest first.
+
+  void AddElement(Object& object) { history.push_back({{object}}); }
+  void AddElement(std::vector<Ref<Object>> objects) { history.push_back({std::move(objects)}); }
+  /// Removes what is left of the newest step that has anything left.
+  void Undo();
+  void Clear() { history.clear(); }
+};
+
+}  // namespace kavit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/time/actor.h"
+
+namespace kavit {
+
+class DataFolder;
+
+/// The one door for usage events. They are sent nowhere: the newest are kept in a file of the data folder, as one line
+/// of JSON each. An app service; while there is none, events are dropped.
+class StatisticManagerController final : public Actor {
+ public:
+  static constexpr std::string_view kFileName = "analytics.jsonl";
+  static constexpr size_t kLargestSize = 256 * 1024;
+
+  explicit StatisticManagerController(const DataFolder& folder);
+  ~StatisticManagerController() override;
+
+  static void SendEvent(std::string_view event);
+  /// With the one parameter `param`, whose value is "true".
+  static void SendEventWithParam(std::string_view event, std::string_view param);
+  static void SendEventWithTwinParams(std::string_view event, std::string_view key, std::string_view value);
+  /// With the parameters "param_0", "param_1"...
+  static void SendEventWithParams(std::string_view event, std::span<const std::string> params);
+  static void SendProgressionEvent(std::string_view event, std::string_view levelName);
+
+  /// Writes the file if there is anything new. It does so by itself now and then, and when the game ends.
+  void Flush();
+
+ private:
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+  static void Send(std::string_view event, const Parameters& parameters);
+
+  const DataFolder& folder;
+  std::string lines;
+  bool unsaved = false;
+};
+
+}  // namespace kavit
