@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
@@ -23,7 +24,8 @@ Engine::Engine(const EngineOptions& options) : scene(options.seed) {
 
   // TODO(widgets): canvases and pointer events.
 
-  // TODO(lead): particles and sound.
+  services.Add<ClipLibrary>();
+  services.Add<Mixer>();
 }
 
 void Engine::Frame(float realSeconds) {
@@ -49,6 +51,7 @@ void Engine::Frame(float realSeconds) {
   // TODO(widgets): layout.
 
   Service<Graphics>().DrawFrame();
+  Service<Mixer>().Update();
 
   scene.scheduler.ResumeRoutines(Moment::EndOfFrame);
   scene.DeleteDestroyed();

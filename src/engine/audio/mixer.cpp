@@ -1,0 +1,126 @@
+#include "engine/audio/mixer.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+
+namespace kavit {
+namespace {
+
+constexpr float kListenerDepth = 10;
+constexpr float kInaudible = 0.001f;
+/// Slower than this is a rumble that is better held.
+constexpr float kSlowest = 0.02f;
+constexpr float kFastest = 8;
+/// While paused nothing ends, so without a limit they could pile up.
+constexpr size_t kMostVoices = 2048;
+
+float GainOf(float decibels) { return decibels <= Mixer::kSilentDb ? 0 : std::pow(10.0f, decibels / 20); }
+
+}  // namespace
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+void Mixer::OpenSpeakers() {
+  device = AudioDevice::Open(AudioDevice::Output::Speakers);
+  if (!device) Log::Warning("There is no sound device, so the game will be silent");
+}
+
+void Mixer::Record() {
+  if (!device) device = AudioDevice::Open(AudioDevice::Output::Memory);
+}
+
+AudioClip Mixer::TakeRecording() { return device ? device->TakeRecording() : AudioClip(); }
+
+std::vector<std::string> Mixer::Playing() const {
+  std::vector<std::string> names;
+  names.reserve(voices.size());
+  for (const Voice& voice : voices) names.push_back(voice.clip->name);
+  return names;
+}
+
+void Mixer::Start(Voice voice) {
+  if (!voice.clip || voice.position >= voice.clip->Length() || voices.size() >= kMostVoices) return;
+  ++voice.source->voices;
+  voices.push_back(std::move(voice));
+}
+
+template <class Test>
+void Mixer::EndVoices(Test ends) {
+  std::erase_if(voices, [&](Voice& voice) {
+    if (!ends(voice)) return false;
+    if (voice.source) --voice.source->voices;
+    ReleaseChannel(voice);
+    return true;
+  });
+}
+
+void Mixer::Stop(AudioSource& source, bool oneShotsToo) {
+  if (source.IsPlaying())
+    EndVoices([&](const Voice& voice) { return voice.source == &source && (oneShotsToo || !voice.oneShot); });
+}
+
+float Mixer::PositionOf(const AudioSource& source) const {
+  for (const Voice& voice : voices)
+    if (voice.source == &source && !voice.oneShot) return float(voice.position);
+  return 0;
+}
+
+void Mixer::Update() {
+  // A voice has been sounding since the last frame at the speed that it had then; a new one has speed 0.
+  EndVoices([seconds = Time::RealDelta()](Voice& voice) {
+    if (!voice.source) return true;
+    voice.position += voice.speed * seconds;
+    if (voice.source->loop && !voice.oneShot) voice.position = std::fmod(voice.position, voice.clip->Length());
+    return voice.position >= voice.clip->Length();
+  });
+  const Camera* camera = Camera::Main();
+  for (Voice& voice : voices) Measure(voice, camera ? camera->Owner().Position() : Vec2(0));
+  if (device) FeedDevice();
+}
+
+void Mixer::Measure(Voice& voice, Vec2 listener) {
+  const AudioSource& source = *voice.source;
+  const float speed = source.pitch * (source.time == TimeBase::Game ? Time::Scale() : 1);
+  voice.speed = speed > 0 ? std::min(speed, kFastest) : 0;
+
+  const Vec3 offset(source.Owner().Position() - listener, -kListenerDepth - std::max(source.Owner().Z(), 0.0f));
+  const float fade = source.minDistance / Clamp(glm::length(offset), source.minDistance, source.maxDistance);
+  const float gain = source.volume * voice.volume * Lerp(1.0f, fade, source.spatialBlend) *
+                     GainOf(Group(source.group).volumeDb) * GainOf(masterVolumeDb);
+  voice.gain = gain > 0 ? std::min(gain, 1.0f) : 0;
+  voice.offset = {Vec2(offset) * Clamp01(source.spatialBlend), offset.z};
+}
+
+void Mixer::FeedDevice() {
+  byLoudness.clear();
+  for (Voice& voice : voices) {
+    if (voice.gain > kInaudible && voice.speed > kSlowest)
+      byLoudness.push_back(&voice);
+    else
+      ReleaseChannel(voice);
+  }
+  // Of equally loud ones the newer wins: the attack of a shot matters more than the tail of the last.
+  std::sort(byLoudness.begin(), byLoudness.end(),
+            [](const Voice* a, const Voice* b) { return std::tie(a->gain, a) > std::tie(b->gain, b); });
+  for (; byLoudness.size() > AudioDevice::kChannels; byLoudness.pop_back()) ReleaseChannel(*byLoudness.back());
+
+  for (Voice* voice : byLoudness) {
+    const GroupSettings& group = Group(voice->source->group);
+    const AudioDevice::Sound sound{voice->gain, voice->speed, voice->offset,
+                                   std::min(group.lowPassHz, group.distanceLowPassHz),
+                                   voice->source->loop && !voice->oneShot};
+    if (voice->channel < 0)
+      voice->channel = device->Play(voice->clip, float(voice->position), sound);
+    else
+      device->Adjust(voice->channel, sound);
+  }
+  device->EndFrame(Time::RealDelta());
+}
+
+void Mixer::ReleaseChannel(Voice& voice) {
+  if (voice.channel >= 0) device->Stop(std::exchange(voice.channel, -1));
+}
+
+}  // namespace kavit

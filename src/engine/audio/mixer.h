@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+
+namespace kavit {
+
+class AudioDevice;
+
+/// The app service that plays every AudioSource. Voices are virtual: all of them keep time, whether or not there is a
+/// device, and the loudest are given the device's channels.
+class Mixer {
+ public:
+  static constexpr float kOpenHz = 22000;
+  static constexpr float kSilentDb = -80;
+
+  struct GroupSettings {
+    float volumeDb = 0;
+    float lowPassHz = kOpenHz;
+    float distanceLowPassHz = kOpenHz;  ///< A second filter, for how far the view is zoomed out.
+  };
+
+  float masterVolumeDb = 0;
+
+  Mixer();
+  ~Mixer();
+
+  GroupSettings& Group(MixerGroup group) { return groups[size_t(group)]; }
+
+  /// Without this, or when it finds no device, the game is silent.
+  void OpenSpeakers();
+  /// From now on frames render their sound into memory, for TakeRecording.
+  void Record();
+  /// Stereo at 44,100 frames a second.
+  AudioClip TakeRecording();
+  /// The names of the clips that are playing.
+  std::vector<std::string> Playing() const;
+
+  /// Once a frame.
+  void Update();
+
+ private:
+  friend class AudioSource;
+
+  struct Voice {
+    Ref<AudioSource> source;
+    ClipPtr clip;
+    bool oneShot = false;
+    float volume = 1;
+    double position = 0;  ///< Seconds into the clip.
+    float speed = 0, gain = 0;
+    Vec3 offset{0};  ///< From the listener.
+    int channel = -1;
+  };
+
+  void Start(Voice voice);
+  void Stop(AudioSource& source, bool oneShotsToo);
+  float PositionOf(const AudioSource& source) const;
+  template <class Test>
+  void EndVoices(Test ends);
+  void Measure(Voice& voice, Vec2 listener);
+  void FeedDevice();
+  void ReleaseChannel(Voice& voice);
+
+  std::array<GroupSettings, 3> groups;
+  std::vector<Voice> voices;
+  std::vector<Voice*> byLoudness;
+  std::unique_ptr<AudioDevice> device;
+};
+
+}  // namespace kavit

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math/random.h"
+#include "engine/particles/particle_settings.h"
+#include "engine/render/renderer.h"
+
+namespace kavit {
+
+class Collider;
+class Physics;
+
+struct LiveParticle {
+  Vec2 position, velocity;  ///< In the world, or in the emitter's space when `local`.
+  float life;               ///< 0 at birth, 1 at death.
+  float ageing;             ///< Life per second.
+  float size;
+  float rotation, spin;
+  Color32 color;
+  uint32_t frame;
+};
+
+struct ParticleHit {
+  Ref<Collider> collider;
+  Object* object;  ///< The collider's.
+  Vec2 point, normal, velocity;
+};
+
+struct IParticleCollisionListener {
+  /// Once a frame for each object that was hit.
+  virtual void OnParticleCollision(Object& other, std::span<const ParticleHit> hits) = 0;
+};
+
+struct IParticlesStoppedListener {
+  /// The system on this object has stopped, and its last particle, and its children's, has gone.
+  virtual void OnParticleSystemStopped() = 0;
+};
+
+/// Emits, moves and draws particles: `object.Add<ParticleSystem>(ParticleSettings{.burst = 12, .speed = {1, 3}})`.
+class ParticleSystem final : public Renderer {
+ public:
+  explicit ParticleSystem(ParticleSettings settings = {}) : settings(std::move(settings)) {}
+
+  ParticleSettings settings;
+  /// Sub-emitters: other systems, usually children with `playOnEnable` off, that emit their burst where a particle of
+  /// this one dies or hits something.
+  Ref<ParticleSystem> onDeath, onHit;
+
+  /// These three also act on the systems below this object, sub-emitters aside. Play does nothing while emitting.
+  void Play();
+  /// Ends the emission; what is in the air lives on.
+  void Stop();
+  /// Stops, and removes every particle.
+  void Clear();
+  /// Emits at once, whether playing or not.
+  void Emit(int count);
+  void EmitAt(Vec2 worldPoint, int count);
+
+  bool IsEmitting() const { return emitting; }
+  /// Emitting, or with particles still in the air, here or below.
+  bool IsPlaying() const;
+  /// Oldest first.
+  std::span<LiveParticle> Particles() { return particles; }
+
+  Rect Bounds() const override;
+  void Draw(DrawList& list) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+  void Begin();
+  float Pick(Spread spread) { return random.Range(spread.min, spread.max); }
+  int BurstCount() { return int(std::lround(Pick(settings.burst))); }
+  void EmitOverTime(float seconds);
+  void Spawn(const Pose& emitter, float age);
+  void Include(const LiveParticle& particle);
+  void Move(float seconds);
+  void Collide(LiveParticle& particle, Vec2 from, Physics& physics);
+  void ReportHits();
+  void Finish();
+
+  std::vector<LiveParticle> particles;
+  std::vector<ParticleHit> hits;
+  RandomStream random;
+  Rect reach;  ///< Around the particles' centres.
+  float largest = 0;
+  std::optional<Vec2> lastPosition;
+  Vec2 velocity{0};
+  float roundTime = 0, owed = 0;
+  bool emitting = false, burstDue = false, played = false;
+};
+
+}  // namespace kavit
