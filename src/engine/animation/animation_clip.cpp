@@ -33,13 +33,17 @@ AnimationClip& AnimationClip::Track(const Tracked& target, Curve curve, std::fun
 
 AnimationClip& AnimationClip::LocalX(Object& target, Curve curve) {
   return Add({&target, std::move(curve), ease,
-              [&target](float x) { target.SetLocalPosition({x, target.LocalPosition().y}); },
+              [&target](float x) {
+                target.SetLocalPosition({x, target.LocalPosition().y});
+              },
               [&target] { return target.LocalPosition().x; }});
 }
 
 AnimationClip& AnimationClip::LocalY(Object& target, Curve curve) {
   return Add({&target, std::move(curve), ease,
-              [&target](float y) { target.SetLocalPosition({target.LocalPosition().x, y}); },
+              [&target](float y) {
+                target.SetLocalPosition({target.LocalPosition().x, y});
+              },
               [&target] { return target.LocalPosition().y; }});
 }
 
@@ -50,7 +54,9 @@ AnimationClip& AnimationClip::LocalAngle(Object& target, Curve curve) {
 
 AnimationClip& AnimationClip::LocalScale(Object& target, Curve curve) {
   return Add({&target, std::move(curve), ease,
-              [&target](float scale) { target.SetLocalScale({std::copysign(scale, target.LocalScale().x), scale}); },
+              [&target](float scale) {
+                target.SetLocalScale({std::copysign(scale, target.LocalScale().x), scale});
+              },
               [&target] { return target.LocalScale().y; }});
 }
 

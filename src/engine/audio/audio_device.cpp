@@ -20,8 +20,13 @@ float HighFrequencyGain(float cutoffHz) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Output output) {
-  constexpr ALCint kRecordingFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                         ALC_FREQUENCY, kRecordingRate, 0};
+  constexpr ALCint kRecordingFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_STEREO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY,
+                                         kRecordingRate,
+                                         0};
   constexpr ALCint kNoClipping[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   ALCdevice* device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   if (!device) return nullptr;

@@ -35,9 +35,9 @@ struct ParticleCollision {
   bool enabled = false;
   LayerMask layers = LayerMask::Default();
   float bounce = 0.3f;
-  float friction = 0.3f;   ///< The share of the speed along the surface that a hit takes.
-  float lifetimeLoss = 0;  ///< The share of its whole life that a hit takes; 1 ends it.
-  bool report = false;     ///< Tells each IParticleCollisionListener on the emitter's object.
+  float friction = 0.3f;      ///< The share of the speed along the surface that a hit takes.
+  float lifetimeLoss = 0;     ///< The share of its whole life that a hit takes; 1 ends it.
+  bool report = false;        ///< Tells each IParticleCollisionListener on the emitter's object.
   bool ignoreOwnTree = true;  ///< Passes through whatever has the same root as the emitter.
 };
 
@@ -69,9 +69,9 @@ struct ParticleSettings {
   float inheritVelocity = 0;        ///< The share of the emitter's own velocity.
 
   // In flight
-  float gravity = 0;  ///< Times the world's.
-  Vec2 force{0};      ///< An acceleration, in the world.
-  float drag = 0;     ///< The rate at which speed decays, per second.
+  float gravity = 0;     ///< Times the world's.
+  Vec2 force{0};         ///< An acceleration, in the world.
+  float drag = 0;        ///< The rate at which speed decays, per second.
   float turbulence = 0;  ///< The strength of a swirling acceleration.
   Curve sizeOverLife;    ///< Factors over a life of 0..1.
   Keyframes<Color> colorOverLife;
@@ -79,9 +79,9 @@ struct ParticleSettings {
   bool local = false;  ///< Carried along by the emitter, like a muzzle flash. Such particles do not collide.
 
   // Look; the material and sorting are the renderer's.
-  Sprite sprite;              ///< None: a plain square.
-  int frames = 1;             ///< `sprite` is a strip of this many, played over a life,
-  bool randomFrame = false;   ///< or each particle keeps one of them.
+  Sprite sprite;               ///< None: a plain square.
+  int frames = 1;              ///< `sprite` is a strip of this many, played over a life,
+  bool randomFrame = false;    ///< or each particle keeps one of them.
   bool alongVelocity = false;  ///< Points the way it flies,
   float stretch = 0;           ///< and trails as far as it flies in this many seconds.
 
