@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <utility>
+
 namespace kavit {
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/math/vec.h"
 
-struct ALCdevice;
-struct ALCcontext;
+struct ALCdevice_struct;
+struct ALCcontext_struct;
 
 namespace kavit {
 
@@ -43,12 +43,12 @@ class AudioDevice {
     unsigned id;
   };
 
-  AudioDevice(Output output, ALCdevice* device, ALCcontext* context);
+  AudioDevice(Output output, ALCdevice_struct* device, ALCcontext_struct* context);
   unsigned BufferOf(const ClipPtr& clip);
 
   Output output;
-  ALCdevice* device;
-  ALCcontext* context;
+  ALCdevice_struct* device;
+  ALCcontext_struct* context;
   std::array<unsigned, kChannels> sources{};
   std::vector<int> freeChannels;
   unsigned filter = 0;
