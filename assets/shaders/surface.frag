@@ -110,7 +110,8 @@ void main() {
   float depth = CharDepth(effects.z, noise);
   rgb = Char(rgb, effects.z, depth, noise);
   vec2 above = at + vec2(0.0, 1.0);
-  float covered = max(step(above.y, rect.w), step(1e-6, sampling.y)) * Sample(above, rect, sampling.w).a;
+  float covered = sampling.y > 0.0 ? 1.0 : clamp(rect.w + 0.5 - above.y, 0.0, 1.0);
+  covered *= Sample(above, rect, sampling.w).a;
   rgb = Frost(rgb, effects.y, 1.0 - covered, noise);
 
   vec3 map = Sample(at / rect.zw * glowRect.zw, glowRect, extra.z).rgb;

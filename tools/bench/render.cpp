@@ -48,6 +48,20 @@ void TenThousandSprites(benchmark::State& state) {
 }
 BENCHMARK(TenThousandSprites)->Unit(benchmark::kMillisecond);
 
+/// What drawing adds to a frame full of resting things.
+void TwoThousandCrates(benchmark::State& state) {
+  Stage stage;
+  const Sprite crate(MakeTexture(32, 32));
+  for (int i = 0; i < 2000; ++i) {
+    SpriteRenderer& renderer = stage.AddSprite(1);
+    renderer.sprite = crate;
+    renderer.sortingOrder = 0;
+  }
+  for (auto _ : state) stage.engine.Frame(1 / 60.f);
+  stage.Report(state);
+}
+BENCHMARK(TwoThousandCrates)->Unit(benchmark::kMillisecond);
+
 /// Rasterising and reading back a busy scene: two full backdrops, 400 things of which a tenth are hot and charred,
 /// eight lamps, bloom and vignette. The aim is 33 ms without a GPU.
 void RasteriseLitScene(benchmark::State& state) {

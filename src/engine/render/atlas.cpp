@@ -8,6 +8,8 @@ namespace kavit {
 namespace {
 
 constexpr int kSparePages = 2;
+/// What a new layout holds after this many frames is what is needed: a magnifier and the screen take turns.
+constexpr int kFramesToSettle = 2;
 constexpr int kShelfStep = 8;
 
 int DivideUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
@@ -25,16 +27,16 @@ void Atlas::DropLayout() {
   layout = std::make_shared<char>();
   shelves.clear();
   pageTops.clear();
-  freshLayout = true;
+  layoutAge = 0;
 }
 
 void Atlas::BeginFrame() {
-  if (freshLayout && PageCount() > 0) {
+  if (layoutAge <= kFramesToSettle) {
     pageBudget = PageCount() + kSparePages;
-    freshLayout = false;
   } else if (PageCount() > pageBudget || overflowed) {
     DropLayout();
   }
+  layoutAge = std::min(layoutAge, kFramesToSettle) + 1;
   overflowed = false;
   used.clear();
   ++frame;
@@ -62,7 +64,7 @@ bool Atlas::Allocate(const Texture& texture) {
   const int width = DivideUp(texture.width, shrink), height = DivideUp(texture.height, shrink);
   Shelf* shelf = FindShelf(width, DivideUp(height, kShelfStep) * kShelfStep);
   if (!shelf) {
-    if (freshLayout) Log::ErrorOnce("Too many large pictures are in view: some are left out");
+    if (layoutAge <= kFramesToSettle) Log::ErrorOnce("Too many large pictures are in view: some are left out");
     overflowed = true;
     return false;
   }

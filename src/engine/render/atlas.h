@@ -57,7 +57,8 @@ class Atlas {
   std::vector<Color32> scratch;
   uint64_t frame = 0;
   int pageBudget = 0;
-  bool freshLayout = false, overflowed = false;
+  int layoutAge = 0;  ///< In frames.
+  bool overflowed = false;
 };
 
 }  // namespace kavit

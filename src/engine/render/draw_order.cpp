@@ -20,7 +20,7 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
     const int group = JoinGroup(&renderer.Owner(), i);
     entries.push_back({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone});
   }
-  std::sort(entries.begin(), entries.end());
+  if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
 
   sorted.clear();
   Flatten(kNone, renderers);

@@ -239,7 +239,7 @@ TEST_F(Drawing, PaintedTexelsShowAndDeadTexturesGiveTheirRoomBack) {
     EXPECT_TRUE(Shows(Color::From(shot->GetPixel(120, 120)), paint));
     EXPECT_TRUE(Shows(Color::From(shot->GetPixel(120, 80)), kRed));
     EXPECT_TRUE(Shows(Color::From(shot->GetPixel(180, 180)), kBlue));
-    EXPECT_LE(graphics.Stats().atlasPages, 4);
+    EXPECT_LE(graphics.Stats().atlasPages, 5);
   }
 }
 

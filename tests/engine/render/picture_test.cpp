@@ -30,6 +30,26 @@ TEST(Picture, PngKeepsEveryTexel) {
   EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), original->Pixels()));
 }
 
+/// The least that a JPEG can be: one grey block of 8 x 8.
+Bytes GreyJpeg() {
+  Bytes jpeg{0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+  jpeg.resize(jpeg.size() + 64, 1);
+  jpeg.insert(jpeg.end(), {0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 1, 1, 0x11, 0});
+  for (const uint8_t table : {0x00, 0x10}) {
+    jpeg.insert(jpeg.end(), {0xFF, 0xC4, 0, 20, table, 1});
+    jpeg.resize(jpeg.size() + 16, 0);
+  }
+  jpeg.insert(jpeg.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0, 0x3F, 0xFF, 0xD9});
+  return jpeg;
+}
+
+TEST(Picture, JpegIsReadUpToTheSizeLimit) {
+  const DecodedImage image = DecodeImage(GreyJpeg(), 8);
+  ASSERT_TRUE(image.texture) << image.error;
+  EXPECT_EQ(image.texture->GetPixel(7, 7), (Color32{128, 128, 128, 255}));
+  EXPECT_FALSE(DecodeImage(GreyJpeg(), 7).texture);
+}
+
 TEST(Picture, HostileFilesAreRefusedWithAReason) {
   const Bytes png = EncodePng(*Noise(32, 32));
   Bytes hugePng = png;
