@@ -1,0 +1,236 @@
+#include "engine/particles/particle_system.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+namespace kavit {
+namespace {
+
+constexpr int kMostParticles = 50000;
+/// Keeps a particle that has bounced from starting its next move inside the surface.
+constexpr float kSkin = 0.004f;
+
+/// A random visible texel, or nothing if several tries find none.
+std::optional<Vec2> VisiblePixel(const Sprite& sprite, RandomStream& random) {
+  for (int tries = 0; tries < 24; ++tries) {
+    const Vec2 pixel = Vec2{random.Value(), random.Value()} * sprite.PixelSize();
+    if (sprite.GetPixel(int(pixel.x), int(pixel.y)).a > 0) return pixel;
+  }
+  return std::nullopt;
+}
+
+/// A cheap, smooth wave of period 1 between -1 and 1.
+float Wave(float x) { return 2 * Smoothstep(2 * std::abs(x - std::floor(x) - 0.5f)) - 1; }
+
+Vec2 Swirl(Vec2 at, float time) { return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)}; }
+
+}  // namespace
+
+void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
+  random = RandomStream(Random::Stream().Bits());
+  if (settings.playOnEnable) Begin();
+}
+
+void ParticleSystem::OnDisable() {
+  Renderer::OnDisable();
+  particles.clear();
+  lastPosition.reset();
+  emitting = played = false;
+}
+
+void ParticleSystem::Begin() {
+  if (emitting) return;
+  emitting = burstDue = played = true;
+  roundTime = -settings.delay;
+  owed = 1;  // The first particle of a stream comes at once.
+}
+
+void ParticleSystem::Play() {
+  std::vector<const ParticleSystem*> subEmitters;
+  Owner().ForEachInChildren<ParticleSystem>([&](ParticleSystem& system) {
+    if (system.onDeath) subEmitters.push_back(system.onDeath);
+    if (system.onHit) subEmitters.push_back(system.onHit);
+    if (!Contains(subEmitters, &system)) system.Begin();
+  });
+}
+
+void ParticleSystem::Stop() {
+  Owner().ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.emitting = false; });
+}
+
+void ParticleSystem::Clear() {
+  Stop();
+  Owner().ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.particles.clear(); });
+}
+
+bool ParticleSystem::IsPlaying() const {
+  bool playing = emitting || !particles.empty();
+  if (!playing)
+    Owner().ForEachInChildren<ParticleSystem>(
+        [&](const ParticleSystem& system) { playing |= system.emitting || !system.particles.empty(); });
+  return playing;
+}
+
+void ParticleSystem::Emit(int count) { EmitAt(Owner().Position(), count); }
+
+void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
+  Pose emitter = Owner().WorldPose();
+  emitter.position = worldPoint;
+  for (int i = 0; i < std::min(count, kMostParticles); ++i) Spawn(emitter, 0);
+}
+
+void ParticleSystem::LateUpdate() {
+  if (!emitting && !played && particles.empty()) return lastPosition.reset();
+  const float seconds = Time::Delta(settings.time);
+  const Vec2 position = Owner().Position();
+  if (seconds > 0) {
+    velocity = (position - lastPosition.value_or(position)) / seconds;
+    Move(seconds);
+  }
+  if (emitting) EmitOverTime(seconds);
+  lastPosition = position;
+  if (!hits.empty()) ReportHits();
+  if (played && !IsPlaying()) Finish();
+}
+
+void ParticleSystem::EmitOverTime(float seconds) {
+  roundTime += seconds;
+  if (roundTime < 0) return;
+  if (std::exchange(burstDue, false)) Emit(BurstCount());
+
+  if (const float perSecond = settings.rate + settings.ratePerUnit * Length(velocity); perSecond > 0 && seconds > 0) {
+    // Each is born at its own moment of the frame, so that a fast emitter leaves a line and not clumps.
+    Pose emitter = Owner().WorldPose();
+    for (owed = std::min(owed + perSecond * seconds, float(settings.maxParticles) + 1); owed >= 1; owed -= 1) {
+      const float age = std::min((owed - 1) / perSecond, seconds);
+      emitter.position = Owner().Position() - (settings.local ? Vec2(0) : velocity * age);
+      Spawn(emitter, settings.collision.enabled ? 0 : age);
+    }
+  }
+
+  if (roundTime < settings.duration) return;
+  emitting = settings.loop;
+  if (settings.loop && settings.duration > 0) {
+    roundTime = Repeat(roundTime, settings.duration);
+    burstDue = true;
+  }
+}
+
+void ParticleSystem::Spawn(const Pose& emitter, float age) {
+  if (int(particles.size()) >= std::min(settings.maxParticles, kMostParticles)) return;
+  const ParticleShape& shape = settings.shape;
+  Color color = settings.otherColor ? Lerp(settings.color, *settings.otherColor, random.Value()) : settings.color;
+  Vec2 start = shape.offset;
+  if (shape.radius != 0) start += random.InCircle() * shape.radius;
+  if (shape.box != Vec2(0))
+    start += Rotated(Vec2{random.Value() - 0.5f, random.Value() - 0.5f} * shape.box, shape.boxAngle);
+  if (shape.sprite) {
+    const std::optional<Vec2> pixel = VisiblePixel(shape.sprite, random);
+    if (!pixel) return;
+    start += shape.sprite.PixelToLocal(*pixel);
+    if (shape.colorOfSprite) color = color * Color::From(shape.sprite.GetPixel(int(pixel->x), int(pixel->y)));
+  }
+  const Vec2 heading = Direction(shape.direction + (random.Value() - 0.5f) * shape.arc);
+
+  LiveParticle particle{.position = start,
+                        .velocity = heading * Pick(settings.speed),
+                        .life = 0,
+                        .ageing = 1 / std::max(Pick(settings.lifetime), 0.001f),
+                        .size = Pick(settings.size),
+                        .rotation = Pick(settings.rotation),
+                        .spin = Pick(settings.spin),
+                        .color = color.ToBytes(),
+                        .frame = uint32_t(random.Int(0, settings.frames))};
+  if (settings.local) {
+    particle.position += Owner().InverseTransformPoint(emitter.position);
+  } else {
+    particle.position = emitter.TransformPoint(start);
+    particle.velocity = emitter.TransformVector(particle.velocity) + velocity * settings.inheritVelocity;
+    particle.size *= std::sqrt(std::abs(emitter.scale.x * emitter.scale.y));
+  }
+  particle.position += particle.velocity * age;
+  if (!IsFinite(particle.position) || !IsFinite(particle.size)) return;
+  if (particles.empty()) reach = {particle.position, particle.position};
+  Include(particle);
+  particles.push_back(particle);
+}
+
+void ParticleSystem::Include(const LiveParticle& particle) {
+  reach = reach.Including(particle.position).Including(particle.position - particle.velocity * settings.stretch);
+  largest = std::max(largest, particle.size);
+}
+
+void ParticleSystem::Move(float seconds) {
+  if (particles.empty()) return;
+  Physics& physics = Service<Physics>();
+  Vec2 pull = (physics.Gravity() * settings.gravity + settings.force) * seconds;
+  if (settings.local) pull = Owner().WorldPose().InverseTransformVector(pull);
+  const float kept = std::exp(-settings.drag * seconds);
+  const float swirl = settings.turbulence * seconds;
+  const float now = float(std::fmod(Time::Now(settings.time), 1000));
+  const bool collides = settings.collision.enabled && !settings.local;
+  ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
+
+  reach = {particles[0].position, particles[0].position};
+  size_t alive = 0;
+  for (LiveParticle& particle : particles) {
+    const Vec2 from = particle.position;
+    particle.velocity = (particle.velocity + pull) * kept;
+    if (swirl != 0) particle.velocity += Swirl(from, now + particle.ageing) * swirl;
+    particle.position += particle.velocity * seconds;
+    particle.rotation += particle.spin * seconds;
+    particle.life += particle.ageing * seconds;
+    if (collides) Collide(particle, from, physics);
+    if (particle.life < 1) {
+      Include(particle);
+      particles[alive++] = particle;
+    } else if (mourner) {
+      mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
+                      mourner->BurstCount());
+    }
+  }
+  particles.resize(alive);
+}
+
+void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics) {
+  const ParticleCollision& rules = settings.collision;
+  const Vec2 move = particle.position - from;
+  if (move == Vec2(0)) return;
+  const std::optional<RayHit> hit = physics.Raycast(from, move, Length(move), QueryFilter::SolidOnly(rules.layers));
+  if (!hit) return;
+  Object& other = hit->collider->Owner();
+  if (rules.ignoreOwnTree && &other.Root() == &Owner().Root()) return;
+  if (rules.report) hits.push_back({hit->collider, &other, hit->point, hit->normal, particle.velocity});
+  if (hit->distance == 0) return;  // Born inside it: let it fly out.
+
+  const Vec2 into = hit->normal * Dot(particle.velocity, hit->normal);
+  particle.velocity = (particle.velocity - into) * (1 - rules.friction) - into * rules.bounce;
+  particle.position = hit->point + hit->normal * kSkin;
+  particle.spin *= 1 - rules.friction;
+  particle.life += rules.lifetimeLoss;
+  if (onHit && onHit != this) onHit->EmitAt(particle.position, onHit->BurstCount());
+}
+
+void ParticleSystem::ReportHits() {
+  // Grouped by object in the order first hit, not by address, so that a run can be repeated.
+  for (auto first = hits.begin(); first != hits.end();) {
+    auto end = std::next(first);
+    for (auto hit = end; hit != hits.end(); ++hit)
+      if (hit->object == first->object) std::iter_swap(hit, end++);
+    if (first->object->Active())
+      Owner().Send(&IParticleCollisionListener::OnParticleCollision, *first->object,
+                   std::span<const ParticleHit>(first, end));
+    first = end;
+  }
+  hits.clear();
+}
+
+void ParticleSystem::Finish() {
+  played = false;
+  Owner().Send(&IParticlesStoppedListener::OnParticleSystemStopped);
+  if (settings.whenDone == WhenDone::Deactivate) Owner().SetActive(false);
+  if (settings.whenDone == WhenDone::Destroy) Owner().Destroy();
+}
+
+}  // namespace kavit
