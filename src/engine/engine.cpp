@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_scene.h"
@@ -17,7 +18,7 @@ Engine::Engine(const EngineOptions& options) : scene(options.seed) {
 
   services.Add<Input>();
 
-  // TODO(physics): the world.
+  services.Add<Physics>();
 
   services.Add<SpriteLibrary>();
   services.Add<Graphics>(services.Add<RenderScene>());
@@ -37,6 +38,7 @@ void Engine::Frame(float realSeconds) {
 
   // TODO(widgets): pointer and key events.
 
+  Service<Physics>().BeginFrame();
   for (int i = 0; i < steps; ++i) Step();
   scene.smoothing.Show();
 
@@ -61,7 +63,7 @@ void Engine::Step() {
   scene.smoothing.BeginStep();
   scene.clock.inStep = true;
   scene.Run(Phase::Step);
-  // TODO(physics): solve, then deliver contacts.
+  Service<Physics>().Step();
   scene.scheduler.ResumeRoutines(Moment::AfterStep);
   scene.clock.inStep = false;
 }

@@ -39,6 +39,8 @@ class Body final : public Component {
   float Mass() const;
   void SetMass(float mass);
   float Inertia() const;
+  /// Keeps the inertia at least that of a ring of this radius. Chains of small bodies hold their limits far better so.
+  void SetMinTurningRadius(float radius);
   /// From the body's origin along its own axes, neither scaled nor mirrored. Until set, the centre of its solid shapes.
   Vec2 CenterOfMass() const;
   void SetCenterOfMass(Vec2 center);

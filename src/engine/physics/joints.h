@@ -31,6 +31,7 @@ class DistanceJoint final : public LengthJoint {
   void SetMaxDistanceOnly(bool value) { Set(maxDistanceOnly, value); }
 
  private:
+  void Complete(JointFrame& frame) const override;
   void Tune(b2Joint& joint) const override;
 
   bool maxDistanceOnly = false;
@@ -45,6 +46,7 @@ class SpringJoint final : public LengthJoint {
   void SetDampingRatio(float value) { Set(dampingRatio, value); }
 
  private:
+  void Complete(JointFrame& frame) const override;
   void Tune(b2Joint& joint) const override;
 
   float frequency = 1;
@@ -156,7 +158,6 @@ class TargetJoint final : public Joint {
 
  private:
   void Configure() override;
-  void Complete(JointFrame& frame) const override;
   b2Joint* Build(const JointFrame& frame) const override;
   void Tune(b2Joint& joint) const override;
 

@@ -1,0 +1,195 @@
+#include "engine/physics/physics.h"
+#include "engine/physics/solver/solver.h"
+
+namespace kavit {
+namespace {
+
+/// What an unlimited cast is cut down to: across any map, yet short enough to keep its hits precise.
+constexpr float kLongestCast = 1e4f;
+
+bool Sees(QueryFilter filter, const ColliderState& collider) {
+  return filter.layers.Has(collider.layer) && (filter.triggers || !collider.trigger);
+}
+
+auto Rank(const Collider* collider) { return std::pair{collider->Owner().Z(), ColliderState::Of(*collider).serial}; }
+
+bool Precedes(const RayHit& a, const RayHit& b) {
+  return a.distance != b.distance ? a.distance < b.distance : Rank(a.collider) < Rank(b.collider);
+}
+
+template <class... Values>
+bool IsUsable(Values... values) {
+  if ((InRange(values, 2 * kFarthest) && ...)) return true;
+  Log::ErrorOnce("Dropped a physics query that is not finite or far too large");
+  return false;
+}
+
+b2AABB BoxAround(Vec2 a, Vec2 b, float margin) {
+  return {ToSolver(glm::min(a, b) - margin), ToSolver(glm::max(a, b) + margin)};
+}
+
+/// A circle, or with radius 0 a point, moved along a line.
+class Cast {
+ public:
+  Cast(Vec2 origin, float radius, Vec2 heading, float distance)
+      : origin(origin),
+        direction(Normalized(heading)),
+        radius(std::max(radius, 0.0f)),
+        length(direction == Vec2(0) ? 0 : Clamp(distance, 0, kLongestCast)),
+        usable(IsUsable(origin, direction, this->radius, length)) {}
+
+  /// Calls `found` for each fixture met; it returns the distance beyond which it wants no more.
+  template <class Found>
+  void Run(Solver& solver, QueryFilter filter, Found&& found) const {
+    if (!usable) return;
+    solver.Sync();
+    float wanted = length;
+    const auto test = [&](b2Fixture& fixture) {
+      if (!Sees(filter, ColliderState::Of(fixture))) return;
+      if (const std::optional<RayHit> hit = radius > 0 ? CircleHit(fixture) : RayHitOn(fixture))
+        wanted = std::min(wanted, found(*hit));
+    };
+    // Box2D's ray aborts when rounding leaves it no length.
+    if (radius > 0 || Distance(origin, End()) < 0.1f)
+      return solver.ForEachFixtureIn(BoxAround(origin, End(), radius), test);
+
+    struct Callback {
+      float RayCastCallback(const b2RayCastInput&, int proxy) {
+        visit(solver.FixtureOf(proxy));
+        return std::min((wanted + b2_linearSlop) / length, 1.0f);  // A little further, to see ties.
+      }
+      const Solver& solver;
+      decltype(test) visit;
+      const float &wanted, &length;
+    } callback{solver, test, wanted, length};
+    solver.BroadPhase().RayCast(&callback, {ToSolver(origin), ToSolver(End()), 1});
+  }
+
+ private:
+  Vec2 End() const { return origin + direction * length; }
+
+  std::optional<RayHit> RayHitOn(b2Fixture& fixture) const {
+    Collider& collider = ColliderState::Of(fixture).component;
+    if (fixture.TestPoint(ToSolver(origin))) return RayHit{collider, origin, -direction, 0};
+    b2RayCastOutput output;
+    if (length == 0 || !fixture.RayCast(&output, {ToSolver(origin), ToSolver(End()), 1}, 0)) return {};
+    const float distance = output.fraction * length;
+    return RayHit{collider, origin + direction * distance, FromSolver(output.normal), distance};
+  }
+
+  /// Advances to where the circle would meet the shape's tangent, again and again. A convex shape lies wholly behind
+  /// its tangents, so this never overshoots.
+  std::optional<RayHit> CircleHit(b2Fixture& fixture) const {
+    constexpr int kMostRounds = 32;
+    constexpr float kTouching = 1e-3f;
+    float travelled = 0;
+    for (int round = 0; round < kMostRounds && travelled <= length; ++round) {
+      const Vec2 center = origin + direction * travelled;
+      const Vec2 nearest = NearestOnShape(*fixture.GetShape(), fixture.GetBody()->GetTransform(), center);
+      const Vec2 normal = Normalized(center - nearest);
+      const float gap = Distance(center, nearest) - radius, approach = -Dot(normal, direction);
+      if (gap < kTouching)
+        return RayHit{ColliderState::Of(fixture).component, nearest, round == 0 ? -direction : normal, travelled};
+      if (approach <= 0) break;
+      travelled += gap / approach;
+    }
+    return {};
+  }
+
+  Vec2 origin, direction;
+  float radius, length;
+  bool usable;
+};
+
+void AddOverlaps(const Solver& solver, const b2Shape& shape, const b2Transform& transform, QueryFilter filter,
+                 ColliderList& found) {
+  b2AABB box;
+  shape.ComputeAABB(&box, transform, 0);
+  solver.ForEachFixtureIn(box, [&](b2Fixture& fixture) {
+    const ColliderState& collider = ColliderState::Of(fixture);
+    if (Sees(filter, collider) &&
+        b2TestOverlap(&shape, 0, fixture.GetShape(), 0, transform, collider.host->GetTransform()))
+      found.push_back(&collider.component);
+  });
+}
+
+ColliderList InOrder(ColliderList found) {
+  std::ranges::sort(found, {}, Rank);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace
+
+std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
+  return CircleCast(origin, 0, direction, distance, filter);
+}
+
+RayHits Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
+  return CircleCastAll(origin, 0, direction, distance, filter);
+}
+
+std::optional<RayHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                          QueryFilter filter) {
+  std::optional<RayHit> first;
+  Cast(origin, radius, direction, distance).Run(*solver, filter, [&](const RayHit& hit) {
+    if (!first || Precedes(hit, *first)) first = hit;
+    return first->distance;
+  });
+  return first;
+}
+
+RayHits Physics::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter) {
+  RayHits hits(&solver->resultMemory);
+  Cast(origin, radius, direction, distance).Run(*solver, filter, [&](const RayHit& hit) {
+    const auto known = std::ranges::find(hits, hit.collider.Ptr(), [](const RayHit& h) { return h.collider.Ptr(); });
+    if (known == hits.end())
+      hits.push_back(hit);
+    else if (hit.distance < known->distance)
+      *known = hit;
+    return kUnlimited;
+  });
+  std::ranges::sort(hits, Precedes);
+  return hits;
+}
+
+Collider* Physics::ColliderAt(Vec2 point, QueryFilter filter) {
+  const std::optional<RayHit> hit = Raycast(point, {0, 0}, 0, filter);
+  return hit ? hit->collider.Ptr() : nullptr;
+}
+
+ColliderList Physics::OverlapPoint(Vec2 point, QueryFilter filter) { return OverlapCircle(point, 0, filter); }
+
+ColliderList Physics::OverlapCircle(Vec2 center, float radius, QueryFilter filter) {
+  ColliderList found(&solver->resultMemory);
+  Cast(center, radius, {0, 0}, 0).Run(*solver, filter, [&](const RayHit& hit) {
+    found.push_back(hit.collider);
+    return kUnlimited;
+  });
+  return InOrder(std::move(found));
+}
+
+ColliderList Physics::OverlapBox(Vec2 center, Vec2 size, float angle, QueryFilter filter) {
+  ColliderList found(&solver->resultMemory);
+  if (!IsUsable(center, size, WrapAngle(angle))) return found;
+  solver->Sync();
+  b2PolygonShape box;
+  box.SetAsBox(std::abs(size.x) / 2, std::abs(size.y) / 2);
+  box.m_radius = 0;
+  AddOverlaps(*solver, box, {ToSolver(center), b2Rot(Radians(angle))}, filter, found);
+  return InOrder(std::move(found));
+}
+
+ColliderList Physics::OverlapCollider(const Collider& collider, QueryFilter filter) {
+  ColliderList found(&solver->resultMemory);
+  solver->Sync();
+  ForEachShape(collider, [&](const b2Shape& shape, const b2Transform& transform) {
+    AddOverlaps(*solver, shape, transform, filter, found);
+  });
+  const Body* body = collider.AttachedBody();
+  std::erase_if(found,
+                [&](const Collider* other) { return other == &collider || (body && other->AttachedBody() == body); });
+  return InOrder(std::move(found));
+}
+
+}  // namespace kavit

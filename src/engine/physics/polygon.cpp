@@ -1,0 +1,217 @@
+#include "engine/physics/polygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <polyclipping/clipper.hpp>
+#include <utility>
+
+namespace kavit {
+namespace {
+
+namespace clip = ClipperLib;
+
+constexpr double kClipperUnits = 1e5;  ///< Clipper works in whole numbers; this many make one unit.
+
+/// Twice the area of the triangle: positive when a, b, c turn left.
+double Turn(Vec2 a, Vec2 b, Vec2 c) {
+  return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
+}
+
+/// The corners of a ring, with wrap-around.
+template <class Ring>
+auto Before(const Ring& ring, std::size_t i) {
+  return ring[(i + ring.size() - 1) % ring.size()];
+}
+template <class Ring>
+auto After(const Ring& ring, std::size_t i) {
+  return ring[(i + 1) % ring.size()];
+}
+
+bool IsEar(std::span<const Vec2> points, const std::vector<int>& ring, std::size_t i) {
+  const Vec2 a = points[Before(ring, i)], b = points[ring[i]], c = points[After(ring, i)];
+  return Turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](int index) {
+           const Vec2 p = points[index];
+           return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+         });
+}
+
+clip::Paths ToClipper(std::span<const Polygon> paths) {
+  clip::Paths result;
+  for (const Polygon& path : paths) {
+    clip::Path& converted = result.emplace_back();
+    for (Vec2 p : path) converted.emplace_back(std::llround(p.x * kClipperUnits), std::llround(p.y * kClipperUnits));
+  }
+  return result;
+}
+
+/// Turns any paths into simple outlines. A hole is opened by cutting the shape in two through it.
+void Untangle(const clip::Paths& paths, int cutsLeft, std::vector<Polygon>& outlines) {
+  clip::Paths simple;
+  clip::SimplifyPolygons(paths, simple, clip::pftEvenOdd);
+  const auto hole = std::ranges::find_if_not(simple, clip::Orientation);
+  if (hole == simple.end() || cutsLeft == 0) {
+    for (const clip::Path& path : simple) {
+      if (!clip::Orientation(path)) continue;
+      Polygon& outline = outlines.emplace_back();
+      for (const clip::IntPoint& p : path) outline.emplace_back(p.X / kClipperUnits, p.Y / kClipperUnits);
+    }
+    return;
+  }
+  const auto [left, right] = std::ranges::minmax(*hole, {}, &clip::IntPoint::X);
+  const clip::cInt cut = std::midpoint(left.X, right.X);
+  constexpr auto kFar = static_cast<clip::cInt>(1e7 * kClipperUnits);
+  for (const clip::cInt side : {-kFar, kFar}) {
+    clip::Clipper clipper;
+    clipper.AddPaths(simple, clip::ptSubject, true);
+    clipper.AddPath({{cut, -kFar}, {side, -kFar}, {side, kFar}, {cut, kFar}}, clip::ptClip, true);
+    clip::Paths half;
+    clipper.Execute(clip::ctIntersection, half);
+    Untangle(half, cutsLeft - 1, outlines);
+  }
+}
+
+bool IsConvex(std::span<const Vec2> points, const std::vector<int>& ring) {
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    if (Turn(points[Before(ring, i)], points[ring[i]], points[After(ring, i)]) < 0) return false;
+  return true;
+}
+
+/// Triangulates, and glues each triangle to its earlier neighbours for as long as the result stays convex.
+void SplitSimple(const Polygon& outline, std::size_t maxCorners, std::vector<Polygon>& pieces) {
+  const std::vector<int> triangles = Triangulate(outline);
+  std::vector<std::vector<int>> rings;
+  std::map<std::pair<int, int>, std::size_t> ringOfEdge;
+  for (std::size_t t = 0; t < triangles.size(); t += 3) {
+    std::vector<int> ring{triangles[t], triangles[t + 1], triangles[t + 2]};
+    for (std::size_t side = 0; side < 3; ++side) {
+      const int from = triangles[t + side], to = triangles[t + (side + 1) % 3];
+      const auto found = ringOfEdge.find({to, from});
+      if (found == ringOfEdge.end()) continue;
+      std::vector<int>& neighbour = rings[found->second];
+      if (neighbour.empty() || ring.size() + neighbour.size() - 2 > maxCorners) continue;
+      std::ranges::rotate(neighbour, std::ranges::find(neighbour, from));  // Now runs from `from` round to `to`.
+      std::vector<int> merged = ring;
+      merged.insert(std::ranges::find(merged, from) + 1, neighbour.begin() + 1, neighbour.end() - 1);
+      if (!IsConvex(outline, merged)) continue;
+      ring = std::move(merged);
+      neighbour.clear();
+    }
+    for (std::size_t i = 0; i < ring.size(); ++i) ringOfEdge[{ring[i], After(ring, i)}] = rings.size();
+    rings.push_back(std::move(ring));
+  }
+  for (const std::vector<int>& ring : rings) {
+    Polygon corners;
+    for (int index : ring) corners.push_back(outline[index]);
+    if (Polygon piece = ConvexHull(corners); piece.size() >= 3) pieces.push_back(std::move(piece));
+  }
+}
+
+}  // namespace
+
+float SignedArea(std::span<const Vec2> outline) {
+  double sum = 0;
+  for (std::size_t i = 2; i < outline.size(); ++i) sum += Turn(outline[0], outline[i - 1], outline[i]);
+  return static_cast<float>(sum / 2);
+}
+
+float PolygonArea(std::span<const Vec2> outline) { return std::abs(SignedArea(outline)); }
+
+Vec2 PolygonCentroid(std::span<const Vec2> outline) {
+  if (outline.empty()) return {0, 0};
+  Vec2 weighted{0, 0};
+  float total = 0;
+  for (std::size_t i = 2; i < outline.size(); ++i) {
+    const auto weight = static_cast<float>(Turn(outline[0], outline[i - 1], outline[i]));
+    weighted += weight * (outline[i - 1] + outline[i] - 2.0f * outline[0]) / 3.0f;
+    total += weight;
+  }
+  if (total != 0) return outline[0] + weighted / total;
+  return std::accumulate(outline.begin(), outline.end(), Vec2{0, 0}) / static_cast<float>(outline.size());
+}
+
+bool PolygonContains(std::span<const Vec2> outline, Vec2 point) {
+  bool inside = false;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i], b = After(outline, i);
+    if ((a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y)) inside = !inside;
+  }
+  return inside;
+}
+
+bool HasCrossingEdges(std::span<const Vec2> outline) {
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    for (std::size_t j = i + 2; j < outline.size(); ++j) {
+      const Vec2 a = outline[i], b = outline[i + 1], c = outline[j], d = After(outline, j);
+      if (Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0) return true;
+    }
+  }
+  return false;
+}
+
+Vec2 ClosestPointOnSegment(Vec2 from, Vec2 to, Vec2 point) {
+  const Vec2 along = to - from;
+  const float lengthSquared = Dot(along, along);
+  if (lengthSquared == 0) return from;
+  return from + along * std::clamp(Dot(point - from, along) / lengthSquared, 0.0f, 1.0f);
+}
+
+Polygon ConvexHull(std::span<const Vec2> points) {
+  Polygon sorted(points.begin(), points.end());
+  if (sorted.size() < 3) return sorted;
+  std::ranges::sort(sorted, {}, [](Vec2 p) { return std::pair{p.x, p.y}; });
+  Polygon hull;
+  for (int half = 0; half < 2; ++half) {
+    const std::size_t start = hull.size();
+    for (Vec2 p : sorted) {
+      while (hull.size() >= start + 2 && Turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();  // The other half starts with it.
+    std::ranges::reverse(sorted);
+  }
+  return hull;
+}
+
+Polygon ThinOutline(std::span<const Vec2> outline, std::size_t maxPoints) {
+  // Weighing corners takes quadratic time, so a huge outline is first sampled evenly.
+  const std::size_t stride = outline.size() / std::max<std::size_t>(2000, 2 * maxPoints) + 1;
+  Polygon thin;
+  for (std::size_t i = 0; i < outline.size(); i += stride) thin.push_back(outline[i]);
+  const auto weight = [&](std::size_t i) { return std::abs(Turn(Before(thin, i), thin[i], After(thin, i))); };
+  while (thin.size() > maxPoints) {
+    std::pair lightest{weight(0), std::size_t{0}};
+    for (std::size_t i = 1; i < thin.size(); ++i) lightest = std::min(lightest, {weight(i), i});
+    thin.erase(thin.begin() + static_cast<std::ptrdiff_t>(lightest.second));
+  }
+  return thin;
+}
+
+std::vector<int> Triangulate(std::span<const Vec2> outline) {
+  std::vector<int> ring(outline.size()), triangles;
+  std::iota(ring.begin(), ring.end(), 0);
+  if (SignedArea(outline) < 0) std::ranges::reverse(ring);
+  for (std::size_t i = 0, misses = 0; ring.size() >= 3 && misses < ring.size(); i = (i + 1) % ring.size()) {
+    const int a = Before(ring, i), b = ring[i], c = After(ring, i);
+    const bool flat = Turn(outline[a], outline[b], outline[c]) == 0;
+    if (!flat && !IsEar(outline, ring, i)) {
+      ++misses;
+      continue;
+    }
+    if (!flat) triangles.insert(triangles.end(), {a, b, c});
+    ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+    misses = 0;
+  }
+  return triangles;
+}
+
+std::vector<Polygon> SplitConvex(std::span<const Polygon> paths, std::size_t maxCorners) {
+  constexpr int kMaxCuts = 16;
+  std::vector<Polygon> outlines, pieces;
+  Untangle(ToClipper(paths), kMaxCuts, outlines);
+  for (const Polygon& outline : outlines) SplitSimple(outline, maxCorners, pieces);
+  return pieces;
+}
+
+}  // namespace kavit

@@ -1,0 +1,198 @@
+#include "engine/physics/solver/body_state.h"
+
+#include "engine/physics/solver/solver.h"
+#include "engine/scene/object.h"
+
+namespace kavit {
+namespace {
+
+b2BodyType ToSolver(BodyType type) {
+  return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+}
+
+/// The solid shapes of a body, taken together at a density of 1.
+struct Footprint {
+  float area = 0;
+  Vec2 center{0};
+  float spread = 1;  ///< The inertia about the centre, for a mass of 1.
+  float length = 0;
+};
+
+Footprint Measure(const b2Body& body) {
+  glm::dvec2 moment{0};
+  double area = 0, inertia = 0;
+  std::optional<b2AABB> bounds;
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, ToSolver(Pose{}), 0);
+    if (bounds) box.Combine(*bounds);
+    bounds = box;
+    b2MassData part;
+    fixture->GetShape()->ComputeMass(&part, 1);
+    area += part.mass;
+    moment += glm::dvec2(FromSolver(part.center)) * double{part.mass};
+    inertia += part.I;
+  }
+  Footprint footprint;
+  if (bounds) footprint.length = 2 * std::max(bounds->GetExtents().x, bounds->GetExtents().y);
+  if (area <= 0) return footprint;
+  const glm::dvec2 center = moment / area;
+  footprint.area = static_cast<float>(area);
+  footprint.center = center;
+  footprint.spread = static_cast<float>(inertia / area - glm::dot(center, center));
+  return footprint;
+}
+
+/// A limb, 0.1 units thick, is swept from 5 units a second on. Thicker bodies must not sink in past their middle.
+float SafeTravel(float thickness) {
+  return std::max(Clamp(thickness + 2 * b2_polygonRadius, 0.04f, 0.1f), thickness / 2);
+}
+
+}  // namespace
+
+void BodyState::MarkDirty() {
+  if (!solver || (!body && !component.Running()) || std::exchange(dirty, true)) return;
+  solver->dirtyBodies.push_back(this);
+}
+
+void BodyState::MarkTreeDirty() {
+  MarkDirty();
+  component.Owner().ForEachInChildren<Body>([](Body& below) { Of(below).MarkDirty(); });
+  component.Owner().ForEachInChildren<Collider>([](Collider& below) { ColliderState::Of(below).MarkDirty(); });
+}
+
+b2Body* BodyState::Live() {
+  if (solver) solver->Sync();
+  return body;
+}
+
+void BodyState::Refresh() {
+  dirty = false;
+  Object& object = component.Owner();
+  if (!component.Running() || !simulated) return Destroy();
+  const Pose pose = object.SolverPose();
+  const bool moved = !body || IsDisplaced(*body, pose);
+  if (moved && !Accept(component, "position", pose.position, kFarthest)) return;
+
+  const Body* oldCarrier = carrier;
+  carrier = type == BodyType::Kinematic && object.Parent() ? object.Parent()->GetInParents<Body>() : nullptr;
+  object.SetSimulated(!carrier);
+  if (!body) Create();
+  if (carrier != oldCarrier) solver->Refilter(*body);
+  if (body->GetType() != ToSolver(type)) {
+    body->SetType(ToSolver(type));
+    MarkMassDirty();
+  }
+  if (body->IsFixedRotation() != rotationLocked) {
+    body->SetFixedRotation(rotationLocked);
+    MarkMassDirty();
+  }
+  if (moved) solver->Teleport(*body, pose);
+  const bool resized = std::exchange(scale, pose.scale) != pose.scale;
+  if (moved || resized) MarkJointsDirty();
+}
+
+void BodyState::Create() {
+  b2BodyDef def;
+  def.type = ToSolver(type);
+  def.linearDamping = drag;
+  def.angularDamping = angularDrag;
+  def.gravityScale = gravityScale;
+  def.allowSleep = canSleep;
+  def.fixedRotation = rotationLocked;
+  body = solver->world.CreateBody(&def);
+  slot = solver->bodies.size();
+  solver->bodies.push_back(this);
+  solver->bodiesAppeared = justMade = true;
+  MarkMassDirty();
+  component.Owner().ForEachInChildren<Collider>([](Collider& below) { ColliderState::Of(below).MarkDirty(); });
+}
+
+void BodyState::Destroy() {
+  force = Vec2(0);
+  torque = 0;
+  targetPosition.reset();
+  targetAngle.reset();
+  if (!body) return;
+  restingVelocity = FromSolver(body->GetLinearVelocity());
+  restingSpin = Degrees(body->GetAngularVelocity());
+  while (!colliders.empty()) {
+    ColliderState& collider = ColliderState::Of(*colliders.back());
+    collider.MarkDirty();
+    collider.Detach();
+  }
+  while (const b2JointEdge* edge = body->GetJointList()) JointState::Of(*edge->joint).Unbuild();
+  solver->world.DestroyBody(std::exchange(body, nullptr));
+  RemoveSlotted(solver->bodies, *this);
+  // A successor on the same object may be in the solver already.
+  const Body* successor = component.Get<Body>();
+  if (!successor || !Of(*successor).body) component.Owner().SetSimulated(false);
+}
+
+void BodyState::MarkJointsDirty() {
+  for (const b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next)
+    JointState::Of(*edge->joint).MarkDirty();
+}
+
+void BodyState::MarkMassDirty() {
+  if (body && !std::exchange(massDirty, true)) solver->dirtyMasses.push_back(this);
+}
+
+void BodyState::ApplyMass() {
+  massDirty = false;
+  if (!body) return;
+  const Footprint footprint = Measure(*body);
+  const Vec2 center = centerOfMass.value_or(footprint.center);
+  // Box2D wants the inertia about the origin and takes the offset's share off again; rounding must leave some over.
+  const float offsetShare = LengthSquared(center);
+  const float spread = std::max({footprint.spread + LengthSquared(center - footprint.center),
+                                 minTurningRadius * minTurningRadius, 1e-4f * offsetShare, 1e-6f});
+  const b2MassData data{mass, ToSolver(center), mass * (spread + offsetShare)};
+  body->SetMassData(&data);
+  if (std::exchange(justMade, false)) {
+    body->SetLinearVelocity(ToSolver(restingVelocity));
+    body->SetAngularVelocity(rotationLocked ? 0 : Radians(restingSpin));
+  }
+
+  const float thickness = footprint.length > 0 ? footprint.area / footprint.length : 0;
+  safeTravel = footprint.length > 0 ? SafeTravel(thickness) : kUnlimited;
+  overhang = (footprint.length - thickness) / 2;
+  area = footprint.area;
+  solver->Wake(*body);
+  MarkJointsDirty();  // Springs are as stiff as their bodies are heavy.
+}
+
+bool BodyState::PrepareStep() {
+  if (type == BodyType::Static) return false;
+  if (targetPosition)
+    body->SetLinearVelocity(ToSolver((*targetPosition - FromSolver(body->GetPosition())) / Time::kStep));
+  if (targetAngle && !rotationLocked)
+    body->SetAngularVelocity(Radians(DeltaAngle(Degrees(body->GetAngle()), *targetAngle)) / Time::kStep);
+  if (carrier) {
+    body->SetLinearVelocity(b2Vec2_zero);
+    body->SetAngularVelocity(0);
+  }
+  if (force != Vec2(0)) body->ApplyForceToCenter(ToSolver(force), true);
+  if (torque != 0) body->ApplyTorque(torque, true);
+  return wasAwake = body->IsAwake();
+}
+
+bool BodyState::IsFast() const {
+  if (!continuous) return false;
+  const Vec2 velocity = FromSolver(body->GetLinearVelocity()) + force * (Time::kStep / mass);
+  return (Length(velocity) + std::abs(body->GetAngularVelocity()) * overhang) * Time::kStep > safeTravel;
+}
+
+void BodyState::FinishStep() {
+  force = Vec2(0);
+  torque = 0;
+  if (std::exchange(targetPosition, std::nullopt)) body->SetLinearVelocity(b2Vec2_zero);
+  if (std::exchange(targetAngle, std::nullopt)) body->SetAngularVelocity(0);
+  if (carrier) return MarkDirty();
+  if (type == BodyType::Static || !(wasAwake || body->IsAwake())) return;
+  const b2Transform& transform = body->GetTransform();
+  component.Owner().MoveBySolver(FromSolver(transform.p), Degrees(body->GetAngle()), {transform.q.c, transform.q.s});
+}
+
+}  // namespace kavit

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <box2d/b2_body.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/body.h"
+
+namespace kavit {
+
+class Solver;
+
+/// A body's settings, and its counterpart in the solver, which exists only while the body is running and simulated.
+struct BodyState {
+  explicit BodyState(Body& component) : component(component) {}
+  static BodyState& Of(const Body& body) { return *body.state; }
+
+  void MarkDirty();
+  /// Also the bodies and colliders below it, whose nearest body may have changed.
+  void MarkTreeDirty();
+  /// The solver's body with every change applied, or null.
+  b2Body* Live();
+
+  /// Makes, moves or removes the solver's body to match the component.
+  void Refresh();
+  /// Has the mass applied again once the colliders are up to date: changing a fixture or the type resets it.
+  void MarkMassDirty();
+  void ApplyMass();
+
+  /// Hands over this step's forces and moves. Returns whether the body is awake.
+  bool PrepareStep();
+  /// Whether it could pass through something in this step, were it not swept.
+  bool IsFast() const;
+  /// Passes the result of the step on to the object.
+  void FinishStep();
+
+  Body& component;
+  Solver* solver = nullptr;
+  b2Body* body = nullptr;
+
+  // Read at each step.
+  Vec2 force{0};
+  float torque = 0;
+  std::optional<Vec2> targetPosition;
+  std::optional<float> targetAngle;
+  float safeTravel = 0;  ///< How far it may move in a step without a sweep.
+  float overhang = 0;    ///< How far its ends stick out, and so travel per radian of turn.
+  BodyType type = BodyType::Dynamic;
+  bool continuous = true, wasAwake = false;
+  const Body* carrier = nullptr;  ///< The body that this kinematic one rides on.
+
+  float mass = 1, drag = 0, angularDrag = 0.05f, gravityScale = 1;
+  float minTurningRadius = 0;
+  std::optional<Vec2> centerOfMass;
+  bool simulated = true, rotationLocked = false, canSleep = true;
+  Vec2 restingVelocity{0};  ///< Kept here while there is no solver body.
+  float restingSpin = 0;
+
+  std::vector<Collider*> colliders;
+  float area = 0;  ///< Of its solid shapes.
+  Vec2 scale{1};
+  std::size_t slot = 0;  ///< In the solver's list.
+  bool dirty = false, massDirty = false, justMade = false;
+
+ private:
+  void Create();
+  void Destroy();
+  void MarkJointsDirty();
+};
+
+}  // namespace kavit

@@ -1,0 +1,167 @@
+#include "engine/physics/solver/solver.h"
+
+#include "engine/physics/effectors.h"
+
+namespace kavit {
+namespace {
+
+constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+
+bool IsJointedWithoutCollision(const b2Body& a, const b2Body& b) {
+  for (const b2JointEdge* edge = a.GetJointList(); edge; edge = edge->next)
+    if (edge->other == &b && !edge->joint->GetCollideConnected()) return true;
+  return false;
+}
+
+bool RidesOn(const BodyState* rider, const BodyState* carrier) {
+  return rider && rider->carrier && carrier && rider->carrier == &carrier->component;
+}
+
+}  // namespace
+
+bool IsDisplaced(const b2Body& body, const Pose& pose) {
+  return Distance(FromSolver(body.GetPosition()), pose.position) > 1e-4f ||
+         std::abs(Degrees(body.GetAngle()) - pose.angle) > 1e-3f + 1e-6f * std::abs(pose.angle);
+}
+
+Solver::Solver() {
+  const b2BodyDef def;
+  ground = world.CreateBody(&def);
+  world.SetContactFilter(this);
+  world.SetContactListener(&contacts);
+  collisionMasks.fill(LayerMask::AllBut({kNoCollisionLayer}));
+  collisionMasks[kNoCollisionLayer] = {};
+}
+
+Solver& Solver::Current() { return *Service<Physics>().solver; }
+
+void Solver::ApplyChanges() {
+  // In this order, as each marks the next.
+  for (BodyState* body : dirtyBodies) body->Refresh();
+  dirtyBodies.clear();
+  for (ColliderState* collider : dirtyColliders) collider->Refresh();
+  dirtyColliders.clear();
+  for (BodyState* body : dirtyMasses) body->ApplyMass();
+  dirtyMasses.clear();
+}
+
+void Solver::SyncJoints() {
+  Sync();
+  if (std::exchange(bodiesAppeared, false))
+    for (JointState* joint : joints)
+      if (!joint->joint) joint->MarkDirty();
+  for (const Joint* joint : dirtyJoints)
+    if (joint) JointState::Of(*joint).Refresh();
+  dirtyJoints.clear();
+}
+
+void Solver::Teleport(b2Body& body, const Pose& pose) {
+  Wake(body);
+  body.SetTransform(ToSolver(pose.position), Radians(pose.angle));
+  Wake(body);
+}
+
+void Solver::Wake(b2Body& body) {
+  disturbed = true;
+  if (body.GetType() != b2_staticBody) body.SetAwake(true);
+  if (body.GetType() == b2_dynamicBody) return;
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    ForEachFixtureIn(fixture->GetAABB(0), [](b2Fixture& near) {
+      if (near.GetBody()->GetType() == b2_dynamicBody) near.GetBody()->SetAwake(true);
+    });
+  }
+  for (const b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next)
+    if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
+}
+
+void Solver::Refilter(b2Body& body) {
+  for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  Wake(body);
+}
+
+bool Solver::Meet(const ColliderState& a, const ColliderState& b) const {
+  return collisionMasks[a.layer].Has(b.layer) && !a.Ignores(b) && !RidesOn(a.body, b.body) && !RidesOn(b.body, a.body);
+}
+
+// Triggers get no contacts: Box2D's sensors miss sleepers and whatever is not dynamic, so they are looked up apart.
+bool Solver::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return !a->IsSensor() && !b->IsSensor() && Meet(ColliderState::Of(*a), ColliderState::Of(*b));
+}
+
+bool Solver::TriggerMeets(const ColliderState& trigger, const ColliderState& other) const {
+  return trigger.host != other.host && (trigger.body || other.body || other.trigger) && Meet(trigger, other) &&
+         !IsJointedWithoutCollision(*trigger.host, *other.host);
+}
+
+void Solver::Step() {
+  SyncJoints();
+  ApplyEffectors();
+  const bool moving = PrepareBodies() || disturbed;
+  if (moving) Solve();
+  for (BodyState* body : bodies) body->FinishStep();
+  Sync();  // Riders follow their carriers.
+  if (moving) FindTriggerOverlaps();
+  BreakOverloadedJoints();
+  contacts.FinishStep(moving);
+}
+
+void Solver::ApplyEffectors() {
+  for (const Effector* effector : effectors) {
+    effector->Owner().ForEach<Collider>([&](Collider& zone) {
+      const ColliderState& own = ColliderState::Of(zone);
+      if (!own.trigger || !own.host) return;
+      for (const ContactPair* pair = own.pairs; pair; pair = pair->Next(own)) {
+        const ColliderState& visitor = pair->Other(own);
+        if (!visitor.trigger && visitor.body && visitor.body->type == BodyType::Dynamic &&
+            effector->colliderMask.Has(visitor.layer))
+          effector->Affect(zone, visitor.component, visitor.body->component);
+      }
+    });
+  }
+}
+
+// Sweeping costs many times as much as the rest of a step, so it is switched on only while and where a body is fast.
+bool Solver::PrepareBodies() {
+  bool anyAwake = false, anyFast = false;
+  for (BodyState* body : bodies) {
+    const bool awake = body->PrepareStep(), fast = awake && body->IsFast();
+    body->body->SetBullet(fast);
+    anyAwake |= awake;
+    anyFast |= fast;
+  }
+  world.SetContinuousPhysics(anyFast);
+  return anyAwake;
+}
+
+void Solver::Solve() {
+  const auto start = std::chrono::steady_clock::now();
+  // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late.
+  if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
+  solverTime += std::chrono::steady_clock::now() - start;
+}
+
+void Solver::FindTriggerOverlaps() {
+  for (ColliderState* trigger : triggers) {
+    for (const b2Fixture* own : trigger->fixtures) {
+      ForEachFixtureIn(own->GetAABB(0), [&](b2Fixture& fixture) {
+        ColliderState& other = ColliderState::Of(fixture);
+        if (b2TestOverlap(own->GetAABB(0), fixture.GetAABB(0)) && TriggerMeets(*trigger, other) &&
+            !contacts.HasOverlap(*trigger, other) &&
+            b2TestOverlap(own->GetShape(), 0, fixture.GetShape(), 0, trigger->host->GetTransform(),
+                          other.host->GetTransform()))
+          contacts.NoteOverlap(*trigger, other);
+      });
+    }
+  }
+}
+
+void Solver::BreakOverloadedJoints() {
+  overloaded.clear();
+  for (const JointState* joint : joints)
+    if (joint->IsOverloaded()) overloaded.push_back(&joint->component);
+  for (Joint* joint : overloaded) joint->Break();
+}
+
+}  // namespace kavit
