@@ -6,6 +6,8 @@
 namespace kavit {
 
 class Collider;
+class Object;
+class TargetJoint;
 
 /// Whether a control covers the screen point. The map's background is no control.
 bool IsPointerOverUIObject(Vec2 screenPoint);
@@ -16,5 +18,8 @@ Collider* PickCollider(Vec2 point);
 
 /// The same, but forgiving: with nothing right at the point, the nearest part of a body within `radius`.
 Collider* PickColliderNear(Vec2 point, float radius, LayerMask layers);
+
+/// Takes hold of a body at a world point. The joint pulls that spot to its target.
+TargetJoint& Grip(Object& body, Vec2 point);
 
 }  // namespace kavit

@@ -45,6 +45,7 @@ double Now(TimeBase base = TimeBase::Game);
 inline double RealNow() { return Now(TimeBase::Real); }
 float Scale();
 void SetScale(float scale);
+inline bool Paused() { return Scale() == 0; }
 int64_t Frame();
 bool InStep();
 

@@ -15,12 +15,11 @@ class Body;
 class Camera;
 class Collider;
 class Properties;
+class RectTransform;
 class Slider;
 class TargetJoint;
 class Template;
-class Toggle;
 class UISmoothSlide;
-class Widget;
 struct Touch;
 
 /// The player's hands in the play scene. It sits on the main camera and turns touches and the mouse into gestures:
@@ -33,19 +32,21 @@ class CameraMovementForPhone final : public Component {
   static CameraMovementForPhone* Find() { return FindService<CameraMovementForPhone>(); }
   static CameraMovementForPhone& Instance() { return Service<CameraMovementForPhone>(); }
 
-  // The controls that it reads and shows.
-  Ref<Object> mainCanvas;  ///< Parent of the selection zone and of menus.
-  Ref<Toggle> snapToggle;
-  Ref<Toggle> dragToggle;     ///< One finger pans the view only while this is on.
-  Ref<Toggle> previewToggle;  ///< Switches the magnifier.
-  Ref<Widget> pointPreview;   ///< The magnifier's picture.
-  Ref<Camera> pointCamera;    ///< What the magnifier sees.
+  // What it shows.
+  Ref<Object> mainCanvas;           ///< Parent of the selection zone and of menus.
+  Ref<RectTransform> pointPreview;  ///< The magnifier's picture.
+  Ref<Camera> pointCamera;          ///< What the magnifier sees.
   Ref<Slider> shootingSlider;
   Ref<UISmoothSlide> shootingPanel;
   Ref<UISmoothSlide> UnfollowMenu;
   std::vector<Ref<UISmoothSlide>> activationButtons;  ///< Open while a thing that can be activated is touched.
   Ref<Object> fireButton;                             ///< Among those, shown only for what can be fired.
   const Template* selectZone = nullptr;
+
+  // The player's switches.
+  bool snap = false;           ///< Dragging, turning and the joint tool keep to a grid.
+  bool dragToggle = true;      ///< One finger pans the view.
+  bool previewToggle = false;  ///< The magnifier shows while something is held.
 
   LayerMask grabMask = LayerMask::Default();  ///< What a near miss may still grab.
   float movementThreshold = 30;               ///< A finger's dead zone, in pixels.
@@ -93,6 +94,8 @@ class CameraMovementForPhone final : public Component {
   void ActivateTarget();
   /// Shows the fire slider for this frame. Returns whether that strength, 0 to 1, is enough to fire.
   bool ShowFireStrength(float strength);
+  /// The object that a part stands for, or else the object itself.
+  static Object& GetTarget(Object& object);
   /// Those of the object that `target` stands for, else its own; or null.
   static Properties* TryGetProperties(Object* target);
 

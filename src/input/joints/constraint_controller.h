@@ -10,7 +10,6 @@
 namespace kavit {
 
 class Template;
-class Toggle;
 struct Touch;
 
 /// One joint to build.
@@ -33,7 +32,6 @@ struct JointOrder {
 class ConstraintController final : public Component {
  public:
   JointKind selectedID = JointKind::None;
-  Ref<Toggle> snapToggle;
   float snapScale = 0.1f;  ///< Grid cells to the unit, in the space of the thing under the finger.
   std::map<JointKind, const Template*> constraints;  ///< The view of each kind that joins.
   const Template* ropePreview = nullptr;

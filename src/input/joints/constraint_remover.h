@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace kavit {
@@ -14,6 +16,8 @@ class LengthJoint;
 class ConstraintRemover final : public Component {
  public:
   Ref<Joint> joint2D;
+  /// For a weld to the world: its second end in the first object's space, to be fixed in the world at the start.
+  std::optional<Vec2> constraintLocalPos;
 
  private:
   void OnStart() override;

@@ -12,14 +12,14 @@ class LineRenderer;
 class ConstraintLineRenderer : public Component {
  public:
   Ref<LineRenderer> linerenderer;
-  Ref<Object> Point1, Point3;  ///< Kept at the two ends; they carry the fittings.
+  Ref<Object> Point1, Point3;  ///< Kept at the two ends; they carry the fittings, and may be left out.
   Ref<Object> parent1, parent3;
   Vec2 localPos1{0}, localPos3{0};  ///< The ends, each in its parent's space.
   /// The length at rest. Unless it is given, it is measured at the start; and again when an end is moved while paused.
   std::optional<float> startDist;
 
-  /// For a line whose end objects exist already, such as a garland's.
-  void Initialize(Object& firstPoint, Object& secondPoint, Object& firstParent, Object& secondParent);
+  /// Hangs the line between the origins of two objects, as a garland's cable is.
+  void Initialize(Object& firstParent, Object& secondParent);
 
  protected:
   void OnStart() override;

@@ -1,0 +1,38 @@
+#include "content/scenes/input_rig.h"
+
+#include "content/screens/play_screen.h"
+#include "content/screens/tool_controls.h"
+#include "content/tools/joint_views.h"
+#include "content/tools/tool_groups.h"
+#include "core/global_setting.h"
+#include "core/layers.h"
+#include "engine/widgets/controls/slider.h"
+#include "input/camera/camera_companions.h"
+#include "input/camera/camera_movement_for_phone.h"
+#include "input/joints/constraint_controller.h"
+#include "input/tools/tool_switcher.h"
+
+namespace kavit {
+
+void AddInputRig(Object& mainCamera, Object& canvas, const PlayScreen& screen) {
+  auto& touch = mainCamera.Add<CameraMovementForPhone>();
+  touch.mainCanvas = canvas;
+  touch.grabMask = LayerMask::AllBut({layer::kIgnoreRaycast, layer::kAir, layer::kWater});
+  touch.maxZoom = 25;
+  touch.rotationSnapScale = 1.0f / 15;
+  // TODO(saves): subscribe to touch.onContextMenu, and make a ContextMenu there (trg, origin, at the screen point).
+  mainCamera.Add<CameraSoundEffect>();
+
+  Object& tools = screen.tools.AddChild("ConstraintButton");
+  auto& jointTool = tools.Add<ConstraintController>();
+  jointTool.snapScale = 10;
+  GiveJointViews(jointTool);
+  tools.Add<ConstraintControllerInstaller>().constraintController = jointTool;
+
+  AddToolPalette(screen.tools, MakeToolGroups(tools.Add<ToolsInstaller>()));
+  AddViewSwitches(screen.switches, touch);
+  AddGesturePanels(screen.overlay, touch);
+  GlobalSetting::Instance().shootingSlider = touch.shootingSlider;
+}
+
+}  // namespace kavit

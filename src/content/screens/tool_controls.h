@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "input/tools/tool.h"
+
+namespace kavit {
+
+class CameraMovementForPhone;
+class Object;
+
+/// The row of tools, and the line above it that says how to use the current one.
+void AddToolPalette(Object& place, const std::vector<ToolsGroup>& groups);
+
+/// The snap, camera-drag, magnifier and joint-view switches, and the zoom buttons.
+void AddViewSwitches(Object& place, CameraMovementForPhone& touch);
+
+/// What comes and goes with a gesture: the fire slider, the fire and activate buttons, the magnifier, the selection
+/// zone and the button that ends following.
+void AddGesturePanels(Object& place, CameraMovementForPhone& touch);
+
+}  // namespace kavit
