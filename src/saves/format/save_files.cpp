@@ -1,0 +1,65 @@
+#include "saves/format/save_files.h"
+
+#include <fstream>
+
+#include "engine/platform/data_folder.h"
+#include "engine/platform/json_record.h"
+#include "engine/render/image_codec.h"
+#include "engine/scene/services.h"
+
+namespace kavit {
+namespace {
+
+constexpr size_t kMostThings = 20'000;
+constexpr int kLargestIconSide = 512;
+constexpr float kIconPixelsPerUnit = 100;
+/// Room for the heading of any save that the game writes, even if its icon does not compress at all.
+constexpr size_t kHeadingSize = 80 * 1024;
+
+SaveObjectDataContainer Parse(std::string_view text) {
+  auto save = ReadRecord<SaveObjectDataContainer>(text);
+  if (save.versionId < 0 || save.versionId > kSaveVersion)
+    throw std::runtime_error("It was written by another version of the game");
+  if (save.saveObjectContainers.size() > kMostThings) throw std::runtime_error("It holds too many things");
+  return save;
+}
+
+std::string ReadStart(const Path& file, size_t size) {
+  if (!FileExists(file)) return {};
+  std::string text(size, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  stream.read(text.data(), std::ssize(text));
+  text.resize(stream.gcount());
+  return text;
+}
+
+}  // namespace
+
+std::string SaveFileName(std::string_view name) { return std::string(name).append(kSaveExtension); }
+
+bool IsReservedSaveName(std::string_view name) { return name == kAutoSaveName || name == kCopyName; }
+
+Path SavePath(std::string_view fileName) { return Service<DataFolder>().FileIn(kSavesFolder, fileName); }
+
+SaveObjectDataContainer ReadSave(const Path& file) { return Parse(ReadTextFile(file)); }
+
+SaveObjectDataContainer ReadSaveHeading(const Path& file) {
+  // The game writes the things after the heading, so the text up to them is a small save of its own.
+  const std::string start = ReadStart(file, kHeadingSize);
+  const size_t things = start.find(R"(,"saveObjectContainers":)");
+  const bool inGameOrder = start.starts_with(R"({"icon":)") && start.find(R"("iconSize":)") < things;
+  return inGameOrder && things != start.npos ? Parse(start.substr(0, things) + '}') : ReadSave(file);
+}
+
+void WriteSave(std::string_view name, const SaveObjectDataContainer& save) {
+  const std::string text = WriteRecord(save);
+  if (text.size() > kLargestFile || save.saveObjectContainers.size() > kMostThings)
+    throw std::runtime_error("It holds too many things");
+  Service<DataFolder>().Write(SavePath(SaveFileName(name)), text);
+}
+
+Sprite SaveIcon(const SaveObjectDataContainer& save) {
+  return Sprite(DecodeImage(save.icon, kLargestIconSide).texture, kIconPixelsPerUnit);
+}
+
+}  // namespace kavit

@@ -1,0 +1,58 @@
+#include "saves/format/save_text.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace kavit {
+namespace {
+
+std::optional<float> ParseChannel(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  if (error != std::errc() || end != text.end() || !IsFinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string EncodePictureText(std::span<const uint8_t> bytes) {
+  std::string text;
+  text.reserve(2 * bytes.size());
+  for (const uint8_t byte : bytes) {
+    text += char('0' + (byte >> 4));
+    text += char('0' + (byte & 15));
+  }
+  return text;
+}
+
+std::vector<uint8_t> DecodePictureText(std::string_view text) {
+  std::vector<uint8_t> bytes(text.size() / 2);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(text[2 * i] * 16 + text[2 * i + 1] - '0');
+  return bytes;
+}
+
+std::string ColorText(Color color) {
+  return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
+}
+
+std::optional<Color> ParseColor(std::string_view text) {
+  const size_t open = text.find('(');
+  const size_t close = text.find(')', open);
+  if (close == text.npos) return std::nullopt;
+  text = text.substr(open + 1, close - open - 1);
+
+  Color color;
+  for (float* channel : {&color.r, &color.g, &color.b, &color.a}) {
+    const size_t comma = text.find(',');
+    const std::optional<float> value = ParseChannel(text.substr(0, comma));
+    if (!value) return std::nullopt;
+    *channel = *value;
+    text = comma == text.npos ? std::string_view() : text.substr(comma + 1);
+  }
+  return color;
+}
+
+}  // namespace kavit

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "saves/format/save_records.h"
+
+namespace kavit {
+
+struct SpawnButton;
+
+struct LoadOptions {
+  /// The world point that the caller will move the group to. Without one, it goes back to where it was saved.
+  std::optional<Vec2> position;
+  bool isFlipped = false;  ///< The caller will mirror the group.
+  /// Only for a ghost to look at: it gets no joints and no settings, and goes with its container.
+  bool isPreview = false;
+};
+
+/// Writes the selection to a save, and makes a save's things again. Reached through `GlobalSetting::saveSystem`.
+/// Whatever goes wrong is shown to the player here.
+class SaveSystem final : public Component {
+ public:
+  /// Saves the selection, and empties it. Returns whether a file was written.
+  bool Save(std::string_view name, int version = kSaveVersion);
+  /// The same, but for `target` while nothing is selected.
+  bool SaveSelectionOr(Object* target, std::string_view name);
+  /// Writes everything that moves to the automatic save.
+  bool SaveScene();
+
+  /// Makes the things below a new container, or nothing at all. The container stands, not mirrored, at the origin, or
+  /// without a `position` where the group was saved. The caller places it and calls `ReleaseLoadedGroup`.
+  Object* Load(std::string_view fileName, const LoadOptions& options = {});
+
+  // `fileName` is a file in the saves folder, with its extension.
+  static bool IsSaveExists(std::string_view fileName);
+  /// Empty for a file that is missing or unreadable.
+  static std::optional<SaveObjectDataContainer> GetSaveObjectDataContainer(std::string_view fileName);
+
+  /// The spawn menu's items for the player's saves, by name. A file that cannot be read is logged and left out.
+  static std::vector<SpawnButton> ListSaves();
+  /// Adds or replaces a save's item, unless the name is reserved.
+  static void AddSaveToSpawnMenu(const SaveObjectDataContainer& save, std::string_view name);
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace kavit
