@@ -1,16 +1,31 @@
 #include "app/wiring.h"
 
+#include "content/catalogue.h"
+#include "content/scenes/game_scene.h"
+#include "core/game_controller.h"
+#include "core/global_setting.h"
+#include "core/prefs/player_model.h"
+#include "core/spawn/object_catalogue.h"
+#include "engine/platform/data_folder.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/services.h"
+#include "online/analytics/statistic_manager_controller.h"
+#include "saves/maps/level.h"
 
 namespace kavit {
 
-void AddGameServices(Services&) {
-  // TODO(core): the game's app-wide services.
+void AddGameServices(Services& services) {
+  services.Add<LastingSettings>();
+  services.Add<ScenesTransitionVariables>();
+  services.Add<PlayerModel>();
+  services.Add<StatisticManagerController>(Service<DataFolder>());
+  services.Add<ObjectCatalogue>().objectsIDs = SaveIndex();
+  CurrentScene().Create("GameController").Add<GameController>();
 }
 
-void RegisterScenes(SceneLoader&) {
-  // TODO(core): register "Game".
+void RegisterScenes(SceneLoader& loader) {
+  loader.Register("Game", BuildGameScene);
 
   // TODO(ui): register the main menu, and load it.
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
 namespace kavit {
 
-class AudioClip;
 class AudioSource;
 class Camera;
 class ConstraintController;
@@ -100,8 +100,8 @@ class GlobalSetting final : public Component {
   int weatherID = kClearWeather;
   Ref<Object> rainContainer, snowContainer;
   Ref<AudioSource> ambientSource;
-  std::vector<std::shared_ptr<const AudioClip>> ambientClips;  ///< One for each weather.
-  std::vector<std::shared_ptr<const AudioClip>> splashSounds;
+  Clips ambientClips;  ///< One for each weather.
+  Clips splashSounds;
 
   // These outlast the scene.
   RopeViewMode& ropeViewMode;
@@ -116,7 +116,7 @@ class GlobalSetting final : public Component {
   void ChangeWeather(int mode);
 
   /// Plays a clip once at a world point, where it follows `parent` if given.
-  static void PlaySound(const std::shared_ptr<const AudioClip>& clip, float volume, Object* parent, Vec2 position);
+  static void PlaySound(const ClipPtr& clip, float volume, Object* parent, Vec2 position);
   /// Shows a white cross for ten seconds, as an aid to debugging.
   static void DrawDebugPoint(Vec2 point);
 

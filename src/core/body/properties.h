@@ -183,8 +183,8 @@ class Properties final : public Component,
   };
 
   std::vector<Neighbour> propertiesInCollision;
-  std::vector<Vec2> originalBoxCollidersSizes;
-  std::vector<std::vector<Vec2>> originalPolygonCollidersPoints;
+  std::vector<std::pair<Ref<BoxCollider>, Vec2>> originalBoxCollidersSizes;
+  std::vector<std::pair<Ref<PolygonCollider>, std::vector<Vec2>>> originalPolygonCollidersPoints;
   Ref<ParticleSystem> thisFire;
   float lastTemperature = 0;
   float fireTicker = 0;  ///< Seconds until it can catch fire again.

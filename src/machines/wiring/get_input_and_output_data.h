@@ -35,9 +35,6 @@ class GetInputAndOutputData final : public Component {
  private:
   void OnStart() override;
   void AddButton(const std::string& label, int id, bool isInput);
-  void Dismiss();
-
-  bool answered = false;
 };
 
 /// One input or output in that dialog.

@@ -1,0 +1,97 @@
+#include "content/catalogue.h"
+
+#include <algorithm>
+
+#include "content/things/machines/simple_machines.h"
+#include "content/things/plain_things.h"
+#include "ui/spawn/spawn_buttons_list.h"
+
+namespace kavit {
+namespace {
+
+enum Tab { kPeople, kFirearms, kMelee, kExplosives, kMachines, kVehicles, kLights, kMisc, kSaves, kNotInMenu };
+
+/// The tabs, and the categories whose place or kind matters. Any other is made by its first item, ahead of the locked
+/// ones and "Other".
+std::vector<SpawnButtonList> EmptyTabs() {
+  return {
+      {"People", {{.name = "Kavits", .categoryType = SpawnCategoryType::Locked}}},
+      {"Firearms"},
+      {"Melee"},
+      {"Explosives"},
+      {"Machines"},
+      {"Vehicles"},
+      {"Lights"},
+      {"Misc", {{"Other"}}},
+      {"Saves", {{"Saves"}}},
+  };
+}
+
+struct Item {
+  Tab tab;
+  std::string_view category;
+  const Template& thing;  ///< Its name is its label.
+  std::string_view icon;  ///< A sprite, for a thing that its own sprites do not show well.
+};
+
+// Every thing that can be spawned or saved. A save names a thing by its row here, counted from 1, so add rows only at
+// the end and never remove one: to retire a thing, or for a piece that only comes off another, use kNotInMenu.
+// clang-format off
+const Item kItems[] = {
+    {kMisc, "Building", kCrate},
+    {kMisc, "Building", kPlank},
+    {kMisc, "Building", kWoodenWheel},
+    {kMisc, "Building", kMetalCube},
+    {kMisc, "Building", kSteelBeam},
+    {kMisc, "Building", kMetalPlate},
+    {kMisc, "Building", kMetalBall},
+    {kMisc, "Building", kWeight},
+    {kMisc, "Building", kBarrel},
+    {kMisc, "Building", kConcreteBlock},
+    {kMisc, "Building", kBrick},
+    {kMisc, "Building", kFramedBlock},
+    {kMisc, "Building", kTyre},
+    {kMisc, "Building", kGlassPane},
+    {kMisc, "Household", kTable},
+    {kMisc, "Household", kChair},
+    {kMisc, "Household", kMirror},
+    {kMisc, "Household", kPlate},
+    {kMisc, "Household", kBook},
+    {kMisc, "Household", kCardboardBox},
+    {kMisc, "Household", kPillow},
+    {kMisc, "Other", kRubberBall},
+    {kMisc, "Other", kTeddyBear},
+    {kMisc, "Other", kRolyPoly},
+    {kMachines, "Controls", kSwitch},
+    {kMachines, "Motors", kThruster},
+};
+// clang-format on
+
+Category& CategoryNamed(SpawnButtonList& tab, std::string_view name) {
+  std::vector<Category>& all = tab.category;
+  if (const auto found = std::ranges::find(all, name, &Category::name); found != all.end()) return *found;
+  const auto place = std::ranges::find_if(all, [](const Category& category) {
+    return category.categoryType == SpawnCategoryType::Locked || category.name == "Other";
+  });
+  return *all.insert(place, {std::string(name)});
+}
+
+}  // namespace
+
+SpawnButtonsSO BuiltInSpawnMenu() {
+  std::vector<SpawnButtonList> tabs = EmptyTabs();
+  for (const Item& item : kItems) {
+    if (item.tab == kNotInMenu) continue;
+    const Sprite icon = item.icon.empty() ? Sprite() : LoadSprite(item.icon);
+    CategoryNamed(tabs[item.tab], item.category).buttons.push_back({item.thing.name, &item.thing, icon});
+  }
+  return {std::move(tabs)};
+}
+
+std::vector<const Template*> SaveIndex() {
+  std::vector<const Template*> index{nullptr};
+  for (const Item& item : kItems) index.push_back(&item.thing);
+  return index;
+}
+
+}  // namespace kavit

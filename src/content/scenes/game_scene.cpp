@@ -1,0 +1,54 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/scenes/input_rig.h"
+#include "content/scenes/scene_kit.h"
+#include "content/screens/interface.h"
+#include "content/screens/play_screen.h"
+#include "core/level_controller.h"
+#include "core/slow_motion.h"
+#include "core/tags.h"
+#include "core/undo_behaviour.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/render/light_2d.h"
+#include "saves/maps/map_loader.h"
+
+namespace kavit {
+namespace {
+
+Object& AddWorldAnchor(Scene& scene) {
+  Object& anchor = scene.Create("World anchor");
+  anchor.tag = tag::kBound;
+  anchor.Add<Body>(BodyType::Static);
+  return anchor;
+}
+
+Light2D& AddDaylight(Scene& scene) {
+  auto& light = scene.Create("Global light").Add<Light2D>();
+  light.kind = LightKind::Global;
+  return light;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+  GlobalSetting& global = AddSceneBasics(scene, SceneType::Game);
+  global.defaultConstraintBody = AddWorldAnchor(scene);
+  global.globalLight = AddDaylight(scene);
+  global.undoBehaviour = global.Owner().Add<UndoBehaviour>();
+
+  Object& camera = global.mainCamera->Owner();
+  global.mainCamera->orthographicSize = 4;
+  global.volume = camera.Add<PostProcessing>();
+  auto& slowMotion = camera.Add<SlowMotion>();
+
+  Object& canvas = AddInterface(camera, global);
+  const PlayScreen screen = BuildPlayScreen(canvas, slowMotion, *global.undoBehaviour);
+  AddInputRig(camera, canvas, screen);
+
+  Object& level = scene.Create("Level");
+  level.Add<LevelController>().levelCanvasController = canvas.Add<LevelCanvasController>();
+  global.mapLoader = level.Add<MapLoader>();
+}
+
+}  // namespace kavit

@@ -1,0 +1,36 @@
+#include "core/body/fire_effect.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/light_2d.h"
+
+namespace kavit {
+namespace {
+
+constexpr float kStrengthPerSecond = 2;
+constexpr float kSmallestLayerSize = 0.3f;
+
+}  // namespace
+
+void FireEffect::OnStart() {
+  for (const Layer& layer : layers) layer.particles->settings.shape = Get<ParticleSystem>()->settings.shape;
+  // Fires that start together should not crackle in unison.
+  if (crackle->clip) crackle->Play(Random::Range(0, crackle->clip->Length()));
+}
+
+void FireEffect::Update() {
+  const ParticleSystem& root = *Get<ParticleSystem>();
+  const float size = root.settings.size.max;
+  // Flames grow more slowly than the fire, or those of a small thing could not be seen.
+  const float layerSize = std::max(std::sqrt(size), kSmallestLayerSize);
+  for (const Layer& layer : layers) {
+    layer.particles->settings.rate = root.settings.rate * layer.rate;
+    layer.particles->settings.size = {layerSize * layer.smallest, layerSize * layer.largest};
+  }
+  strength = MoveTowards(strength, root.IsEmitting() ? size : 0, kStrengthPerSecond * Time::Delta());
+  crackle->volume = strength * loudest;
+  const float phase = float(Time::Now()) * 13 + Owner().Position().x * 7;
+  light->intensity = strength * (0.85f + 0.15f * std::sin(phase) * std::sin(phase * 0.37f));
+}
+
+}  // namespace kavit

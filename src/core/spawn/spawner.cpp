@@ -1,0 +1,116 @@
+#include "core/spawn/spawner.h"
+
+#include "core/body/properties.h"
+#include "core/global_setting.h"
+#include "core/spawn/object_catalogue.h"
+#include "core/spawn/self_destroy_on_enable.h"
+#include "core/tags.h"
+#include "core/undo_behaviour.h"
+#include "engine/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "online/analytics/statistic_manager_controller.h"
+#include "ui/log/logger.h"
+#include "ui/settings/settings_data.h"
+#include "ui/spawn/spawn_buttons_list.h"
+#include "ui/spawn/spawn_menu_controller.h"
+#include "ui/windows/open_confirmation.h"
+#include "ui/windows/window_manager.h"
+
+namespace kavit {
+namespace {
+
+constexpr int kSpawnsPerAdvert = 3;
+
+/// Throws `FileError` unless the name is one plain file name.
+Path SaveFile(const std::string& name) { return Service<DataFolder>().FileIn("Saves", name); }
+
+void CountTowardsAdvert() {
+  int& spawned = GlobalSetting::Instance().spawnedObjects;
+  if (++spawned < kSpawnsPerAdvert) return;
+  spawned = 0;
+  // TODO(online): AdsManager::ShowAdWithDelay.
+}
+
+}  // namespace
+
+void Spawner::Spawn(Vec2 screenPoint) {
+  const Vec2 point = GlobalSetting::Instance().mainCamera->ScreenToWorld(screenPoint);
+  if (GO) {
+    SpawnThing(point);
+  } else if (!SpawnSave(point)) {
+    return;
+  }
+  StatisticManagerController::SendEventWithParam("ObjectSpawned", lastGO->name);
+  ShowTutorial();
+  CountTowardsAdvert();
+}
+
+void Spawner::SpawnThing(Vec2 point) {
+  Object& thing = Instantiate(*GO, {.position = point, .active = false});
+  if (IsMirrored()) thing.SetLocalScale(thing.LocalScale() * Vec2(-1, 1));
+  thing.SetActive(true);
+  ResizePropertiesColliders(thing);
+  ObjectCatalogue::Instance().Mark(thing);
+  GlobalSetting::Instance().undoBehaviour->AddElement(thing);
+  lastGO = thing;
+}
+
+bool Spawner::SpawnSave(Vec2 point) {
+  if (!NamesSave() || !FileExists(SaveFile(path))) return false;
+  Object* container = nullptr;  // TODO(saves): SaveSystem::Load(path, false, point, IsMirrored()); null if it fails.
+  if (!container) return false;
+  container->SetPosition(point);
+  if (IsMirrored()) container->SetLocalScale({-1, 1});
+  container->SetActive(true);
+  ReleaseLoadedGroup(*container);
+  lastGO = container;
+  return true;
+}
+
+bool Spawner::IsMirrored() const { return Owner().Parent() && Owner().Parent()->Facing() < 0; }
+
+bool Spawner::NamesSave() const { return IsPlainFileName(path) && path.ends_with(".kavsave"); }
+
+void Spawner::DeleteSaveConfirmation() {
+  if (NamesSave() && path != "Copy.kavsave" && path != "AutoSave.kavsave") openConfirmation->Open();
+}
+
+void Spawner::DeleteSave() {
+  if (!NamesSave()) return;
+  Log::Info("Deleting the save {}", path);
+  try {
+    RemoveFile(SaveFile(path));
+  } catch (const FileError& error) {
+    Log::Warning("{}", error.what());
+    GlobalSetting::Instance().logger->Log(error.what());
+    return;
+  }
+  if (Category* saves = SpawnButtonsList::Instance().SavesCategory())
+    std::erase_if(saves->buttons, [this](const SpawnButton& item) { return item.path == path; });
+  SpawnMenuController::UpdateCategoryButtons();
+}
+
+void Spawner::ShowTutorial() {
+  const GlobalSetting& global = GlobalSetting::Instance();
+  SettingsData& settings = *global.settings;
+  const struct {
+    bool applies;
+    bool& seen;
+    const Template* card;
+  } hints[] = {
+      {GO && lastGO && lastGO->tag == tag::kWeapon, settings.weaponTutorial, global.weaponTutorial},
+      {true, settings.rotationTutorial, global.rotationTutorial},
+      {true, settings.contextTutorial, global.contextTutorial},
+      {true, settings.selectTutorial, global.selectTutorial},
+  };
+  for (const auto& hint : hints) {
+    if (!hint.applies || hint.seen || !hint.card) continue;
+    Instantiate(*hint.card, {.parent = &Service<IWindowManager>().WindowRoot()});
+    hint.seen = true;
+    return settings.SaveVolume();
+  }
+}
+
+}  // namespace kavit

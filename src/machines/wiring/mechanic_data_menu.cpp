@@ -1,0 +1,42 @@
+#include "machines/wiring/mechanic_data_menu.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+#include "engine/scene/template.h"
+#include "engine/widgets/controls/text_field.h"
+#include "engine/widgets/text/text.h"
+#include "machines/wiring/mechanic.h"
+
+namespace kavit {
+
+void MechanicDataMenu::OnStart() {
+  if (!mechanic) return;
+  for (int index = 0; index < int(mechanic->inputData.size()); ++index) {
+    const GateData& input = mechanic->inputData[index];
+    if (input.dataName.empty()) continue;
+    Object& row = Instantiate(*inputDataValue, {.parent = container});
+    row.GetInChildren<Text>()->text = input.dataName;
+    auto& field = *row.GetInChildren<TextField>();
+    field.Owner().name = input.dataName;
+    field.text = fmt::format("{}", input.value);
+    auto& setter = row.Require<SetInputData>();
+    setter.dataMenu = this;
+    setter.index = index;
+  }
+}
+
+void MechanicDataMenu::ChangeData(int index, float value) {
+  if (!mechanic) return Owner().Destroy();
+  GateData& input = mechanic->inputData.at(index);
+  input = {.dataName = input.dataName, .value = value};
+}
+
+void SetInputData::SetData(std::string_view text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size() && IsFinite(value)) dataMenu->ChangeData(index, value);
+}
+
+}  // namespace kavit

@@ -1,0 +1,89 @@
+#include "saves/maps/map_loader.h"
+
+#include "core/global_setting.h"
+#include "core/prefs/player_model.h"
+#include "engine/log.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/template.h"
+#include "input/camera/camera_movement_for_phone.h"
+#include "online/achievements/achievement_counter.h"
+#include "online/analytics/statistic_manager_controller.h"
+#include "saves/maps/level_background_controller.h"
+
+namespace kavit {
+namespace {
+
+constexpr int kFramesBeforeGravity = 3;
+constexpr float kFadeSeconds = 0.3f;
+
+}  // namespace
+
+void MapController::RepaintFloor(Color color) {
+  for (Renderer* ground : spritesToRepaint) ground->OwnMaterial().color = color;
+}
+
+void MapLoader::OnCreate() {
+  const GlobalSetting& global = GlobalSetting::Instance();
+  std::string& mapName = ScenesTransitionVariables::Instance().mapName;
+  if (mapName.empty()) {
+    Log::Info("No map");
+    mapName = dropDownDebugMap;
+  }
+  for (const LevelSO* level : global.levels)
+    if (level->levelName == mapName) currentLevelSO = level;
+  if (!currentLevelSO) return Log::Error("There is no map named \"{}\"", mapName);
+
+  lastLoadedMap = Instantiate(*currentLevelSO->levelPrefab);
+  Object& camera = global.mainCamera->Owner();
+  camera.SetPosition(currentLevelSO->cameraPosition);
+  camera.Require<CameraMovementForPhone>().maxPos = currentLevelSO->maxCameraPosition;
+}
+
+void MapLoader::OnStart() {
+  SetLevelBackground();
+  // TODO(saves): with isAutoSaveScene, load "AutoSave.kavsave", move it to its averagePosition, report
+  // "ObjectSpawned" and call ReleaseLoadedGroup.
+  ShowEarnedAchievements();
+}
+
+const LevelBackgroundSO& MapLoader::ChosenTheme() const {
+  const auto& themes = currentLevelSO->availableBackgrounds;
+  const int index = PlayerModel::Instance().GetBgIndexForMapIndex(int(currentLevelSO->levelNameType));
+  return *themes.at(index >= 0 && index < int(themes.size()) ? index : 0);
+}
+
+void MapLoader::SetLevelBackground() {
+  if (!currentLevelSO) return Log::Warning("SetLevelBackground currentLevelSO == null !!");
+  const LevelNameType map = currentLevelSO->levelNameType;
+  const LevelBackgroundSO& theme = ChosenTheme();
+  const BackgroundPlacement place = theme.placements.contains(map) ? theme.placements.at(map) : BackgroundPlacement();
+
+  if (levelBackgroundGO) levelBackgroundGO->Destroy();
+  levelBackgroundGO =
+      Instantiate(*theme.levelBackgroundPrefab, {.position = place.bgOffset, .scale = Vec2(place.scale)});
+  Log::Info("BGScale:{}", place.scale);
+  auto& controller = levelBackgroundGO->Require<LevelBackgroundController>();
+  controller.mainCam = GlobalSetting::Instance().mainCamera;
+  controller.maxCamPosition = currentLevelSO->maxCameraPosition;
+
+  lastLoadedMap->Require<MapController>().RepaintFloor(theme.groundColor);
+  Start(ApplyGravityAsync());
+  StatisticManagerController::SendEventWithTwinParams("MapTheme_Changed", NameOf(map), NameOf(theme.levelBGNameType));
+}
+
+Routine MapLoader::ApplyGravityAsync() {
+  for (int frame = 0; frame < kFramesBeforeGravity; ++frame) co_await NextFrame();
+  Service<Physics>().SetGravity({0, currentLevelSO->levelGtavity});
+}
+
+void MapLoader::ChangeMapBackground(int themeIndex) {
+  if (!currentLevelSO || themeIndex < 0 || themeIndex >= int(currentLevelSO->availableBackgrounds.size())) return;
+  // TODO(ui): play the wipe of GlobalSetting::levelLoaderAnimator over the change.
+  PlayerModel::Instance().SetMapBGIndex(int(currentLevelSO->levelNameType), themeIndex);
+  After(
+      kFadeSeconds, [this] { SetLevelBackground(); }, TimeBase::Real);
+}
+
+}  // namespace kavit
