@@ -6,13 +6,29 @@
 #include "content/tools/tool_groups.h"
 #include "core/global_setting.h"
 #include "core/layers.h"
+#include "core/tags.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/slider.h"
+#include "engine/widgets/ui.h"
 #include "input/camera/camera_companions.h"
 #include "input/camera/camera_movement_for_phone.h"
 #include "input/joints/constraint_controller.h"
+#include "input/tools/tool_input_caller.h"
 #include "input/tools/tool_switcher.h"
 
 namespace kavit {
+namespace {
+
+/// An unseen sheet between the world and any map's background, on which the command tools feel the fingers.
+void AddToolSurface() {
+  Object& backdrop = CurrentScene().Create("ToolSurface");
+  backdrop.Add<Canvas>(CanvasMode::Backdrop).sortingOrder = 1000;
+  backdrop.Add<ToolInputCallerSpawnMarker>().spawnPlace =
+      ui::Build(backdrop, ui::Area().Tag(std::string(tag::kBGEnvironment)).CatchPointer());
+}
+
+}  // namespace
 
 void AddInputRig(Object& mainCamera, Object& canvas, const PlayScreen& screen) {
   auto& touch = mainCamera.Add<CameraMovementForPhone>();
@@ -30,6 +46,7 @@ void AddInputRig(Object& mainCamera, Object& canvas, const PlayScreen& screen) {
   tools.Add<ConstraintControllerInstaller>().constraintController = jointTool;
 
   AddToolPalette(screen.tools, MakeToolGroups(tools.Add<ToolsInstaller>()));
+  AddToolSurface();
   AddViewSwitches(screen.switches, touch);
   AddGesturePanels(screen.overlay, touch);
   GlobalSetting::Instance().shootingSlider = touch.shootingSlider;

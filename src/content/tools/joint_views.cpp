@@ -1,5 +1,6 @@
 #include "content/tools/joint_views.h"
 
+#include "content/screens/machine_dialogs.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "engine/particles/particle_system.h"
@@ -169,7 +170,7 @@ void GiveJointViews(ConstraintController& tool) {
   tool.pinPreview = &kPinPreview;
   tool.rotationBall = &kRotationBall;
   tool.DeleteEffect = &kDeleteEffect;
-  // TODO(core): tool.ActivationSelectMenu = &kWireDialog;
+  tool.ActivationSelectMenu = &kWireDialog;
 }
 
 }  // namespace kavit
