@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/things/machines/simple_machines.h"
+#include "content/things/people/figures.h"
 #include "content/things/plain_things.h"
 #include "ui/spawn/spawn_buttons_list.h"
 
@@ -64,6 +65,13 @@ const Item kItems[] = {
     {kMisc, "Other", kRolyPoly},
     {kMachines, "Controls", kSwitch},
     {kMachines, "Motors", kThruster},
+    {kPeople, "Figures", kHuman},
+    {kPeople, "Figures", kRobot},
+    {kPeople, "Figures", kPumpkinHead},
+    {kPeople, "Figures", kCornFigure},
+    {kPeople, "Kavits", kMelonKavit},
+    {kPeople, "Kavits", kOrangeKavit},
+    {kPeople, "Kavits", kAppleKavit},
 };
 // clang-format on
 

@@ -46,6 +46,7 @@ class Head final : public Component, public IFlash, public IObjectActionListner 
   bool CanStand() const;
   void Balance();
   void Breathe();
+  bool IsUnderWater() const;
 
   int controllersCount = 0;
 };

@@ -157,8 +157,8 @@ class HumanController final : public Component,
 
   // Bones and joints
 
-  /// Makes `distJoint` and then `hinge`, which measures its angle from the two parts being in line and has no limits
-  /// until `ResolveBones` sets them.
+  /// Makes `distJoint` and then `hinge`, which measures its angle from the two parts being in line and leaves the bone
+  /// broken.
   void JoinTo(Body& parent, const ConnectablePart& place);
   /// Sets the hinge's range for the way that the part faces. A broken bone stays broken.
   void ResolveBones();
@@ -186,7 +186,10 @@ class HumanController final : public Component,
   void ReleaseTakenObject();
 
  private:
-  using Spread = void (HumanController::*)(Vec2 point, HumanController* origin);
+  static constexpr float kGoreVolume = 0.3f;
+  static constexpr float kWaterHitInterval = 0.05f;
+
+  using SpreadStart = void (HumanController::*)(Vec2 point, HumanController* origin);
 
   void OnCreate() override;
   void OnEnable() override;
@@ -218,18 +221,17 @@ class HumanController final : public Component,
   bool ShrugsOffDamage() const { return infected && !isHead; }
   float HealthDivisor() const;
   void HitByImpact(Vec2 pos, float hitPower);
-  void Jerk();
+  void Jerk(float damage);
   void Suffer(float healthLoss, float integrityLoss);
-  std::vector<Pixel*> SubtreePixels() const;
-  Pixel* ParentPixel() const;
-  void DrawDirectHit(Vec2 pos, float power, float radius);
+  std::vector<Pixel*> PicturesAround() const;
   void PaintBlood(Object& surface, Vec2 pos) const;
   void PaintCloseObjects(Vec2 pos) const;
   void CheckDamageScale();
   void HitCloseParts();
+  void WoundAtJoint(Vec2 joint);
   void ShowBurst();
 
-  Vec2 BoneRange() const;
+  float Overbend() const;
   void TestBone();
   Routine BoneHeal();
   void FeelStrain();
@@ -240,6 +242,7 @@ class HumanController final : public Component,
 
   void StartHeal(Vec2 point, HumanController* origin);
   void StartInfection(Vec2 point, HumanController* origin);
+  void BeginSpreading(HumanController* origin);
   void ClearAilments();
   void Revive();
   void StartSlowUpdates();
@@ -247,9 +250,10 @@ class HumanController final : public Component,
   void AdvanceHeal();
   void AdvanceInfection();
   void DrawHeal(float progress);
-  void SpreadToNeighbours(Spread start);
+  void SpreadToNeighbours(SpreadStart start);
   void FinishSpreading();
   void InfectWound();
+  std::vector<HumanController*> PartsOfPiece() const;
 
   Object* ClosestTakeable() const;
   void ForgetReleasedObjects();
@@ -263,7 +267,8 @@ class HumanController final : public Component,
 
   float damageMultiply = 1;  ///< Grows with the damage taken, and deepens the wounds that are drawn.
   float damageTicker = 0;    ///< Recent damage.
-  float waterTicker = 0.05f;
+  float waterTicker = kWaterHitInterval;
+  bool hasBurst = false;
   float restRotationAddition = 0, painRotationAddition = 0, panicRotationAddition = 0;  ///< Degrees a step.
 
   std::vector<Ref<Object>> woundsObjects;

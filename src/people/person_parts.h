@@ -48,7 +48,7 @@ class HumanSaveLinks final : public Component {
 
 /// Makes each new person a little taller or shorter. One that has been given a size keeps it.
 class HumanRandomizer final : public Component {
-  void OnStart() override;
+  void OnCreate() override;
 };
 
 /// Lets the colliders on and below its object pass through each other.

@@ -57,6 +57,11 @@ Vec2 Joint::WorldConnectedAnchor() const {
   return state->connected ? state->connected->Owner().TransformPoint(ConnectedAnchor()) : ConnectedAnchor();
 }
 
+void Joint::SetRestAngle(float degrees) {
+  state->autoRestAngle = false;
+  Set(state->unmirroredRestAngle, degrees);
+}
+
 bool Joint::CollisionEnabled() const { return state->collide; }
 void Joint::SetCollisionEnabled(bool enabled) { Set(state->collide, enabled); }
 

@@ -47,6 +47,10 @@ class Joint : public Component {
   Vec2 WorldAnchor() const;
   Vec2 WorldConnectedAnchor() const;
 
+  /// The angle from the own body to the connected one at which the joint is at rest, as it is when not mirrored. Until
+  /// it is set it is automatic.
+  void SetRestAngle(float degrees);
+
   /// Whether the two bodies collide with each other and meet each other's triggers. Off until set.
   bool CollisionEnabled() const;
   void SetCollisionEnabled(bool enabled);

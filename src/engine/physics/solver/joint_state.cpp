@@ -33,7 +33,7 @@ void JointState::Configure() {
   const Vec2 ratio = own.scale / other.scale;
   if (configured && Distance(ratio, scaleRatio) <= 1e-3f * Length(ratio)) return;
   if (autoAnchor) connectedAnchor = PointUnderAnchor();
-  if (!configured || glm::sign(ratio) != glm::sign(scaleRatio))
+  if (autoRestAngle && (!configured || glm::sign(ratio) != glm::sign(scaleRatio)))
     unmirroredRestAngle = (other.angle - own.angle) * Handedness(component.Owner());
   scaleRatio = ratio;
   if (!configured) component.Configure();

@@ -66,7 +66,7 @@ struct JointState {
 
   Ref<Body> connected;
   Vec2 anchor{0}, connectedAnchor{0};
-  bool toWorld = true, autoAnchor = true, collide = false;
+  bool toWorld = true, autoAnchor = true, autoRestAngle = true, collide = false;
 
   // Taken when the joint starts.
   bool configured = false;
