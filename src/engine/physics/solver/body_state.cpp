@@ -1,5 +1,6 @@
 #include "engine/physics/solver/body_state.h"
 
+#include "engine/physics/solver/footprint.h"
 #include "engine/physics/solver/solver.h"
 #include "engine/scene/object.h"
 
@@ -8,40 +9,6 @@ namespace {
 
 b2BodyType ToSolver(BodyType type) {
   return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
-}
-
-/// The solid shapes of a body, taken together at a density of 1.
-struct Footprint {
-  float area = 0;
-  Vec2 center{0};
-  float spread = 1;  ///< The inertia about the centre, for a mass of 1.
-  float length = 0;
-};
-
-Footprint Measure(const b2Body& body) {
-  glm::dvec2 moment{0};
-  double area = 0, inertia = 0;
-  std::optional<b2AABB> bounds;
-  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-    if (fixture->IsSensor()) continue;
-    b2AABB box;
-    fixture->GetShape()->ComputeAABB(&box, ToSolver(Pose{}), 0);
-    if (bounds) box.Combine(*bounds);
-    bounds = box;
-    b2MassData part;
-    fixture->GetShape()->ComputeMass(&part, 1);
-    area += part.mass;
-    moment += glm::dvec2(FromSolver(part.center)) * double{part.mass};
-    inertia += part.I;
-  }
-  Footprint footprint;
-  if (bounds) footprint.length = 2 * std::max(bounds->GetExtents().x, bounds->GetExtents().y);
-  if (area <= 0) return footprint;
-  const glm::dvec2 center = moment / area;
-  footprint.area = static_cast<float>(area);
-  footprint.center = center;
-  footprint.spread = static_cast<float>(inertia / area - glm::dot(center, center));
-  return footprint;
 }
 
 /// A limb, 0.1 units thick, is swept from 5 units a second on. Thicker bodies must not sink in past their middle.
@@ -130,6 +97,14 @@ void BodyState::Destroy() {
   if (!successor || !Of(*successor).body) component.Owner().SetSimulated(false);
 }
 
+void BodyState::Restart() {
+  Log::ErrorOnce("{}: its motion was too violent to follow, so it was stopped", component.Describe());
+  Destroy();
+  restingVelocity = Vec2(0);
+  restingSpin = 0;
+  MarkDirty();
+}
+
 void BodyState::MarkJointsDirty() {
   for (const b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next)
     JointState::Of(*edge->joint).MarkDirty();
@@ -142,7 +117,7 @@ void BodyState::MarkMassDirty() {
 void BodyState::ApplyMass() {
   massDirty = false;
   if (!body) return;
-  const Footprint footprint = Measure(*body);
+  const Footprint footprint = MeasureFootprint(*body);
   const Vec2 center = centerOfMass.value_or(footprint.center);
   // Box2D wants the inertia about the origin and takes the offset's share off again; rounding must leave some over.
   const float offsetShare = LengthSquared(center);

@@ -34,6 +34,8 @@ struct BodyState {
   bool IsFast() const;
   /// Passes the result of the step on to the object.
   void FinishStep();
+  /// Has it made anew, at rest where it last was, with fresh contacts and joints.
+  void Restart();
 
   Body& component;
   Solver* solver = nullptr;

@@ -13,6 +13,11 @@ bool IsJointedWithoutCollision(const b2Body& a, const b2Body& b) {
   return false;
 }
 
+bool IsDerailed(const b2Body& body) {
+  return !InRange(FromSolver(body.GetPosition()), 10 * kFarthest) || !InRange(body.GetAngle(), 1e7f) ||
+         !body.GetLinearVelocity().IsValid() || !IsFinite(body.GetAngularVelocity());
+}
+
 bool RidesOn(const BodyState* rider, const BodyState* carrier) {
   return rider && rider->carrier && carrier && rider->carrier == &carrier->component;
 }
@@ -140,6 +145,25 @@ void Solver::Solve() {
   if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
   solverTime += std::chrono::steady_clock::now() - start;
+  if (std::ranges::any_of(bodies, [](const BodyState* body) { return IsDerailed(*body->body); })) RestartDerailed();
+}
+
+// Sound input can still overflow the solver: a speck welded at the end of a very long arm, say. The NaN then spreads to
+// everything that the body touches or is tied to, static or not.
+void Solver::RestartDerailed() {
+  for (BodyState* body : std::vector(bodies))
+    if (IsDerailed(*body->body)) body->Restart();
+  for (b2Body *next = world.GetBodyList(), *scenery; (scenery = next);) {
+    next = scenery->GetNext();
+    if (!IsDerailed(*scenery) || !scenery->GetFixtureList()) continue;
+    ColliderState& collider = ColliderState::Of(*scenery->GetFixtureList());
+    collider.MarkDirty();
+    collider.Detach();
+  }
+  while (const b2JointEdge* edge = ground->GetJointList()) JointState::Of(*edge->joint).Unbuild();
+  const b2BodyDef def;
+  world.DestroyBody(std::exchange(ground, world.CreateBody(&def)));
+  bodiesAppeared = true;
 }
 
 void Solver::FindTriggerOverlaps() {

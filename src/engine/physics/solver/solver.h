@@ -87,6 +87,7 @@ class Solver final : private b2ContactFilter {
   void ApplyEffectors();
   bool PrepareBodies();
   void Solve();
+  void RestartDerailed();
   void FindTriggerOverlaps();
   void BreakOverloadedJoints();
 

@@ -1,0 +1,280 @@
+#include "engine/physics/effectors.h"
+#include "engine/physics/physics_test.h"
+
+namespace kavit {
+namespace {
+
+using Bodies = PhysicsTest;
+
+TEST_F(Bodies, EveryKindOfColliderComesToRestAtItsScaledSize) {
+  At({0, 0}).Add<EdgeCollider>(std::vector<Vec2>{{-50, 0}, {0, 0}, {50, 0}});
+  const std::vector<std::function<void(Object&)>> shapes{
+      [](Object& o) { o.Add<BoxCollider>(Vec2(3, 2)); }, [](Object& o) { o.Add<CircleCollider>(1); },
+      [](Object& o) { o.Add<CapsuleCollider>(Vec2(4, 2), CapsuleDirection::Horizontal); },
+      [&](Object& o) { o.Add<PolygonCollider>(arch); },
+      [](Object& o) {
+        o.AddChild("foot", {0, -0.5f}).Add<BoxCollider>(Vec2(3, 1));
+      }};
+  std::vector<Body*> bodies;
+  for (const auto& addShape : shapes) {
+    Object& object = At({5.0f * float(bodies.size()), 2});
+    addShape(object);
+    bodies.push_back(&object.Add<Body>());
+    object.SetLocalScale({-0.5f, 0.5f});
+  }
+  Wait(3);
+  for (Body* body : bodies) EXPECT_NEAR(body->Owner().Position().y, 0.51f, 0.015f);
+  EXPECT_EQ(physics.AwakeBodyCount(), 0);
+}
+
+TEST_F(Bodies, MassAndItsCentreSurviveResizingFreezingAndDeactivation) {
+  Body& body = Crate({0, 0}, {2, 1});
+  body.SetMass(6);
+  EXPECT_NEAR(body.Inertia(), 6 * (4 + 1) / 12.0f, 1e-4f);
+  body.SetCenterOfMass({0.5f, 0});
+  SwitchOffGravity();
+  const std::vector<std::function<void()>> changes{
+      [&] { body.Owner().SetLocalScale({-2, 3}); }, [&] { body.SetType(BodyType::Static); },
+      [&] { body.SetType(BodyType::Dynamic); },     [&] { body.Owner().SetActive(false); },
+      [&] { body.Owner().SetActive(true); },        [&] { body.SetRotationLocked(true); }};
+  for (const auto& change : changes) {
+    change();
+    Steps(1);
+  }
+  EXPECT_THAT(body.WorldCenterOfMass(), IsNear(0.5f, 0, 1e-5f));
+  body.AddForce({600, 0});
+  Steps(3);
+  EXPECT_THAT(body.Velocity(), IsNear(2, 0, 1e-4f)) << "a force acts for one step";
+}
+
+TEST_F(Bodies, AMoveLastsOneStepAndTakesTheShorterWay) {
+  SwitchOffGravity();
+  Body& body = Crate({0, 0});
+  body.MoveRotation(330);
+  body.MovePosition({1, 0});
+  Steps(3);
+  EXPECT_NEAR(body.Rotation(), -30, 0.1f);
+  EXPECT_THAT(body.Position(), IsNear(1, 0, 1e-4f));
+}
+
+TEST_F(Bodies, SleepersWakeOnlyForARealChange) {
+  Collider& floor = Floor();
+  Body& body = Crate({0, 0.6f});
+  Wait(2);
+  const Vec2 place = body.Owner().Position();
+  body.Owner().SetPosition({500, 500});
+  body.Owner().SetPosition(place);
+  body.SetGravityScale(1);
+  body.SetMass(1);
+  body.SetVelocity({0, 0});
+  body.Get<BoxCollider>()->SetSize({1, 1});
+  Steps(1);
+  EXPECT_FALSE(body.IsAwake());
+
+  floor.Owner().SetPosition({0, -2});
+  Wait(1);
+  EXPECT_NEAR(body.Position().y, -0.5f, 0.03f);
+}
+
+TEST_F(Bodies, ACollidersBodyIsTheNearestAboveIt) {
+  SwitchOffGravity();
+  Body& parent = Crate({0, 0});
+  Body& child = Crate({3, 0}, {1, 1}, &parent.Owner());
+  Object& part = child.Owner();
+  const auto movesWithParent = [&] {
+    const Vec2 before = part.SolverPose().position;
+    parent.MovePosition(parent.Position() + Vec2(0, 1));
+    Steps(2);
+    EXPECT_EQ(physics.ColliderAt(part.SolverPose().position), part.Get<Collider>());
+    return Distance(part.SolverPose().position, before) > 0.9f;
+  };
+  EXPECT_FALSE(movesWithParent());
+  child.SetType(BodyType::Kinematic);
+  EXPECT_TRUE(movesWithParent());
+  child.Remove();
+  EXPECT_EQ(parent.Colliders().size(), 2u);
+  EXPECT_TRUE(movesWithParent());
+  part.Add<Body>();
+  EXPECT_EQ(parent.Colliders().size(), 1u);
+  EXPECT_FALSE(movesWithParent());
+}
+
+TEST_F(Bodies, ASmallFastBodyDoesNotPassThroughAThinMovingPlate) {
+  SwitchOffGravity();
+  for (int i = 0; i < 12; ++i) {
+    const float y = 20.0f * float(i);
+    Body& plate = Crate({10 + 0.17f * float(i), y}, {0.04f, 4});
+    plate.SetMass(50);
+    plate.SetType(i % 2 ? BodyType::Dynamic : BodyType::Kinematic);
+    plate.SetVelocity({-1, 0.5f});
+    Body& pellet = Crate({0, y}, {0.05f, 0.05f});
+    pellet.SetMass(0.05f);
+    float impulse = 0;
+    pellet.Owner().Add<ContactLog>().onHit = [&](const Collision& hit) {
+      for (const ContactPoint& point : hit.contacts) impulse += point.normalImpulse;
+    };
+    pellet.SetVelocity({100, 0});
+    Steps(10);
+    EXPECT_LT(pellet.Position().x, plate.Position().x);
+    EXPECT_NEAR(impulse, 5, 0.5f);
+    pellet.Owner().Destroy();
+  }
+}
+
+TEST_F(Bodies, EffectorsPushWhatIsInTheirTriggers) {
+  SwitchOffGravity();
+  Object& fan = Zone({0, 0}, {4, 4}).Owner();
+  fan.Add<AreaEffector>().forceMagnitude = 10;
+  fan.SetLocalScale({-1, 1});
+  Zone({20, 0}, {4, 4}).Owner().Add<PointEffector>().forceMagnitude = 10;
+  Body &blown = Crate({0, 0}), &repelled = Crate({20, 1}), &outside = Crate({10, 0});
+  Steps(11);
+  EXPECT_THAT(blown.Velocity(), IsNear(-2, 0, 0.01f));
+  EXPECT_THAT(repelled.Velocity(), IsNear(0, 2, 0.01f));
+  EXPECT_EQ(outside.Velocity(), Vec2(0));
+}
+
+TEST_F(Bodies, WhatIsLighterThanWaterFloatsAtTheRightDepth) {
+  Floor();
+  auto& water = Zone({0, 2}, {40, 4}).Owner().Add<BuoyancyEffector>();
+  water.surfaceLevel = 2;
+  water.drag = 4;
+  Body &raft = Crate({0, 5}, {4, 1}), &stone = Crate({10, 5});
+  raft.SetMass(2);
+  stone.SetMass(5);
+  Wait(20);
+  EXPECT_NEAR(raft.Position().y, 4.25f, 0.02f);
+  EXPECT_NEAR(stone.Position().y, 0.5f, 0.03f);
+  water.Owner().Destroy();
+  Wait(2);
+  EXPECT_NEAR(raft.Position().y, 0.5f, 0.03f);
+}
+
+TEST_F(Bodies, BadInputIsLoggedOnceAndTheWorldGoesOn) {
+  Floor();
+  Polygon cog, scribble;
+  for (int i = 0; i < 500; ++i) {
+    cog.push_back(Direction(0.72f * float(i)) * (i % 2 ? 1.0f : 0.98f));
+    scribble.emplace_back(Random::Value(), Random::Value());
+  }
+  const auto outline = [](Polygon points) {
+    return [=](Body& b) { b.Owner().GetOrAdd<PolygonCollider>().SetPoints(points); };
+  };
+  std::vector<std::function<void(Body&)>> abuses{outline({{0, 0}, {1, 1}, {2, 2}}),
+                                                 outline({{0, 0}, {1, 1}, {1, 0}, {0, 1}}),
+                                                 outline(cog),
+                                                 outline(scribble),
+                                                 [](Body& b) {
+                                                   b.Owner().SetLocalScale({0, 0});
+                                                 },
+                                                 [](Body& b) {
+                                                   b.Owner().SetLocalScale({1e8f, 1});
+                                                 },
+                                                 [](Body& b) {
+                                                   b.Owner().SetPosition({1e8f, 0});
+                                                 }};
+  for (const float bad : {NAN, 1e38f})
+    abuses.insert(abuses.end(), {outline({{0, 0}, {1, 0}, {bad, 1}, {0, 1}}),
+                                 [=](Body& b) {
+                                   b.AddForce({bad, 0});
+                                 },
+                                 [=](Body& b) {
+                                   b.AddImpulseAt({1, 0}, {0, bad});
+                                 },
+                                 [=](Body& b) { b.SetAngularVelocity(bad); }, [=](Body& b) { b.SetMass(bad); },
+                                 [=](Body& b) {
+                                   b.MovePosition({bad, bad});
+                                 },
+                                 [=](Body& b) {
+                                   b.Owner().SetPose({0, bad}, bad);
+                                 },
+                                 [=](Body& b) {
+                                   b.Get<BoxCollider>()->SetSize({bad, 1});
+                                 },
+                                 [=](Body& b) { b.Owner().GetOrAdd<CircleCollider>().SetRadius(bad); },
+                                 [=](Body& b) { b.Owner().GetOrAdd<SpringJoint>().SetDistance(bad); },
+                                 [=](Body& b) {
+                                   b.Owner().GetOrAdd<HingeJoint>().SetAnchor({bad, 0});
+                                 },
+                                 [=](Body& b) {
+                                   b.Owner().GetOrAdd<TargetJoint>().SetTarget({bad, 0});
+                                 }});
+  for (size_t i = 0; i < abuses.size(); ++i) {
+    SCOPED_TRACE(i);
+    Body& body = Crate({0, 0.6f});
+    body.Owner().name += std::to_string(i);
+    Steps(1);
+    for (const bool first : {true, false}) {
+      abuses[i](body);
+      Steps(10);
+      EXPECT_EQ(TakeErrors().empty(), !first);
+    }
+    EXPECT_LT(Length(body.Position()), 10);
+    body.Owner().Destroy();
+  }
+}
+
+TEST_F(Bodies, RandomMeddlingNeverTripsTheSolver) {
+  Floor();
+  std::vector<Ref<Object>> things(24);
+  const auto any = [&]() -> Object& {
+    Ref<Object>& thing = things[Random::Int(0, int(things.size()))];
+    if (!thing || thing->Destroyed()) thing = Crate({Random::Range(-2.0f, 2.0f), 2}).Owner();
+    return *thing;
+  };
+  const auto number = [] {
+    return Random::Range(-1.0f, 1.0f) * std::pow(10.0f, Random::Range(-4.0f, Random::Value() < 0.1f ? 9.0f : 1.0f));
+  };
+  const auto vector = [&] { return Vec2(number(), number()); };
+  const auto join = [&](auto& joint) -> auto& {
+    joint.SetConnectedBody(any().Get<Body>());
+    joint.SetAnchor(vector());
+    joint.breakForce = 1000 * std::abs(number());
+    return joint;
+  };
+  std::vector<std::function<void(Object&)>> deeds;
+  deeds = {[&](Object& o) { o.SetLocalScale(vector()); },
+           [&](Object& o) { o.SetPose(vector(), 100 * number()); },
+           [&](Object& o) { o.SetParent(Random::Value() < 0.5f ? &any() : nullptr); },
+           [&](Object& o) { o.SetActive(Random::Value() < 0.8f); },
+           [&](Object& o) { o.SetLayer(Random::Value() < 0.2f ? kNoCollisionLayer : 0); },
+           [&](Object& o) { o.Destroy(); },
+           [&](Object& o) { o.GetOrAdd<Body>().Remove(); },
+           [&](Object& o) { o.GetOrAdd<Body>().SetType(BodyType(Random::Int(0, 3))); },
+           [&](Object& o) { o.GetOrAdd<Body>().SetSimulated(Random::Value() < 0.8f); },
+           [&](Object& o) { o.GetOrAdd<Body>().SetMass(number()); },
+           [&](Object& o) { o.GetOrAdd<Body>().SetCenterOfMass(vector()); },
+           [&](Object& o) { o.GetOrAdd<Body>().AddImpulseAt(vector(), vector()); },
+           [&](Object& o) { o.GetOrAdd<CapsuleCollider>().SetSize(vector()); },
+           [&](Object& o) {
+             o.GetOrAdd<PolygonCollider>().SetPoints({vector(), vector(), vector(), vector(), vector()});
+           },
+           [&](Object& o) {
+             o.GetOrAdd<EdgeCollider>().SetPoints({vector(), vector(), vector()});
+           },
+           [&](Object& o) { o.GetOrAdd<BoxCollider>().SetTrigger(Random::Value() < 0.5f); },
+           [&](Object& o) { o.GetOrAdd<BoxCollider>().IgnoreCollision(any().GetOrAdd<BoxCollider>()); },
+           [&](Object& o) { o.GetOrAdd<BoxCollider>().Remove(); },
+           [&](Object& o) { o.GetOrAdd<BuoyancyEffector>().density = number(); },
+           [&](Object& o) { join(o.Add<HingeJoint>()).SetLimits(number(), number()); },
+           [&](Object& o) { join(o.Add<SliderJoint>()).SetMotor(number(), number()); },
+           [&](Object& o) { join(o.Add<SpringJoint>()).SetFrequency(number()); },
+           [&](Object& o) { join(o.Add<DistanceJoint>()).SetDistance(number()); },
+           [&](Object& o) { join(o.Add<FixedJoint>()); },
+           [&](Object&) { physics.CircleCastAll(vector(), number(), vector()); },
+           [&](Object& o) {
+             o.GetOrAdd<ContactLog>().onHit = [&](const Collision& hit) {
+               if (hit.other.Owner().name != "floor") deeds[Random::Int(0, int(deeds.size()) - 1)](hit.other.Owner());
+             };
+           }};
+  for (int round = 0; round < 3000; ++round) {
+    for (int i = 0; i < 3; ++i) deeds[Random::Int(0, int(deeds.size()))](any());
+    Frames(1);
+  }
+  for (const Body* body : scene.FindAll<Body>()) EXPECT_TRUE(IsFinite(body->Position()) && IsFinite(body->Velocity()));
+  for (Object* root : std::vector(scene.Roots())) root->Destroy();
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace kavit

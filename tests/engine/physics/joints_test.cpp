@@ -1,0 +1,179 @@
+#include "engine/physics/physics_test.h"
+
+namespace kavit {
+namespace {
+
+using Joints = PhysicsTest;
+
+TEST_F(Joints, AMirroredJointedNestedGroupStaysTogether) {
+  SwitchOffGravity();
+  Object& group = At({0, 0});
+  Body& upper = Crate({1, 0}, {2, 0.2f}, &group);
+  Body& lower = Crate({2, 1}, {2, 0.2f}, &upper.Owner());
+  lower.Owner().SetAngle(90);
+  Body& hand = Crate({2, 2.2f}, {0.4f, 0.4f}, &lower.Owner());
+  auto& elbow = lower.Owner().Add<HingeJoint>();
+  elbow.Connect(upper, {-1, 0});
+  elbow.SetLimits(-10, 10);
+  hand.Owner().Add<FixedJoint>().Connect(lower);
+
+  const std::vector<std::function<void()>> changes{[] {},
+                                                   [&] {
+                                                     group.SetLocalScale({-1, 1});
+                                                   },
+                                                   [&] {
+                                                     group.SetPose({30, 5}, 170);
+                                                   },
+                                                   [&] {
+                                                     group.SetLocalScale({2, 2});
+                                                   },
+                                                   [&] { hand.Owner().SetAngle(hand.Owner().Angle() - 720); },
+                                                   [&] { lower.Owner().SetAngle(lower.Owner().Angle() + 360); },
+                                                   [&] {
+                                                     group.SetActive(false);
+                                                     Steps(2);
+                                                     group.SetLocalScale({-1, 1});
+                                                     group.SetActive(true);
+                                                   }};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(&change - changes.data());
+    change();
+    Steps(10);
+    EXPECT_THAT(group.InverseTransformPoint(hand.Position()), IsNear(2, 2.2f, 1e-3f));
+    EXPECT_NEAR(elbow.JointAngle(), 0, 0.01f);
+  }
+  hand.AddImpulse({3, 5});
+  Steps(50);
+  EXPECT_LT(Distance(elbow.WorldAnchor(), elbow.WorldConnectedAnchor()), 0.01f);
+  EXPECT_LT(std::abs(elbow.JointAngle()), 12.1f);
+}
+
+TEST_F(Joints, AJointMadeBeforeItsGroupIsMovedHoldsAtTheNewPlace) {
+  Object& group = At({0, 0});
+  Body &pinned = Crate({1, 0}, {1, 1}, &group), &hanging = Crate({1, -2}, {1, 1}, &group);
+  pinned.Owner().Add<FixedJoint>();
+  auto& rod = hanging.Owner().Add<DistanceJoint>();
+  rod.Connect(pinned);
+  EXPECT_FLOAT_EQ(rod.Distance(), 2);
+  physics.OverlapPoint({0, 0});
+  group.SetPosition({20, 10});
+  group.SetLocalScale({-2, 2});
+  Wait(1);
+  EXPECT_THAT(pinned.Position(), IsNear(18, 10, 0.01f));
+  EXPECT_THAT(hanging.Position(), IsNear(18, 6, 0.01f));
+}
+
+TEST_F(Joints, AHingeCountsClockwise) {
+  Body& arm = Crate({1, 0}, {2, 0.2f});
+  auto& hinge = arm.Owner().Add<HingeJoint>();
+  hinge.SetAnchor({-1, 0});
+  hinge.SetLimits(-60, 30);
+  Wait(2);
+  EXPECT_NEAR(arm.Rotation(), -30, 2.1f);
+  EXPECT_NEAR(hinge.JointAngle(), 30, 2.1f);
+  hinge.SetMotor(-45, 1000);
+  Steps(10);
+  EXPECT_NEAR(arm.AngularVelocity(), 45, 0.5f);
+
+  hinge.SetUseLimits(false);
+  Wait(8.4f);
+  hinge.SetUseMotor(false);
+  hinge.SetUseLimits(true);
+  Wait(2);
+  EXPECT_NEAR(arm.Rotation(), 330, 2.1f) << "a whole turn made without limits is not wound back";
+}
+
+TEST_F(Joints, EachKindHoldsAWeightInItsOwnWay) {
+  const auto hang = [&]<class Kind>(float x, Kind*& joint) -> Body& {
+    Body& weight = Crate({x, 0});
+    weight.SetMass(3);
+    joint = &weight.Owner().Add<Kind>();
+    return weight;
+  };
+  DistanceJoint* rope;
+  Body& roped = hang(0, rope);
+  rope->SetConnectedAnchor({0, -1});
+  rope->SetMaxDistanceOnly(true);
+  rope->SetDistance(2);
+  SpringJoint* spring;
+  Body& sprung = hang(10, spring);
+  spring->SetConnectedAnchor({10, 2});
+  spring->SetDampingRatio(1);
+  SliderJoint* slider;
+  Body& slid = hang(20, slider);
+  slider->SetAngle(45);
+  slider->SetLimits(0, 1);
+  slid.Owner().SetLocalScale({-1, 1});
+  FrictionJoint* brake;
+  Body& braked = hang(30, brake);
+  brake->SetMaxForce(3 * 8.8f);
+  TargetJoint* hand;
+  Body& held = hang(40, hand);
+  hand->SetAnchor({0, 0.5f});
+  hand->SetTarget({40, 5});
+  hand->SetFrequency(20);
+  Steps(150);
+
+  EXPECT_THAT(roped.Position(), IsNear(0, -3, 0.01f));
+  EXPECT_NEAR(Length(rope->ReactionForce()), 3 * 9.8f, 0.1f);
+  EXPECT_THAT(sprung.Position(), IsNear(10, -9.8f / (4 * kPi * kPi), 0.01f));
+  EXPECT_THAT(slid.Position(), IsNear(20.707f, -0.707f, 0.01f));
+  EXPECT_NEAR(slider->Translation(), 1, 0.01f);
+  EXPECT_THAT(braked.Velocity(), IsNear(0, -3, 0.01f));
+  EXPECT_THAT(held.Position(), IsNear(40, 4.5f, 0.01f));
+}
+
+TEST_F(Joints, BreaksOnceUnderTooGreatALoad) {
+  Body& weight = Crate({0, 0});
+  auto& log = weight.Owner().Add<ContactLog>();
+  const Ref<HingeJoint> pin = weight.Owner().Add<HingeJoint>();
+  pin->breakForce = 50;
+  weight.SetMass(5);
+  Wait(1);
+  ASSERT_TRUE(pin);
+  weight.SetMass(5.2f);
+  Wait(1);
+  EXPECT_FALSE(pin);
+  EXPECT_THAT(log.Take(), testing::ElementsAre("break"));
+  EXPECT_LT(weight.Position().y, -4);
+}
+
+TEST_F(Joints, IsInertWhileItsOtherBodyIsAwayOrGone) {
+  Body &hook = Crate({0, 0}), &weight = Crate({0, -2});
+  hook.SetType(BodyType::Static);
+  auto& rod = weight.Owner().Add<DistanceJoint>();
+  rod.Connect(hook);
+  Wait(1);
+  hook.Owner().SetActive(false);
+  Steps(10);
+  EXPECT_LT(weight.Position().y, -2.1f);
+  hook.Owner().SetActive(true);
+  Wait(1);
+  EXPECT_NEAR(weight.Position().y, -2, 0.01f);
+  hook.Owner().Destroy();
+  EXPECT_EQ(rod.ConnectedBody(), nullptr);
+  Wait(1);
+  EXPECT_LT(weight.Position().y, -6);
+}
+
+TEST_F(Joints, JoinedBodiesCollideOnlyWhenAllowedOrParted) {
+  SwitchOffGravity();
+  Body &a = Crate({0, 0}), &b = Crate({0.8f, 0});
+  auto& joint = a.Owner().Add<HingeJoint>();
+  joint.Connect(b);
+  const auto touch = [&] {
+    Steps(2);
+    return a.IsTouchingAnything();
+  };
+  EXPECT_FALSE(touch());
+  joint.SetCollisionEnabled(true);
+  EXPECT_TRUE(touch());
+  joint.SetCollisionEnabled(false);
+  EXPECT_FALSE(touch());
+  Wait(1);
+  joint.Remove();
+  EXPECT_TRUE(touch());
+}
+
+}  // namespace
+}  // namespace kavit
