@@ -1,0 +1,70 @@
+#include "content/catalogue.h"
+
+#include <set>
+
+#include "core/body/properties.h"
+#include "core/global_setting.h"
+#include "core/spawn/object_catalogue.h"
+#include "core/undo_behaviour.h"
+#include "engine/physics/body.h"
+#include "play/play.h"
+#include "ui/spawn/spawn_buttons_list.h"
+
+namespace kavit {
+namespace {
+
+using namespace testing;
+
+TEST_F(Play, EveryCatalogueItemStaysWholeAndOnTheMap) {
+  const Rect map{{-4, -0.1f}, {108, 45}};
+  for (const SpawnButtonList& tab : BuiltInSpawnMenu().spawnButtonListPublic) {
+    for (const Category& category : tab.category) {
+      for (const SpawnButton& item : category.buttons) {
+        if (!item.object) continue;
+        SCOPED_TRACE(item.name);
+        const std::vector<Object*> before = CurrentScene().Roots();
+        const Ref<Object> thing = Instantiate(*item.object, {.position = Vec2(50, 1.6f)});
+        std::vector<Ref<Body>> bodies;
+        for (Body* body : thing->GetAllInChildren<Body>()) bodies.push_back(body);
+        player.Wait(3s);
+
+        for (Body* body : bodies) {
+          ASSERT_TRUE(body) << "a part is gone";
+          EXPECT_TRUE(map.Contains(body->Position())) << body->Owner().name << " has left the map";
+          EXPECT_LT(Distance(body->Position(), {50, 1}), 15) << body->Owner().name << " has flown off";
+        }
+        EXPECT_THAT(player.TakeErrors(), IsEmpty());
+        for (Object* root : std::vector(CurrentScene().Roots()))
+          if (!Contains(before, root)) root->Destroy();
+      }
+    }
+  }
+}
+
+TEST_F(Play, SaveNumbersNeverChangeAndNamesAreUnique) {
+  const std::vector<const Template*>& index = ObjectCatalogue::Instance().objectsIDs;
+  EXPECT_EQ(index[0], nullptr);
+  EXPECT_EQ(index[1]->name, "Crate");
+  EXPECT_EQ(index[26]->name, "Thruster");
+  std::set<std::string> names;
+  for (size_t id = 1; id < index.size(); ++id) EXPECT_TRUE(names.insert(index[id]->name).second) << index[id]->name;
+}
+
+TEST_F(Play, ASpawnIsNumberedAndUndoSkipsWhatIsAlreadyGone) {
+  const Thing crate = player.Spawn("Crate", {8, 1});
+  const Thing plank = player.Spawn("Plank", {11, 1});
+  const Thing brick = player.Spawn("Brick", {9, 2});
+  EXPECT_EQ(ObjectCatalogue::Instance().Find(plank.Get<Properties>().objectId)->name, "Plank");
+
+  brick->Destroy();
+  player.Key("Ctrl+Z");
+  EXPECT_FALSE(plank.Exists());
+  EXPECT_TRUE(crate.Exists());
+  player.Key("Ctrl+Z");
+  player.Key("Ctrl+Z");
+  EXPECT_FALSE(crate.Exists());
+  EXPECT_THAT(GlobalSetting::Instance().undoBehaviour->history, IsEmpty());
+}
+
+}  // namespace
+}  // namespace kavit
