@@ -8,6 +8,7 @@
 #include "engine/render/render_scene.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/widgets/widgets.h"
 
 namespace kavit {
 
@@ -23,7 +24,7 @@ Engine::Engine(const EngineOptions& options) : scene(options.seed) {
   services.Add<SpriteLibrary>();
   services.Add<Graphics>(services.Add<RenderScene>());
 
-  // TODO(widgets): canvases and pointer events.
+  services.Add<Widgets>();
 
   services.Add<ClipLibrary>();
   services.Add<Mixer>();
@@ -35,8 +36,7 @@ void Engine::Frame(float realSeconds) {
   scene.StartNewcomers();
 
   Service<Input>().BeginFrame();
-
-  // TODO(widgets): pointer and key events.
+  Service<Widgets>().HandleInput(Service<Input>());
 
   Service<Physics>().BeginFrame();
   for (int i = 0; i < steps; ++i) Step();
@@ -50,8 +50,7 @@ void Engine::Frame(float realSeconds) {
   scene.Run(Phase::LateUpdate);
   scene.StartNewcomers();
 
-  // TODO(widgets): layout.
-
+  Service<Widgets>().LayOut();
   Service<Graphics>().DrawFrame();
   Service<Mixer>().Update();
 

@@ -32,7 +32,7 @@ Widget Grid(Vec2 cellSize, Children children = {});
 Widget Grid(int columns, Children children = {});
 /// A grid of `TileButton`s.
 Widget TileGrid(Children children = {});
-/// No layout: its children dock, fill, or are placed by code. It fills its parent unless given a size or docked.
+/// No layout: its children dock, fill, or are placed by code. It fills its parent unless given a size.
 Widget Area(Children children = {});
 /// Scrolls a column or grid down, or a row sideways. It is as large as its content until room runs out.
 Widget Scroll(Widget content);

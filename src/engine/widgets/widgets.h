@@ -32,7 +32,7 @@ struct ControlInfo {
 /// The app service that lays out the canvases and brings them pointers and keys. Queries see the last layout.
 class Widgets {
  public:
-  /// After any button, toggle or dropdown was clicked: the place for a click sound.
+  /// After any themed control was clicked: the place for a click sound.
   Event<Object&> onControlClicked;
 
   Widgets();

@@ -28,6 +28,7 @@ class Control : public Graphic, public IPressListener, public IClickListener {
   /// Moves a look that is between 0 and 1 one frame on.
   static void Approach(float& look, bool on);
   float CornerRadius() const;
+  void PaintStates(Painter& painter, const Rect& box, float radius) const;
 
   float hover = 0, press = 0;
 };

@@ -21,6 +21,8 @@ class ScrollView final : public Graphic, public IPressListener, public IDragList
   float MaxOffset() const;
   /// Goes there at once and stops. The next layout brings it back into range.
   void ScrollTo(float offset);
+  /// Ends a fling.
+  void Stop() { velocity = wheelLeft = 0; }
   void ScrollToStart() { ScrollTo(0); }
   void ScrollToEnd() { ScrollTo(1e9f); }
   /// Scrolls by the least that shows all of a widget inside it.

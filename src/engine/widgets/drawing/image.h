@@ -22,6 +22,7 @@ class Image final : public Graphic {
 
   float fillAmount = 1;  ///< The share that shows, from the left or the bottom.
   Axis fillAxis = kAxisX;
+  Color trackColor = kClear;  ///< Of the whole shape, behind that share.
 
   Image() { catchesPointer = true; }
 

@@ -30,7 +30,8 @@ class RectTransform final : public Component {
   Vec2 minSize{0}, maxSize{kUnlimited};  ///< Limits for fitting, growing and shrinking.
   Vec2 flexible{0};                      ///< Its share of the spare room in a layout group.
   bool ignoresLayout = false;            ///< Keeps to its anchors inside a layout group.
-  float parentMargin = -1;               ///< Unless negative, it is never larger than its parent less this all round.
+  bool sizeYields = false;               ///< A fixed size gives way, as far as the content can, when room runs out.
+  float parentMargin = -1;               ///< Unless negative, it shrinks if it can to stay this far inside its parent.
   bool clipsChildren = false;
 
   /// Gives it a fixed size.
@@ -78,6 +79,9 @@ class RectTransform final : public Component {
 
  private:
   friend class LayoutPass;
+
+  Vec2 AnchorPoint(const RectTransform& parent) const;
+  void Resize(Axis axis, float length);
 
   std::vector<RectTransform*> children, laidOut;
   std::vector<WidgetPart*> parts;

@@ -25,6 +25,8 @@ struct Inherited {
   bool interactable = true;
   bool catchesPointer = true;
   bool dimmed = false;
+  float pixelScale = 0;  ///< Screen pixels to a local unit.
+  bool steady = true;    ///< That scale is what it was a frame ago.
 };
 
 /// A running hash of the values that a layout depends on.
@@ -76,7 +78,7 @@ class WidgetPart : public Component {
   void OnCreate() override { Frame(); }
 
  private:
-  mutable RectTransform* frame = nullptr;
+  mutable Ref<RectTransform> frame;
 };
 
 }  // namespace kavit

@@ -29,7 +29,7 @@ class PointerRouter {
   /// A finger from its press to its release.
   struct Press {
     PointerEvent event;
-    Ref<Object> hit, pressed, clickable, draggable;
+    Ref<Object> pressed, clickable, draggable;
     Ref<ScrollView> scrolling;  ///< Has the drag for now, but gives it up to `draggable` if the pointer leaves.
     bool dragBegun = false;
     bool byKey = false;

@@ -1,0 +1,79 @@
+#include "engine/widgets/canvas.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/widgets/drawing/graphic.h"
+#include "engine/widgets/drawing/painter.h"
+#include "engine/widgets/widgets.h"
+
+namespace kavit {
+namespace {
+
+constexpr float kSmallestScale = 0.01f;
+
+/// Takes points of `view` to the pixels of a target that shows it.
+Pose ViewToPixels(const Rect& view, float pixelsPerUnit) {
+  return {.position = -view.min * pixelsPerUnit, .scale = Vec2(pixelsPerUnit)};
+}
+
+}  // namespace
+
+Canvas::Canvas(CanvasMode mode) : mode(mode) {
+  space = mode == CanvasMode::Screen ? RenderSpace::Screen : RenderSpace::World;
+  sortingLayer = mode == CanvasMode::Backdrop ? SortingLayer::Background : SortingLayer::Interface;
+}
+
+Pose Canvas::ScreenPose() const {
+  if (mode == CanvasMode::World) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {.scale = Vec2(0)};
+    return ViewToPixels(camera->View(), camera->PixelsPerUnit()).ToWorld(Owner().WorldPose());
+  }
+  const Vec2 fit = ScreenSize() / glm::max(referenceSize, Vec2(1));
+  const float scale = std::max(kSmallestScale, std::min(fit.x, fit.y) * interfaceScale);
+  return {.position = ScreenSize() / 2.0f, .scale = Vec2(scale)};
+}
+
+void Canvas::Draw(DrawList& list) {
+  Pose toPixels = ScreenPose();
+  if (mode == CanvasMode::World) {
+    toPixels = ViewToPixels(list.View(), list.PixelsPerUnit()).ToWorld(Owner().WorldPose());
+  } else if (mode == CanvasMode::Backdrop) {
+    const Vec2 target = list.TargetSize();
+    toPixels = Pose{.scale = target / ScreenSize()}.ToWorld(toPixels);
+  }
+
+  Widgets& widgets = Service<Widgets>();
+  Painter painter(list, widgets.Typeface(), widgets.Corners(), mode != CanvasMode::World);
+  const Rect unclipped = Inherited().clip;
+  Rect clip = unclipped;
+  for (const RectTransform* rect : shown) {
+    if (!rect || rect->State().alpha <= 0 || rect->State().clip.Empty()) continue;
+    const Inherited& state = rect->State();
+    if (!state.clip.Overlaps(BoundsOf(rect->LocalRect(), rect->CanvasPose()))) continue;
+    if (state.clip != clip) {
+      if (clip != unclipped) painter.PopClip();
+      clip = state.clip;
+      painter.Begin(toPixels, 1, true);
+      if (clip != unclipped) painter.PushClip(clip);
+    }
+    painter.Begin(toPixels.ToWorld(rect->CanvasPose()), state.alpha, state.steady);
+    rect->Owner().ForEach<Graphic>([&](Graphic& graphic) {
+      if (graphic.Running()) graphic.Paint(painter, rect->LocalRect());
+    });
+  }
+  if (clip != unclipped) painter.PopClip();
+}
+
+void Canvas::OnEnable() {
+  Renderer::OnEnable();
+  Service<Widgets>().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+  Renderer::OnDisable();
+  shown.clear();
+  if (auto* widgets = FindService<Widgets>()) widgets->RemoveCanvas(*this);
+}
+
+}  // namespace kavit

@@ -1,0 +1,128 @@
+#include "engine/widgets/layout/layout_pass.h"
+
+#include "engine/render/camera.h"
+
+namespace kavit {
+namespace {
+
+/// A scroll bar that appears takes room, and so calls for another round.
+constexpr int kMostRounds = 3;
+
+}  // namespace
+
+int LayoutPass::Run() {
+  canvas.shown.clear();
+  if (!canvas.IsRoot()) return 0;
+
+  RectTransform& root = canvas.Frame();
+  canvasScale = canvas.ScaleFactor();
+  if (canvas.mode != CanvasMode::World) {
+    root.pivot = Vec2(0.5f);
+    root.SetSize(ScreenSize() / canvasScale);
+  }
+  for (int round = 0; round < kMostRounds; ++round) {
+    Survey(root);
+    if (!root.stale) break;
+    for (const Axis axis : {kAxisX, kAxisY}) {
+      Measure(root, axis);
+      root.Resize(axis, root.measured[axis].preferred);
+      Arrange(root, axis);
+    }
+  }
+  root.canvasPose = {};
+  Show(root, {});
+  return measured;
+}
+
+void LayoutPass::Survey(RectTransform& rect) {
+  Fingerprint print;
+  print.Add(rect.anchorMin, rect.anchorMax, rect.size, rect.fitsContent, rect.minSize, rect.maxSize, rect.flexible,
+            rect.ignoresLayout, rect.sizeYields, rect.parentMargin);
+  rect.parts.clear();
+  rect.Owner().ForEach<WidgetPart>([&](WidgetPart& part) {
+    if (!part.Running()) return;
+    rect.parts.push_back(&part);
+    print.Add(&part);
+    part.AddSettings(print);
+  });
+
+  rect.children.clear();
+  rect.laidOut.clear();
+  for (const Object* object : rect.Owner().Children()) {
+    RectTransform* child = object->Active() ? object->Get<RectTransform>() : nullptr;
+    if (!child) continue;
+    Survey(*child);
+    rect.children.push_back(child);
+    if (!child->ignoresLayout) rect.laidOut.push_back(child);
+    print.Add(child);
+    rect.stale |= child->stale;
+  }
+  rect.stale |= std::exchange(rect.fingerprint, print.Value()) != print.Value();
+}
+
+void LayoutPass::Measure(RectTransform& rect, Axis axis) {
+  if (!rect.stale) return;
+  measured += axis == kAxisY;
+  for (RectTransform* child : rect.children) Measure(*child, axis);
+
+  Extent content;
+  for (WidgetPart* part : rect.parts) {
+    const Extent extent = part->Measure(axis);
+    content = {std::max(content.least, extent.least), std::max(content.preferred, extent.preferred)};
+  }
+  Extent& result = rect.measured[axis];
+  const bool fits = rect.fitsContent[axis];
+  result.preferred =
+      fits ? Clamp(content.preferred, rect.minSize[axis], rect.maxSize[axis]) : std::max(rect.size[axis], 0.0f);
+  result.least = result.preferred;
+  if (fits || rect.sizeYields) result.least = std::min(std::max(content.least, rect.minSize[axis]), result.preferred);
+}
+
+void LayoutPass::Arrange(RectTransform& rect, Axis axis) {
+  if (!rect.stale) return;
+  for (RectTransform* child : rect.children) child->inSlot[axis] = false;
+  for (WidgetPart* part : rect.parts) part->Arrange(axis);
+  for (RectTransform* child : rect.children) {
+    if (!child->inSlot[axis]) child->Resize(axis, AnchoredLength(*child, axis, rect.actualSize[axis]));
+    Arrange(*child, axis);
+  }
+  if (axis == kAxisY) rect.stale = false;
+}
+
+float LayoutPass::AnchoredLength(const RectTransform& rect, Axis axis, float parentLength) {
+  const float span = rect.anchorMax[axis] - rect.anchorMin[axis];
+  if (span != 0) return Clamp(span * parentLength + rect.size[axis], rect.minSize[axis], rect.maxSize[axis]);
+  const Extent& extent = rect.measured[axis];
+  if (rect.parentMargin < 0) return extent.preferred;
+  return Clamp(parentLength - 2 * rect.parentMargin, extent.least, extent.preferred);
+}
+
+void LayoutPass::Place(RectTransform& rect, const RectTransform& parent, const Inherited& state) {
+  Object& object = rect.Owner();
+  const Vec2 anchor = rect.AnchorPoint(parent);
+  // On the screen, the position that a change of parent leaves behind is an accident of where the camera was.
+  const bool positionCounts = rect.placedUnder == object.Parent() || canvas.mode == CanvasMode::World;
+  if (positionCounts && !NearlyEqual(object.LocalPosition(), rect.placedAt)) {
+    rect.anchoredPosition = object.LocalPosition() - anchor;
+  }
+  object.SetLocalPosition(anchor + rect.anchoredPosition);
+  rect.placedAt = object.LocalPosition();
+  rect.placedUnder = object.Parent();
+  rect.canvasPose = parent.canvasPose.ToWorld(object.LocalPose());
+
+  const Canvas* inner = object.Get<Canvas>();
+  if (!inner || inner->Enabled()) Show(rect, state);
+}
+
+void LayoutPass::Show(RectTransform& rect, Inherited state) {
+  for (WidgetPart* part : rect.parts) part->Settle(state);
+  state.pixelScale = canvasScale * std::abs(rect.canvasPose.scale.y);
+  state.steady = rect.state.pixelScale == 0 || rect.state.pixelScale == state.pixelScale;
+  rect.state = state;
+  canvas.shown.emplace_back(rect);
+
+  if (rect.clipsChildren) state.clip = state.clip.Intersection(BoundsOf(rect.LocalRect(), rect.canvasPose));
+  for (RectTransform* child : rect.children) Place(*child, rect, state);
+}
+
+}  // namespace kavit

@@ -1,0 +1,96 @@
+#include "engine/widgets/layout/rect_transform.h"
+
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/widgets.h"
+
+namespace kavit {
+
+RectTransform& WidgetPart::Frame() const {
+  if (!frame) frame = Owner().GetOrAdd<RectTransform>();
+  return *frame;
+}
+
+void RectTransform::SetSize(Vec2 newSize) {
+  size = newSize;
+  fitsContent = {false, false};
+}
+
+void RectTransform::Stretch(Axis axis, float margin) {
+  anchorMin[axis] = 0;
+  anchorMax[axis] = 1;
+  size[axis] = -2 * margin;
+  anchoredPosition[axis] = margin * (1 - 2 * pivot[axis]);
+}
+
+void RectTransform::LayOutNow() {
+  if (Canvas* canvas = RootCanvas(); canvas && canvas->Running()) Service<Widgets>().LayOut(*canvas);
+}
+
+void RectTransform::KeepInsideParent(float margin) {
+  const RectTransform* parent = Parent();
+  if (!parent) return;
+  LayOutNow();
+  const Rect room = parent->LocalRect().Grown(Vec2(-margin));
+  const Vec2 position = AnchorPoint(*parent) + anchoredPosition;
+  anchoredPosition += Rect{room.min - LocalRect().min, room.max - LocalRect().max}.Closest(position) - position;
+}
+
+RectTransform* RectTransform::Parent() const {
+  const Object* parent = Owner().Parent();
+  return parent ? parent->Get<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::RootCanvas() const {
+  const RectTransform* parent = Parent();
+  return parent ? parent->RootCanvas() : Get<Canvas>();
+}
+
+Pose RectTransform::ScreenPose() const {
+  const RectTransform* parent = Parent();
+  if (!parent) {
+    const Canvas* canvas = Get<Canvas>();
+    return canvas ? canvas->ScreenPose() : Pose();
+  }
+  Pose local = Owner().LocalPose();
+  local.position = AnchorPoint(*parent) + anchoredPosition;
+  return parent->ScreenPose().ToWorld(local);
+}
+
+Rect RectTransform::ScreenRect() const { return BoundsOf(LocalRect(), ScreenPose()); }
+
+void RectTransform::SetScreenPosition(Vec2 screenPoint) {
+  const RectTransform* parent = Parent();
+  if (!parent) return;
+  if (stale) LayOutNow();
+  placedAt = parent->ScreenToLocal(screenPoint);
+  anchoredPosition = placedAt - AnchorPoint(*parent);
+  Owner().SetLocalPosition(placedAt);
+}
+
+void RectTransform::SetSlot(Axis axis, float start, float length) {
+  inSlot[axis] = true;
+  slotStart[axis] = start;
+  Resize(axis, length);
+}
+
+Vec2 RectTransform::AnchorPoint(const RectTransform& parent) const {
+  const Rect room = parent.LocalRect();
+  Vec2 point = room.min + room.Size() * glm::mix(anchorMin, anchorMax, pivot);
+  if (inSlot.x) point.x = room.min.x + slotStart.x + pivot.x * actualSize.x;
+  if (inSlot.y) point.y = room.max.y - slotStart.y - (1 - pivot.y) * actualSize.y;
+  return point;
+}
+
+void RectTransform::Resize(Axis axis, float length) {
+  length = IsFinite(length) ? std::max(length, 0.0f) : 0;
+  stale |= length != actualSize[axis];
+  actualSize[axis] = length;
+}
+
+Rect BoundsOf(const Rect& box, const Pose& pose) {
+  return Rect::Between(pose.TransformPoint(box.min), pose.TransformPoint(box.max))
+      .Including(pose.TransformPoint({box.min.x, box.max.y}))
+      .Including(pose.TransformPoint({box.max.x, box.min.y}));
+}
+
+}  // namespace kavit
