@@ -1,5 +1,6 @@
 #include "engine/widgets/controls/scroll_view.h"
 
+#include "engine/render/renderer.h"
 #include "engine/widgets/drawing/painter.h"
 #include "engine/widgets/theme.h"
 

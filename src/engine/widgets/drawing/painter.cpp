@@ -1,7 +1,7 @@
 #include "engine/widgets/drawing/painter.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/widgets/layout/rect_transform.h"
+#include "engine/render/renderer.h"
 
 namespace kavit {
 namespace {

@@ -87,10 +87,4 @@ void RectTransform::Resize(Axis axis, float length) {
   actualSize[axis] = length;
 }
 
-Rect BoundsOf(const Rect& box, const Pose& pose) {
-  return Rect::Between(pose.TransformPoint(box.min), pose.TransformPoint(box.max))
-      .Including(pose.TransformPoint({box.min.x, box.max.y}))
-      .Including(pose.TransformPoint({box.max.x, box.min.y}));
-}
-
 }  // namespace kavit

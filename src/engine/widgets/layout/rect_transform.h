@@ -97,7 +97,4 @@ class RectTransform final : public Component {
   Inherited state;
 };
 
-/// The upright box around `box` once `pose` has moved it.
-Rect BoundsOf(const Rect& box, const Pose& pose);
-
 }  // namespace kavit
