@@ -127,7 +127,7 @@ const Template kTeddyBear{"Teddy bear", [](Scene& scene) -> Object& {
 const Template kFramedBlock{"Framed block", [](Scene& scene) -> Object& {
   Object& block = SolidThing(scene, {.sprite = "things/framed_block", .material = material::kConcrete, .shape = Shape::Box});
   block.Require<Properties>().resizable = true;
-  constexpr Color kLit = Color::Hex(0x4a5466), kShaded = Color::Hex(0x2e3542);
+  constexpr Color kLit = Color::Hex(0x2a5caa), kShaded = Color::Hex(0x1c2f5c);
   auto& frames = block.Add<ResizeFrames>();
   frames.top = AddFrameStrip(block, "Top", kLit);
   frames.left = AddFrameStrip(block, "Left", kLit);
