@@ -36,7 +36,7 @@ Widget ToggleWith(Toggle::Look look, std::string text, bool isOn, std::function<
   const Widget label = Label(text).Grow().Hidden(text.empty());
   const float gap = text.empty() ? 0 : theme::kGap;
   const Insets padding = look == Toggle::Look::Switch ? Insets(0, Toggle::kSwitchSize.x + gap, 0, 0)
-                                                      : Insets(Toggle::kBoxSize + gap, 0, 0, 0);
+                                                      : Insets(Toggle::kBoxSize + gap, gap, 0, 0);
   const Widget toggle = Row({label}).Padding(padding).MinHeight(theme::kControlHeight).With<Toggle>([=](Toggle& made) {
     made.look = look;
     made.isOn = isOn;
@@ -75,7 +75,7 @@ Widget TileButton(Widget picture, std::string text, Action onClick) {
   constexpr float kTwoSmallLines = 2 * kSmallestText * theme::kLineHeight;
   return WithFace(Column({Stack({picture}).Padding({theme::kSmallGap, 0}).Grow(), caption.Height(kTwoSmallLines)}))
       .Name(text)
-      .Padding({theme::kSmallGap, theme::kSmallGap, theme::kGap, theme::kSmallGap / 2})
+      .Padding({theme::kSmallGap, theme::kSmallGap, kSquareButtonPadding, theme::kSmallGap})
       .Gap(theme::kSmallGap / 2)
       .Size(theme::kTileWidth, theme::kTileHeight)
       .OnClick(std::move(onClick));

@@ -1,5 +1,6 @@
 #include "engine/widgets/controls/text_field.h"
 
+#include "engine/platform/window.h"
 #include "engine/widgets/drawing/painter.h"
 #include "engine/widgets/text/utf8.h"
 #include "engine/widgets/theme.h"
@@ -57,6 +58,9 @@ void TextField::Press(KeyChord chord) {
       if (!chord.ctrl) return;
       MoveCaret(0, false);
       return MoveCaret(kEnd, true);
+    case Key::V:
+      if (const auto* window = FindService<Window>(); window && chord.ctrl) Type(window->ClipboardText());
+      return;
     case Key::Backspace:
     case Key::Delete:
       if (caret == selectionStart) MoveCaret(caret + (chord.key == Key::Delete ? 1 : -1), true);

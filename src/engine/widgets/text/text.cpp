@@ -25,7 +25,7 @@ const TextLayout& Text::Fitted() {
   for (float size = fontSize;; size = std::max(size * kShrinkStep, minFontSize)) {
     const int lines = int(Clamp(room.y / std::max(size * theme::kLineHeight, 1e-3f) + kLineSlack, 1, 1e6f));
     layout.Set(text, {.weight = weight, .fontSize = size, .width = room.x, .wrap = wrap, .maxLines = lines});
-    if (layout.Whole() || !(minFontSize > 0 && size > minFontSize)) return layout;
+    if (layout.Whole() || !(minFontSize > 0 && size > minFontSize && IsFinite(size))) return layout;
   }
 }
 
