@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/wiring.h"
+#include "engine/audio/mixer.h"
 #include "engine/platform/configuration.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/file_picker.h"
@@ -32,6 +33,7 @@ App::App(const AppOptions& options) : window(options.window), engine({.seed = op
   Service<Input>().warpPointer = [this](Vec2 position) { window.WarpPointer(position); };
   Service<Graphics>().toWindow = !window.Offscreen();
   Service<Graphics>().SetScreenSize(window.Width(), window.Height());
+  if (!window.Offscreen()) Service<Mixer>().OpenSpeakers();
 
   AddPlatformServices(engine.scene.appServices, options);
   AddGameServices(engine.scene.appServices);

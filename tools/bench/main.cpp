@@ -1,2 +1,3 @@
-// TODO(platform): write this.
-int main() {}
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

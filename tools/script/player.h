@@ -48,6 +48,8 @@ class Player {
   void Restart(const std::function<void()>& meanwhile = {});
   /// From the main menu, past any first-start notice, into the map.
   void Open(std::string_view map);
+  /// Whether the game has closed its window. Only `Restart` gets it going again.
+  bool HasQuit() const;
 
   // Time
 
@@ -127,9 +129,10 @@ class Player {
  private:
   struct Session;
 
-  void Glide(Vec2 from, const std::function<Vec2()>& to, Duration time, const std::function<InputEvent(Vec2)>& move);
+  void Glide(Vec2 from, const Spot& to, Duration time, const std::function<InputEvent(Vec2)>& move);
   void BringIntoReach(const Spot& spot, bool clearOfControls);
-  Vec2 ScrollTo(std::string_view label);
+  Vec2 ScrollTo(std::string_view label, const std::function<bool(const Object&)>& isWanted = {});
+  Vec2 ShowSpawnTile(std::string_view tab, std::string_view label);
   void TapScreen(Vec2 screenPoint);
   void CloseNotices();
 
