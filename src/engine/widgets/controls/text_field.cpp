@@ -85,7 +85,7 @@ void TextField::OnClick(const PointerEvent& event) {
 }
 
 Extent TextField::Measure(Axis axis) {
-  return axis == kAxisX ? Extent{kNarrowest, theme::kFieldWidth} : Extent{theme::kSmallControl, theme::kControlHeight};
+  return axis == kAxisX ? Extent{kNarrowest, theme::kFieldWidth} : Extent{theme::kControlHeight, theme::kControlHeight};
 }
 
 void TextField::Paint(Painter& painter, const Rect& box) {
