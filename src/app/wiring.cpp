@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "content/scenes/game_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "core/game_controller.h"
 #include "core/global_setting.h"
 #include "core/prefs/player_model.h"
@@ -27,7 +28,8 @@ void AddGameServices(Services& services) {
 void RegisterScenes(SceneLoader& loader) {
   loader.Register("Game", BuildGameScene);
 
-  // TODO(ui): register the main menu, and load it.
+  loader.Register("MainMenu", BuildMainMenuScene);
+  loader.Load("MainMenu");
 }
 
 }  // namespace kavit

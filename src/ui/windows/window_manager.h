@@ -51,13 +51,14 @@ class WindowManager final : public Component, public IWindowManager {
   std::vector<Ref<BaseWindow>> activeWindows;
 };
 
-/// Makes the window manager for the first scene that wants one.
+/// Makes the window manager for the first scene that wants one, and empties it when its own scene ends.
 class WindowManagerMonoInstaller final : public Component {
  public:
   const Template* windowManager = nullptr;
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
 };
 
 }  // namespace kavit

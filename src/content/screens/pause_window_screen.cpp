@@ -1,0 +1,60 @@
+#include "content/screens/pause_window_screen.h"
+
+#include "content/screens/screen_kit.h"
+#include "content/screens/settings_panel.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/ui.h"
+#include "ui/menus/change_scene.h"
+#include "ui/motion/open_tweens.h"
+#include "ui/motion/ui_smooth_slide.h"
+#include "ui/windows/pause_window.h"
+
+namespace kavit {
+
+namespace {
+
+using namespace ui;
+
+/// Far enough to be off any screen.
+constexpr float kAway = 1500;
+
+/// A panel that waits, switched off, below the screen until its slide is opened.
+Widget SlidesUp(const Widget& panel) {
+  return Area({panel}).Offset(0, -kAway).With<UISmoothSlide>([](UISmoothSlide& slide) {
+    slide.targetPos = {0, kAway};
+    slide.deactivate = true;
+    slide.deactivateList = {slide.Owner().Child(0)};
+  });
+}
+
+}  // namespace
+
+// clang-format off
+const Template kPauseWindow{"Pause window", [](Scene& scene) -> Object& {
+  Object& root = scene.Create();
+  auto& window = root.Add<PauseWindow>();
+  window.changeScene = root.Add<ChangeScene>();
+  window.changeScene->sceneName = "MainMenu";
+
+  const Widget menu = Dialog("Menu", [&window] { window.Close(); }, {
+      TextButton("Resume", [&window] { window.Close(); }).WithIcon("play_arrow").Primary().MinHeight(80),
+      TextButton("Settings", [&window] { window.OpenSettings(); }).WithIcon("settings"),
+      TextButton("Theme", [&window] { window.ChangeTheme(); }).WithIcon("palette").Into(window.changeThemeButton),
+      Divider(),
+      TextButton("Main menu", [&window] { window.Exit(); }).WithIcon("exit_to_app"),
+  }).Width(520);
+
+  Area({
+      FadingScrim(),
+      Widget("Shade").Background(theme::kScrim.WithAlpha(0), 0).Cover()
+          .With<UISmoothColor>([](UISmoothColor& shade) { shade.targetColor = theme::kScrim.WithAlpha(0.4f); })
+          .Into(window.backgroundSmoothColor),
+      Area({PopsIn(menu)}).With<UISmoothSlide>([](UISmoothSlide& slide) { slide.targetPos = {0, kAway}; })
+          .Into(window.pauseSmoothSlide),
+      SlidesUp(SettingsPanel([&window] { window.Back(); })).Into(window.settingsSmoothSlide),
+  }).BuildOn(root);
+  return root;
+}};
+// clang-format on
+
+}  // namespace kavit

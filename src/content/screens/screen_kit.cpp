@@ -1,0 +1,46 @@
+#include "content/screens/screen_kit.h"
+
+#include "engine/widgets/text/text.h"
+#include "engine/widgets/ui.h"
+#include "ui/motion/base_animation.h"
+
+namespace kavit {
+
+using namespace ui;
+
+Widget PopsIn(const Widget& panel) {
+  return panel.With<ScaleAnimation>([](ScaleAnimation& scale) {
+    scale.setInBegin = true;
+    scale.showUiAnimationInfo = {.duration = 0.22f, .ease = Ease::OutBack};
+    scale.hideUiAnimationInfo = {.duration = 0.14f, .ease = Ease::InQuad};
+  });
+}
+
+Widget FadingScrim() {
+  return Widget("Scrim").Background(theme::kScrim, 0).Cover().With<ColorAnimation>([](ColorAnimation& fade) {
+    fade.color = theme::kScrim.WithAlpha(0);
+    fade.hideUiAnimationInfo.duration = 0.14f;
+  });
+}
+
+Widget SectionHeading(std::string text) {
+  return Row({Caption(std::move(text)).Bold(), Swatch(theme::kEdge).Height(theme::kHairline).MinHeight(0).Grow()})
+      .Padding({0, 0, theme::kSmallGap, 0});
+}
+
+Widget KeyCap(std::string text) {
+  return Row({Label(std::move(text)).FontSize(20).Bold()})
+      .Background(theme::kControl, theme::kSmallGap)
+      .Padding({12, 4});
+}
+
+Widget EmptyNote(std::string icon, const Widget& sentence) {
+  const Widget wrapped =
+      sentence.FontSize(theme::kCaptionSize).Centered().Muted().Set<Text>([](Text& text) { text.wrap = true; });
+  return Column({Icon(std::move(icon), 72).Ink(theme::kLine), wrapped})
+      .Padding(theme::kLargeGap)
+      .Justify(Align::Center)
+      .IgnorePointer();
+}
+
+}  // namespace kavit

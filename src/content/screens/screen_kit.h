@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/builder/widget.h"
+
+namespace kavit {
+
+/// Makes a window's panel pop in, and shrink away again.
+ui::Widget PopsIn(const ui::Widget& panel);
+
+/// Dims and blocks all behind a window, fading with it. Put it first among the window's children.
+ui::Widget FadingScrim();
+
+/// The small heading over a group of rows or tiles.
+ui::Widget SectionHeading(std::string text = {});
+
+/// A key or a gesture, drawn as a key cap.
+ui::Widget KeyCap(std::string text);
+
+/// A large icon over a sentence that says why there is nothing to show.
+ui::Widget EmptyNote(std::string icon, const ui::Widget& sentence);
+
+}  // namespace kavit

@@ -1,0 +1,57 @@
+#include "ui/layout/canvas_helpers.h"
+
+#include <fmt/format.h>
+
+#include "core/global_setting.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/slider.h"
+#include "engine/widgets/drawing/image.h"
+#include "engine/widgets/layout/rect_transform.h"
+#include "engine/widgets/text/text.h"
+#include "ui/settings/settings_data.h"
+
+namespace kavit {
+
+void UIScaler::Update() {
+  const float cells = float(defResolusion) - GlobalSetting::Instance().settings->UIScale;
+  Owner().Require<Canvas>().referenceSize = Vec2(16, 9) * cells;
+}
+
+void WorldCanvasToCamera::Update() {
+  constexpr float kHeight = 415;
+  Owner().Require<RectTransform>().SetSize({GlobalSetting::Instance().mainCamera->Aspect() * kHeight, kHeight});
+}
+
+void BackGroundImageScaler::Update() {
+  auto& rect = Owner().Require<RectTransform>();
+  if (rect.Parent()->ActualSize().y == 0) rect.LayOutNow();
+  const Vec2 room = rect.Parent()->ActualSize();
+  const float width = std::max(room.x, room.y * kAspect);
+  rect.SetSize({width, width / kAspect});
+}
+
+void BackGroundScaler::OnStart() {
+  auto& image = Owner().Require<Image>();
+  image.Frame().LayOutNow();
+  image.material = std::make_shared<Material>(image.material ? *image.material : Material{.lit = false});
+  image.material->tiling = image.Frame().Parent()->ActualSize() * backGroundTiling;
+}
+
+void UIParalax::OnStart() { lastX = root->Require<RectTransform>().anchoredPosition.x; }
+
+void UIParalax::Update() {
+  const float x = root->Require<RectTransform>().anchoredPosition.x;
+  Owner().Require<RectTransform>().anchoredPosition.x += paralaxEffect * (lastX - x);
+  lastX = x;
+}
+
+void TextApplier::SetValue(float value) {
+  Owner().Require<Text>().text = fmt::format("{}{}", Snap(value, 100), suffix);
+}
+
+void TextApplier::Update() {
+  if (slider) SetValue(slider->value);
+}
+
+}  // namespace kavit

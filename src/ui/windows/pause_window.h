@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/windows/base_window.h"
+
+namespace kavit {
+
+class ChangeScene;
+class UISmoothColor;
+class UISmoothSlide;
+
+/// The play scene's menu. Its first panel slides away to make room for the settings or the achievements.
+class PauseWindow final : public BaseWindow {
+ public:
+  Ref<ChangeScene> changeScene;
+  Ref<UISmoothSlide> pauseSmoothSlide;  ///< Open means out of the way.
+  Ref<UISmoothSlide> settingsSmoothSlide;
+  Ref<UISmoothColor> backgroundSmoothColor;
+  Ref<Object> changeThemeButton;
+  // TODO(online): add `achievementsSmoothSlide`, `achievementList` and their button, shown as the settings are.
+
+  void Show(WindowInfoPtr screenInfo) override;
+
+  void OpenSettings();
+  /// Returns to the first panel.
+  void Back();
+  void ChangeTheme();
+  /// Leaves the map.
+  void Exit();
+};
+
+}  // namespace kavit
