@@ -13,13 +13,14 @@
 #include "engine/scene/services.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/maps/level.h"
+#include "ui/menus/platform_controllers.h"
 
 namespace kavit {
 
 void AddGameServices(Services& services) {
   services.Add<LastingSettings>();
   services.Add<ScenesTransitionVariables>();
-  services.Add<PlayerModel>();
+  services.Add<PlayerModel>(PlatformControllers::GetSpawnMenuKavitLock());
   services.Add<StatisticManagerController>(Service<DataFolder>());
   services.Add<ObjectCatalogue>().objectsIDs = SaveIndex();
   CurrentScene().Create("GameController").Add<GameController>();

@@ -4,6 +4,7 @@
 #include "engine/widgets/ui.h"
 #include "machines/wiring/get_input_and_output_data.h"
 #include "machines/wiring/mechanic_data_menu.h"
+#include "ui/windows/tutorial.h"
 
 namespace kavit {
 namespace {
@@ -49,7 +50,8 @@ const Template kMachineParameters{"Machine parameters", [](Scene& scene) -> Obje
   Object& root = scene.Create();
   auto& menu = root.Add<MechanicDataMenu>();
   menu.inputDataValue = &kParameterRow;
-  const Action close = [&menu] { menu.Owner().Destroy(); };
+  menu.tutorial = root.Add<Tutorial>();
+  const Action close = [&menu] { menu.tutorial->Close(); };
   Dialog("Parameters", close, {Column().Into(menu.container), ButtonRow({TextButton("Done", close).Primary()})})
       .BuildOn(root);
   return root;

@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/text/text.h"
 #include "machines/wiring/mechanic.h"
+#include "ui/windows/tutorial.h"
 
 namespace kavit {
 
@@ -28,7 +29,7 @@ void MechanicDataMenu::OnStart() {
 }
 
 void MechanicDataMenu::ChangeData(int index, float value) {
-  if (!mechanic) return Owner().Destroy();
+  if (!mechanic) return tutorial->Close();
   GateData& input = mechanic->inputData.at(index);
   input = {.dataName = input.dataName, .value = value};
 }

@@ -11,12 +11,12 @@
 #include "online/achievements/achievement_counter.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/maps/level_background_controller.h"
+#include "ui/motion/gradient_menu.h"
 
 namespace kavit {
 namespace {
 
 constexpr int kFramesBeforeGravity = 3;
-constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -80,10 +80,12 @@ Routine MapLoader::ApplyGravityAsync() {
 
 void MapLoader::ChangeMapBackground(int themeIndex) {
   if (!currentLevelSO || themeIndex < 0 || themeIndex >= int(currentLevelSO->availableBackgrounds.size())) return;
-  // TODO(ui): play the wipe of GlobalSetting::levelLoaderAnimator over the change.
+  GradientMenu& wipe = *GlobalSetting::Instance().levelLoaderAnimator;
+  wipe.Open();
   PlayerModel::Instance().SetMapBGIndex(int(currentLevelSO->levelNameType), themeIndex);
+  // Halfway through, the wipe covers the whole screen.
   After(
-      kFadeSeconds, [this] { SetLevelBackground(); }, TimeBase::Real);
+      wipe.lerpTime / 2, [this] { SetLevelBackground(); }, TimeBase::Real);
 }
 
 }  // namespace kavit
