@@ -22,11 +22,11 @@ struct Listener final : Component, CollisionListener, CollisionStayListener {
   void OnCollisionStay(const Collision& collision) override { benchmark::DoNotOptimize(collision.contacts.data()); }
 };
 
-/// A long floor, and a view of 140 by 80 units.
+/// A long floor, and a view of 178 by 100 units.
 struct Yard {
   Yard() {
     Service<Graphics>().SetScreenSize(1280, 720);
-    engine.scene.Create().Add<Camera>().orthographicSize = 40;
+    engine.scene.Create().Add<Camera>().orthographicSize = 50;
     engine.scene.Create().Add<BoxCollider>(Vec2(2000, 2), Vec2(0, -1));
   }
 
@@ -54,7 +54,7 @@ void DropBoxes(Yard& yard) {
   const Sprite sprite(MakeTexture(25, 25));
   for (int i = 0; i < 2000; ++i) {
     Object& box = yard.engine.scene.Create();
-    box.SetPose({0.8f * float(i % 100 - 50) + Random::Range(-0.1f, 0.1f), 1 + 0.8f * float(i / 100)},
+    box.SetPose({0.8f * float(i % 200 - 100) + Random::Range(-0.1f, 0.1f), 1 + 0.8f * float(i / 200)},
                 Random::Range(0, 90));
     box.Add<SpriteRenderer>().sprite = sprite;
     box.Add<BoxCollider>(Vec2(0.48f));
@@ -75,7 +75,8 @@ BENCHMARK(BoxesPilingUp)->Unit(benchmark::kMillisecond)->Iterations(300);
 void BoxesAsleep(benchmark::State& state) {
   Yard yard;
   DropBoxes(yard);
-  for (int frame = 0; frame < 3600 && yard.physics.AwakeBodyCount() > 0; ++frame) yard.engine.Frame(kFrame);
+  for (int frame = 0; frame < 10000 && yard.physics.AwakeBodyCount() > 0; ++frame) yard.engine.Frame(kFrame);
+  if (yard.physics.AwakeBodyCount() > 0) return state.SkipWithError("the pile did not fall asleep");
   yard.Measure(state);
 }
 BENCHMARK(BoxesAsleep)->Unit(benchmark::kMillisecond)->Iterations(300);

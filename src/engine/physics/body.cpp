@@ -127,6 +127,7 @@ void Body::SetVelocity(Vec2 velocity) {
   if (IsStatic() || !Accept(*this, "velocity", velocity) || velocity == Velocity()) return;
   if (b2Body* body = state->Live()) body->SetLinearVelocity(ToSolver(velocity));
   state->restingVelocity = velocity;
+  state->stillSteps = 0;
 }
 
 float Body::AngularVelocity() const {
@@ -137,6 +138,7 @@ void Body::SetAngularVelocity(float spin) {
   if (IsStatic() || RotationLocked() || !Accept(*this, "spin", spin) || spin == AngularVelocity()) return;
   if (b2Body* body = state->Live()) body->SetAngularVelocity(Radians(spin));
   state->restingSpin = spin;
+  state->stillSteps = 0;
 }
 
 Vec2 Body::VelocityAt(Vec2 point) const {
@@ -179,7 +181,7 @@ bool Body::IsAwake() const {
 }
 
 void Body::WakeUp() {
-  if (state->body && !IsStatic()) state->body->SetAwake(true);
+  if (state->body) Rouse(*state->body);
 }
 
 void Body::SetCanSleep(bool canSleep) {

@@ -76,6 +76,22 @@ TEST_F(Bodies, SleepersWakeOnlyForARealChange) {
   EXPECT_NEAR(body.Position().y, -0.5f, 0.03f);
 }
 
+TEST_F(Bodies, APileUnderStrainFallsAsleepUnlessSomethingInItMoves) {
+  // Each crate is too wide for its gap, so the solver can never push it clear of both walls.
+  std::vector<Body*> crates;
+  for (const float x : {0.0f, 10.0f}) {
+    for (const float side : {-0.95f, 0.95f}) At({x + side, 0}).Add<BoxCollider>();
+    crates.push_back(&Crate({x, 0}));
+  }
+  SwitchOffGravity();
+  auto& wheel = Crate({10, 5}).Owner().Add<HingeJoint>();
+  wheel.Connect(*crates[1]);
+  wheel.SetMotor(5, 1);
+  Wait(4);
+  EXPECT_FALSE(crates[0]->IsAwake());
+  EXPECT_TRUE(crates[1]->IsAwake());
+}
+
 TEST_F(Bodies, ACollidersBodyIsTheNearestAboveIt) {
   SwitchOffGravity();
   Body& parent = Crate({0, 0});

@@ -68,6 +68,7 @@ void BodyState::Create() {
   def.gravityScale = gravityScale;
   def.allowSleep = canSleep;
   def.fixedRotation = rotationLocked;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   body = solver->world.CreateBody(&def);
   slot = solver->bodies.size();
   solver->bodies.push_back(this);
@@ -159,7 +160,17 @@ bool BodyState::IsFast() const {
   return (Length(velocity) + std::abs(body->GetAngularVelocity()) * overhang) * Time::kStep > safeTravel;
 }
 
+void BodyState::CountStillSteps(bool driven) {
+  const Vec2 position = FromSolver(body->GetPosition());
+  const bool stayed = Distance(position, stillPosition) < 0.01f && std::abs(body->GetAngle() - stillAngle) < Radians(1);
+  stillSteps = stayed && wasAwake && canSleep && !driven ? stillSteps + 1 : 0;
+  if (stillSteps > 0) return;
+  stillPosition = position;
+  stillAngle = body->GetAngle();
+}
+
 void BodyState::FinishStep() {
+  CountStillSteps(force != Vec2(0) || torque != 0 || targetPosition || targetAngle);
   force = Vec2(0);
   torque = 0;
   if (std::exchange(targetPosition, std::nullopt)) body->SetLinearVelocity(b2Vec2_zero);

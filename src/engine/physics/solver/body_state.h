@@ -15,6 +15,8 @@ class Solver;
 struct BodyState {
   explicit BodyState(Body& component) : component(component) {}
   static BodyState& Of(const Body& body) { return *body.state; }
+  /// Not for scenery, which has none.
+  static BodyState& Of(b2Body& body) { return *reinterpret_cast<BodyState*>(body.GetUserData().pointer); }
 
   void MarkDirty();
   /// Also the bodies and colliders below it, whose nearest body may have changed.
@@ -51,6 +53,9 @@ struct BodyState {
   BodyType type = BodyType::Dynamic;
   bool continuous = true, wasAwake = false;
   const Body* carrier = nullptr;  ///< The body that this kinematic one rides on.
+  Vec2 stillPosition{0};          ///< Where it has stayed for the last `stillSteps`.
+  float stillAngle = 0;
+  int stillSteps = 0;
 
   float mass = 1, drag = 0, angularDrag = 0.05f, gravityScale = 1;
   float minTurningRadius = 0;
@@ -69,6 +74,7 @@ struct BodyState {
   void Create();
   void Destroy();
   void MarkJointsDirty();
+  void CountStillSteps(bool driven);
 };
 
 }  // namespace kavit

@@ -13,7 +13,8 @@ ColliderState& SecondOf(b2Contact& contact) { return ColliderState::Of(*contact.
 /// Calls `visit` with the collider's object, and with its body's if that is another.
 template <class Visit>
 void ForEachAudience(const Collider& collider, Visit&& visit) {
-  const Body* body = collider.AttachedBody();
+  const ColliderState& state = ColliderState::Of(collider);
+  const Body* body = state.body ? &state.body->component : state.host ? nullptr : collider.AttachedBody();
   visit(collider.Owner());
   if (body && &body->Owner() != &collider.Owner()) visit(body->Owner());
 }

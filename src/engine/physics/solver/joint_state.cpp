@@ -68,14 +68,16 @@ void JointState::Refresh() {
     joint->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
   }
   component.Tune(*joint);
-  for (b2Body* body : {frame.own, frame.connected})
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+  Rouse(*frame.own);
+  Rouse(*frame.connected);
   solver->disturbed = true;
 }
 
 void JointState::Unbuild() {
   if (!joint) return;
   solver->world.DestroyJoint(std::exchange(joint, nullptr));
+  Rouse(*frame.own);
+  Rouse(*frame.connected);
   if (!frame.collide) solver->Refilter(*frame.own);
 }
 

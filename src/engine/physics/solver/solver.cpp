@@ -6,6 +6,7 @@ namespace kavit {
 namespace {
 
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+constexpr int kStillStepsToSleep = 50;
 
 bool IsJointedWithoutCollision(const b2Body& a, const b2Body& b) {
   for (const b2JointEdge* edge = a.GetJointList(); edge; edge = edge->next)
@@ -23,6 +24,12 @@ bool RidesOn(const BodyState* rider, const BodyState* carrier) {
 }
 
 }  // namespace
+
+void Rouse(b2Body& body) {
+  if (body.GetType() == b2_staticBody) return;
+  body.SetAwake(true);
+  BodyState::Of(body).stillSteps = 0;
+}
 
 bool IsDisplaced(const b2Body& body, const Pose& pose) {
   return Distance(FromSolver(body.GetPosition()), pose.position) > 1e-4f ||
@@ -68,16 +75,16 @@ void Solver::Teleport(b2Body& body, const Pose& pose) {
 
 void Solver::Wake(b2Body& body) {
   disturbed = true;
-  if (body.GetType() != b2_staticBody) body.SetAwake(true);
+  Rouse(body);
   if (body.GetType() == b2_dynamicBody) return;
   for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
     if (fixture->IsSensor()) continue;
     ForEachFixtureIn(fixture->GetAABB(0), [](b2Fixture& near) {
-      if (near.GetBody()->GetType() == b2_dynamicBody) near.GetBody()->SetAwake(true);
+      if (near.GetBody()->GetType() == b2_dynamicBody) Rouse(*near.GetBody());
     });
   }
   for (const b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next)
-    if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
+    if (edge->other->GetType() == b2_dynamicBody) Rouse(*edge->other);
 }
 
 void Solver::Refilter(b2Body& body) {
@@ -105,6 +112,7 @@ void Solver::Step() {
   const bool moving = PrepareBodies() || disturbed;
   if (moving) Solve();
   for (BodyState* body : bodies) body->FinishStep();
+  if (moving && ++stepsSinceSleepCheck >= kStillStepsToSleep) SleepStillPiles();
   Sync();  // Riders follow their carriers.
   if (moving) FindTriggerOverlaps();
   BreakOverloadedJoints();
@@ -164,6 +172,29 @@ void Solver::RestartDerailed() {
   const b2BodyDef def;
   world.DestroyBody(std::exchange(ground, world.CreateBody(&def)));
   bodiesAppeared = true;
+}
+
+// Box2D keeps a pile awake while any contact in it is pressed in too far or trembles, which in a deep one is for ever.
+// Here it is enough that nothing in the pile has got anywhere for a second.
+void Solver::SleepStillPiles() {
+  stepsSinceSleepCheck = 0;
+  restless.clear();
+  restless.reserve(bodies.size());
+  isRestless.assign(bodies.size(), false);
+  const auto stir = [&](b2Body* body) {
+    if (body->GetType() == b2_staticBody || isRestless[BodyState::Of(*body).slot]) return;
+    isRestless[BodyState::Of(*body).slot] = true;
+    restless.push_back(body);
+  };
+  for (const BodyState* body : bodies)
+    if (body->body->IsAwake() && body->stillSteps < kStillStepsToSleep) stir(body->body);
+  for (std::size_t i = 0; i < restless.size(); ++i) {
+    for (const b2ContactEdge* edge = restless[i]->GetContactList(); edge; edge = edge->next)
+      if (edge->contact->IsTouching()) stir(edge->other);
+    for (const b2JointEdge* edge = restless[i]->GetJointList(); edge; edge = edge->next) stir(edge->other);
+  }
+  for (const BodyState* body : bodies)
+    if (!isRestless[body->slot]) body->body->SetAwake(false);
 }
 
 void Solver::FindTriggerOverlaps() {

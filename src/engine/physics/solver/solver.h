@@ -88,11 +88,18 @@ class Solver final : private b2ContactFilter {
   bool PrepareBodies();
   void Solve();
   void RestartDerailed();
+  void SleepStillPiles();
   void FindTriggerOverlaps();
   void BreakOverloadedJoints();
 
   std::vector<Joint*> overloaded;
+  std::vector<b2Body*> restless;
+  std::vector<bool> isRestless;  ///< By the body's slot.
+  int stepsSinceSleepCheck = 0;
 };
+
+/// Wakes a body that is not static, and keeps it awake long enough to answer whatever has changed.
+void Rouse(b2Body& body);
 
 /// Whether code has moved an object away from its body by more than rounding.
 bool IsDisplaced(const b2Body& body, const Pose& pose);
