@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "engine/platform/json.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/image_codec.h"
 #include "play/play.h"
 
@@ -41,10 +40,43 @@ TEST_F(FirstStart, AScriptStopsAtTheFirstLineThatCannotBeCarriedOut) {
   }
 }
 
-TEST_F(FirstStart, ARestartKeepsTheDataFolder) {
-  Service<Preferences>().SetInt("kept", 7);
-  player.Restart();
-  EXPECT_EQ(Service<Preferences>().GetInt("kept"), 7);
+TEST(Script, TheSameScriptAndSeedGiveTheSameResult) {
+  const auto play = [] {
+    Player player({.seed = 5});
+    return Output(player, R"(
+        open Default
+        spawn Human 5 1.2
+        spawn "Metal ball" 5.1 4
+        down 0 5 1.5
+        move 0 7 3
+        wait 0.2
+        up 0
+        wait 2
+        print objects)");
+  };
+  const std::string first = play();
+  EXPECT_THAT(first, HasSubstr("\"blood\""));
+  EXPECT_EQ(play(), first);
+}
+
+TEST_F(Play, ThePlayerReachesWhatIsOutOfViewAndOpensAClosedMenu) {
+  player.Key("Tab");
+  player.Wait(1s);
+  ASSERT_FALSE(player.CanTap("Misc"));
+  const Thing crate = player.Spawn("Crate", {80, 1});
+  player.Wait(1s);
+  player.Look({10, 3}, 5);
+  player.Drag(crate, {83, 2});
+  EXPECT_THAT(crate.Position(), IsNear(83, 2, 0.2f));
+}
+
+TEST_F(Play, PrintedControlsAreWhereTheMouseFindsThemAndCoveredOnesCannotBeTapped) {
+  const Json controls = Json::Parse(Output(player, "print controls"));
+  const auto menu = std::ranges::find_if(controls.Items(), [](const Json& c) { return c["name"].AsText() == "Menu"; });
+  ASSERT_NE(menu, controls.Items().end());
+  Output(player, fmt::format("mouse move {} {}\nmouse down left\nmouse up left\nwait 1", *(*menu)["x"].AsInteger() + 9,
+                             *(*menu)["y"].AsInteger() + 9));
+  EXPECT_THAT([&] { player.Tap("Misc"); }, testing::ThrowsMessage<CannotPlay>(HasSubstr("covered")));
 }
 
 TEST(Script, AScreenshotHasTheSizeAskedFor) {

@@ -13,15 +13,7 @@ namespace kavit {
 ///   worst_frame_ms        the longest frame
 ///   draw_calls            the most in any frame
 ///
-/// The scene is set up first, and not measured:
-///
-///     void Crates(benchmark::State& state) {
-///       Player player;
-///       player.Open("Default");
-///       for (int i = 0; i < 100; ++i) player.Spawn("Crate", {10, 5});
-///       MeasurePlay(state, player, [&] { player.Wait(Duration(5)); });
-///     }
-///     GAME_BENCHMARK(Crates);
+/// The scene is set up first, and not measured: see crates.cpp.
 void MeasurePlay(benchmark::State& state, Player& player, const std::function<void()>& play);
 
 /// A scene changes as it is played, so it is played once.

@@ -130,7 +130,7 @@ class Player {
   struct Session;
 
   void Glide(Vec2 from, const Spot& to, Duration time, const std::function<InputEvent(Vec2)>& move);
-  void BringIntoReach(const Spot& spot, bool clearOfControls);
+  void BringIntoReach(const Spot& spot, bool mayBeCovered = false);
   Vec2 ScrollTo(std::string_view label, const std::function<bool(const Object&)>& isWanted = {});
   Vec2 ShowSpawnTile(std::string_view tab, std::string_view label);
   void TapScreen(Vec2 screenPoint);

@@ -1,3 +1,4 @@
+#include "core/global_setting.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/widgets.h"
 #include "script/player.h"
 #include "script/session.h"
+#include "ui/motion/gradient_menu.h"
 
 namespace kavit {
 namespace {
@@ -27,6 +29,11 @@ std::vector<ControlInfo> ControlsCalled(std::string_view label) {
   std::erase_if(controls, [&](const ControlInfo& control) { return control.text != label && control.name != label; });
   std::ranges::stable_partition(controls, [&](const ControlInfo& control) { return control.text == label; });
   return controls;
+}
+
+bool IsWiping() {
+  const GradientMenu* wipe = GlobalSetting::Instance().levelLoaderAnimator;
+  return wipe && wipe->rectTransform->Owner().Active();
 }
 
 std::string WhyUnusable(std::string_view label, const std::vector<ControlInfo>& controls) {
@@ -125,6 +132,7 @@ void Player::Open(std::string_view map) {
   }
   if (scenes.Current() != kPlayScene) throw CannotPlay(fmt::format("the map \"{}\" did not open", map));
   Frames(2);
+  WaitUntil([] { return !IsWiping(); }, kSceneChange);
   CloseNotices();
 }
 

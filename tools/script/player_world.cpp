@@ -64,18 +64,17 @@ void Player::Look(Vec2 center, float size) {
   Frames(1);
 }
 
-void Player::BringIntoReach(const Spot& spot, bool clearOfControls) {
-  const auto whyNot = [&]() -> const char* {
-    const Vec2 point = ToScreen(spot);
-    if (!Rect{Vec2(0), ScreenSize()}.Contains(point)) return "off the screen";
-    return clearOfControls && Service<Widgets>().CoversWorldAt(point) ? "covered" : nullptr;
-  };
+void Player::BringIntoReach(const Spot& spot, bool mayBeCovered) {
+  const auto isOffScreen = [&] { return !Rect{Vec2(0), ScreenSize()}.Contains(ToScreen(spot)); };
+  const auto isCovered = [&] { return Service<Widgets>().CoversWorldAt(ToScreen(spot)); };
   // Moving the view would also move whatever another finger holds.
-  if (whyNot() && std::ranges::all_of(Service<Input>().Touches(), &Touch::Lifted)) {
-    Look(spot.Position(), MainCamera().orthographicSize);
-  }
-  if (const char* reason = whyNot()) {
-    throw CannotPlay(fmt::format("the point ({}, {}) is {}", spot.Position().x, spot.Position().y, reason));
+  const bool handsAreFree = std::ranges::all_of(Service<Input>().Touches(), &Touch::Lifted);
+  if (handsAreFree && (isOffScreen() || isCovered())) Look(spot.Position(), MainCamera().orthographicSize);
+
+  if (isOffScreen() || (isCovered() && !mayBeCovered)) {
+    const Vec2 point = spot.Position();
+    throw CannotPlay(
+        fmt::format("the point ({}, {}) is {}", point.x, point.y, isOffScreen() ? "off the screen" : "covered"));
   }
 }
 
@@ -91,7 +90,7 @@ Vec2 Player::ShowSpawnTile(std::string_view tab, std::string_view label) {
 Thing Player::Spawn(std::string_view label, Vec2 point) {
   const CatalogueItem item = FindItem(label);
   const Vec2 tile = ShowSpawnTile(item.tab, label);
-  BringIntoReach(point, true);
+  BringIntoReach(point);
 
   MouseMove(tile);
   MouseDown(MouseButton::Left);
@@ -112,7 +111,7 @@ Thing Player::Spawn(std::string_view label, Vec2 point) {
 }
 
 void Player::Grab(const Spot& spot) {
-  BringIntoReach(spot, true);
+  BringIntoReach(spot);
   // In one frame, or what is falling would be gone by the press.
   Service<Input>().Push(input_event::MouseMove{session->run->mouse = ToScreen(spot)});
   MouseDown(MouseButton::Left);
@@ -136,7 +135,7 @@ void Player::TapAt(const Spot& spot) {
 }
 
 void Player::Menu(const Spot& spot) {
-  BringIntoReach(spot, true);
+  BringIntoReach(spot);
   TapScreen(ToScreen(spot));
   Send(input_event::FingerDown{Session::kTappingFinger, ToScreen(spot)});
   Frames(1);
@@ -146,7 +145,7 @@ void Player::Menu(const Spot& spot) {
 void Player::Down(int finger, const Spot& spot) {
   if (finger < 0 || finger >= Session::kFingers) throw CannotPlay(fmt::format("there is no finger {}", finger));
   if (session->run->fingers.contains(finger)) throw CannotPlay(fmt::format("finger {} is already down", finger));
-  BringIntoReach(spot, false);
+  BringIntoReach(spot, /*mayBeCovered=*/true);  // By a handle that stands there, such as the rotation ball.
   Send(input_event::FingerDown{finger, session->run->fingers[finger] = ToScreen(spot)});
 }
 
