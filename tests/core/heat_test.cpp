@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_loader.h"
+#include "people/human_controller.h"
 
 namespace kavit {
 namespace {
@@ -92,6 +93,19 @@ TEST_F(Heat, RainStaysBehindOnItsMapButTheJointViewDoesNot) {
   player.Frames(2);
   EXPECT_EQ(Global().weatherID, GlobalSetting::kClearWeather);
   EXPECT_EQ(Global().ropeViewMode, RopeViewMode::NoActivations);
+}
+
+TEST_F(Heat, APersonCatchesFireAndIsPutOutAsAWhole) {
+  const Thing person = player.Spawn("Human", {10, 1.05f});
+  const std::vector<Properties*> parts = person->GetAllInChildren<Properties>();
+  HumanController& thigh = person.Part("ThighFront");
+  thigh.Owner().Send(&IIgnite::Ignite);
+  EXPECT_THAT(parts, Each(Field(&Properties::isOnFire, true)));
+  player.Wait(3s);
+  EXPECT_LT(thigh.health, 90);
+  EXPECT_TRUE(SendEffect(parts.back()->Owner(), "Extinguish"));
+  EXPECT_THAT(parts, Each(Field(&Properties::isOnFire, false)));
+  EXPECT_FALSE(SendEffect(thigh.Owner(), "Destroy"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/maps/map_loader.h"
 #include "ui/settings/settings_data.h"
+#include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
 namespace {
@@ -100,6 +101,17 @@ TEST_F(Sandbox, ASaveItemTouchesOnlyItsOwnFile) {
   EXPECT_EQ(Global().spawnedObjects, 0);
   spawner.DeleteSave();
   EXPECT_FALSE(FileExists(data.PathOf("Saves/broken.kavsave")));
+}
+
+TEST_F(Sandbox, ASaveThatCannotBeDeletedStaysListedAndSaysSo) {
+  Service<DataFolder>().Write("Saves/stuck.kavsave/inside", "makes it a folder that is not empty");
+  SpawnButtonsList::Instance().SavesCategory()->buttons.push_back({.name = "stuck", .path = "stuck.kavsave"});
+  auto& spawner = CurrentScene().Create().Add<Spawner>();
+  spawner.path = "stuck.kavsave";
+  spawner.DeleteSave();
+  player.Wait(0.5s);
+  EXPECT_THAT(SpawnButtonsList::Instance().SavesCategory()->buttons, Contains(Field(&SpawnButton::name, "stuck")));
+  EXPECT_TRUE(player.Sees("stuck.kavsave"));
 }
 
 TEST_F(Sandbox, AThemeThatTheMapLacksIsNeverShownOrStored) {

@@ -9,18 +9,27 @@
 #include "engine/physics/body.h"
 #include "play/play.h"
 #include "ui/spawn/spawn_buttons_list.h"
+#include "core/prefs/player_model.h"
+#include "ui/spawn/spawn_menu_controller.h"
 
 namespace kavit {
 namespace {
 
 using namespace testing;
 
+std::vector<SpawnButton> MenuItems() {
+  std::vector<SpawnButton> items;
+  const SpawnButtonsSO menu = BuiltInSpawnMenu();
+  for (const SpawnButtonList& tab : menu.spawnButtonListPublic)
+    for (const Category& category : tab.category)
+      for (const SpawnButton& item : category.buttons)
+        if (item.object) items.push_back(item);
+  return items;
+}
+
 TEST_F(Play, EveryCatalogueItemStaysWholeAndOnTheMap) {
   const Rect map{{-4, -0.1f}, {108, 45}};
-  for (const SpawnButtonList& tab : BuiltInSpawnMenu().spawnButtonListPublic) {
-    for (const Category& category : tab.category) {
-      for (const SpawnButton& item : category.buttons) {
-        if (!item.object) continue;
+  for (const SpawnButton& item : MenuItems()) {
         SCOPED_TRACE(item.name);
         const std::vector<Object*> before = CurrentScene().Roots();
         const Ref<Object> thing = Instantiate(*item.object, {.position = Vec2(50, 1.6f)});
@@ -36,8 +45,6 @@ TEST_F(Play, EveryCatalogueItemStaysWholeAndOnTheMap) {
         EXPECT_THAT(player.TakeErrors(), IsEmpty());
         for (Object* root : std::vector(CurrentScene().Roots()))
           if (!Contains(before, root)) root->Destroy();
-      }
-    }
   }
 }
 
@@ -64,6 +71,19 @@ TEST_F(Play, ASpawnIsNumberedAndUndoSkipsWhatIsAlreadyGone) {
   player.Key("Ctrl+Z");
   EXPECT_FALSE(crate.Exists());
   EXPECT_THAT(GlobalSetting::Instance().undoBehaviour->history, IsEmpty());
+}
+
+TEST_F(Play, EveryCatalogueItemCanBeDraggedOutMirrored) {
+  PlayerModel::Instance().wasKavitsUnlocked = true;
+  SpawnMenuController::UpdateCategoryButtons();
+  player.Tap("Mirror");
+  for (const SpawnButton& item : MenuItems()) {
+    const Thing thing = player.Spawn(item.name, {10, 2});
+    EXPECT_EQ(thing->Source(), item.object) << item.name;
+    EXPECT_EQ(thing->Facing(), -1) << item.name;
+    player.Key("Ctrl+Z");
+    EXPECT_FALSE(thing.Exists()) << item.name;
+  }
 }
 
 }  // namespace

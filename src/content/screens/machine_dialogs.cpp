@@ -40,7 +40,7 @@ const Template kWireDialog{"Wire dialog", [](Scene& scene) -> Object& {
           Card({Caption("Into the receiver"), Column().Into(dialog.leftContainer)}).Grow(),
           Icon("arrow_back"),
           Card({Caption("From the sender"), Column().Into(dialog.rightContainer)}).Grow(),
-      }),
+      }).Items(Align::Stretch),
       ButtonRow({TextButton("Cancel", cancel), TextButton("Connect", [&dialog] { dialog.Select(); }).Primary()}),
   })).BuildOn(root);
   return root;

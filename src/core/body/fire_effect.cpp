@@ -30,7 +30,8 @@ void FireEffect::Update() {
   strength = MoveTowards(strength, root.IsEmitting() ? size : 0, kStrengthPerSecond * Time::Delta());
   crackle->volume = strength * loudest;
   const float phase = float(Time::Now()) * 13 + Owner().Position().x * 7;
-  light->intensity = strength * (0.85f + 0.15f * std::sin(phase) * std::sin(phase * 0.37f));
+  // Small fires give little light, as a burning person is a dozen of them.
+  light->intensity = 0.6f * strength * strength * (0.85f + 0.15f * std::sin(phase) * std::sin(phase * 0.37f));
 }
 
 }  // namespace kavit

@@ -19,12 +19,11 @@ void MechanicDataMenu::OnStart() {
     if (input.dataName.empty()) continue;
     Object& row = Instantiate(*inputDataValue, {.parent = container});
     row.GetInChildren<Text>()->text = input.dataName;
-    auto& field = *row.GetInChildren<TextField>();
-    field.Owner().name = input.dataName;
-    field.text = fmt::format("{}", input.value);
+    row.GetInChildren<TextField>()->Owner().name = input.dataName;
     auto& setter = row.Require<SetInputData>();
     setter.dataMenu = this;
     setter.index = index;
+    setter.ShowValue();
   }
 }
 
@@ -38,6 +37,12 @@ void SetInputData::SetData(std::string_view text) {
   float value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc() && end == text.data() + text.size() && IsFinite(value)) dataMenu->ChangeData(index, value);
+  ShowValue();
+}
+
+void SetInputData::ShowValue() {
+  if (const Mechanic* mechanic = dataMenu->mechanic)
+    Owner().GetInChildren<TextField>()->text = fmt::format("{}", mechanic->inputData[index].value);
 }
 
 }  // namespace kavit

@@ -34,6 +34,8 @@ class SetInputData final : public Component {
 
   /// A text that is not a finite number changes nothing.
   void SetData(std::string_view text);
+  /// Puts the machine's value into the field.
+  void ShowValue();
 };
 
 }  // namespace kavit
