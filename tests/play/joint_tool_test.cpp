@@ -42,8 +42,6 @@ struct Kind {
 
 class EachJoint : public JointTool, public testing::WithParamInterface<Kind> {
  protected:
-  EachJoint() { TogglePause(); }
-
   /// Hangs the thing from the world.
   void Hang() {
     Join(GetParam().tool, thing, thing.Position() + Vec2(0, IsPin(GetParam().kind) ? 0 : 1.5f));
@@ -51,11 +49,10 @@ class EachJoint : public JointTool, public testing::WithParamInterface<Kind> {
     EXPECT_EQ(Records(thing)[0].constraintId, GetParam().kind);
   }
 
-  const Thing thing = player.Spawn("Crate", {10, 3});
+  const Thing thing = (TogglePause(), player.Spawn("Crate", {10, 3}));
 };
 
 TEST_P(EachJoint, IsUndoneAndDeletedWithoutItsThing) {
-  player.Drag(thing, {10, 3});
   Hang();
   player.Key("Ctrl+Z");
   ExpectNothingLeftOn(thing);
@@ -67,7 +64,6 @@ TEST_P(EachJoint, IsUndoneAndDeletedWithoutItsThing) {
 }
 
 TEST_P(EachJoint, HoldsAndOnlyBreaksIfItShould) {
-  player.Drag(thing, {10, 3});
   Hang();
   TogglePause();
   player.Wait(1s);
@@ -194,7 +190,10 @@ TEST_F(JointTool, RotationBallFloatsAndTurnsItsThingUntilTheToolIsPutAway) {
   player.Tap("Rotate");
   player.Drag(crate, {10, 3});
   player.Wait(1s);
-  player.Drag(crate.Position() + crate->Right(), {10, 4.5f});
+  player.MouseMove(player.ToScreen(crate.Position() + crate->Right()));
+  player.MouseDown(MouseButton::Left);
+  player.Carry({10, 4.5f});
+  player.LetGo();
   EXPECT_NEAR(WrapAngle(crate->Angle()), 90, 3);
   EXPECT_THAT(crate.Position(), IsNear(10, 3, 0.1f));
 

@@ -19,7 +19,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kToolWidth = 86, kToolHeight = 96, kToolIconSize = 50;
+constexpr float kToolWidth = 86, kToolHeight = 96, kToolIconSize = 46;
 constexpr float kTinyText = 16;
 constexpr float kAbovePalette = 136;
 constexpr float kMagnifierSize = 280;
@@ -40,7 +40,7 @@ const Template kToolButton{"Tool", [](Scene& scene) -> Object& {
   Object& button = Build(scene, SquareButton(Column({
       Picture().Size(kToolIconSize, kToolIconSize).Into(icon),
       Paragraph().FontSize(kTinyText).Centered().Size(kToolWidth, 42).Into(text),
-  }).Gap(0), "Tool").Padding(0).Size(kToolWidth, kToolHeight).Flat());
+  }).Gap(0), "Tool").Padding({0, 0, 6, 0}).Size(kToolWidth, kToolHeight).Flat());
   auto& view = button.Add<ToolChooserButtonView>();
   view.icon = icon;
   view.text = text;
