@@ -1,0 +1,65 @@
+#include "engine/particles/particle_system.h"
+
+#include "engine/engine_test.h"
+#include "engine/physics/collider.h"
+
+namespace kavit {
+namespace {
+
+using Particles = EngineTest;
+
+struct HitCounter final : Component, IParticleCollisionListener {
+  int calls = 0, hits = 0;
+  void OnParticleCollision(Object&, std::span<const ParticleHit> news) override {
+    ++calls;
+    hits += int(news.size());
+  }
+};
+
+TEST_F(Particles, AnEffectRemovesItselfOnlyAfterItsChildrensLastParticle) {
+  const Ref<Object> effect = scene.Create();
+  effect->Add<ParticleSystem>(ParticleSettings{.burst = 5, .lifetime = 0.1f, .whenDone = WhenDone::Destroy});
+  const auto& smoke = effect->AddChild("Smoke").Add<ParticleSystem>(ParticleSettings{.duration = 1, .rate = 20});
+  Wait(1.5f);
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(smoke.IsEmitting());
+  Wait(0.6f);
+  EXPECT_FALSE(effect);
+}
+
+TEST_F(Particles, FastOnesHitAThinFloorAndAreReportedTogether) {
+  scene.Create("Floor").Add<BoxCollider>(Vec2(10, 0.05f));
+  Object& emitter = scene.Create();
+  emitter.SetPosition({0, 3});
+  const auto& counter = emitter.Add<HitCounter>();
+  auto& drops = emitter.Add<ParticleSystem>(
+      ParticleSettings{.burst = 4,
+                       .shape = {.direction = -90, .arc = 0},
+                       .speed = 50,
+                       .collision = {.enabled = true, .lifetimeLoss = 1, .report = true}});
+  drops.onHit = emitter.AddChild("Splash").Add<ParticleSystem>(ParticleSettings{.playOnEnable = false, .burst = 3});
+  Wait(0.3f);
+  EXPECT_EQ(counter.calls, 1);
+  EXPECT_EQ(counter.hits, 4);
+  EXPECT_TRUE(drops.Particles().empty());
+  ASSERT_EQ(drops.onHit->Particles().size(), 12);
+  EXPECT_THAT(drops.onHit->Particles()[0].position, IsNear(0, 0.03, 0.03));
+}
+
+TEST_F(Particles, TheyAreBornOnAMirroredSpritesVisiblePixelsInItsColours) {
+  const auto texture = std::make_shared<Texture>(2, 1, Color32{});
+  texture->SetPixel(1, 0, {255, 0, 0, 255});
+  Object& emitter = scene.Create();
+  emitter.SetLocalScale({-1, 1});
+  auto& system = emitter.Add<ParticleSystem>(
+      ParticleSettings{.burst = 50, .shape = {.sprite = Sprite(texture, 1), .colorOfSprite = true}});
+  Frames(1);
+  ASSERT_EQ(system.Particles().size(), 50);
+  for (const LiveParticle& particle : system.Particles()) {
+    EXPECT_LE(particle.position.x, 0);
+    EXPECT_EQ(particle.color, (Color32{255, 0, 0, 255}));
+  }
+}
+
+}  // namespace
+}  // namespace kavit
