@@ -32,11 +32,11 @@ TEST_F(Particles, FastOnesHitAThinFloorAndAreReportedTogether) {
   Object& emitter = scene.Create();
   emitter.SetPosition({0, 3});
   const auto& counter = emitter.Add<HitCounter>();
-  auto& drops = emitter.Add<ParticleSystem>(
-      ParticleSettings{.burst = 4,
-                       .shape = {.direction = -90, .arc = 0},
-                       .speed = 50,
-                       .collision = {.enabled = true, .lifetimeLoss = 1, .report = true}});
+  auto& drops =
+      emitter.Add<ParticleSystem>(ParticleSettings{.burst = 4,
+                                                   .shape = {.direction = -90, .arc = 0},
+                                                   .speed = 50,
+                                                   .collision = {.enabled = true, .lifetimeLoss = 1, .report = true}});
   drops.onHit = emitter.AddChild("Splash").Add<ParticleSystem>(ParticleSettings{.playOnEnable = false, .burst = 3});
   Wait(0.3f);
   EXPECT_EQ(counter.calls, 1);
