@@ -28,6 +28,10 @@ class AudioSource final : public Component {
   void PlayOneShot(ClipPtr sound, float volumeScale = 1);
   /// One-shots too.
   void Stop();
+  /// Starts or stops it, unless it is that way already: for a loop that follows a state.
+  void SetPlaying(bool playing) {
+    if (playing != IsPlaying()) playing ? Play() : Stop();
+  }
   /// One-shots count.
   bool IsPlaying() const { return voices > 0; }
   /// How far into `clip` it is, in seconds; 0 when stopped.

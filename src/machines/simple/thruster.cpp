@@ -25,18 +25,14 @@ void Thruster::AddInputData() {
 
 void Thruster::GetOutputData() {
   forceCollider->SetEnabled(IsOn());
-  if (!IsOn()) {
-    audioSource->Stop();
-    thrustEffect->Stop();
-    return;
-  }
+  audioSource->SetPlaying(IsOn());
+  if (!IsOn()) return thrustEffect->Stop();
   const Vec2 scale = Owner().LocalScale();
   const float force = inputData[Force].value * activationInput * std::abs(scale.x * scale.y);
   rigbody->AddRelativeForce({0, force});
   effector->forceMagnitude = force * kBlastShare;
   localProperties->temperature += kOwnHeating;
   if (!thrustEffect->IsEmitting()) thrustEffect->Play();
-  if (!audioSource->IsPlaying()) audioSource->Play();
 }
 
 void Thruster::OnTriggerStay(Collider& other, Collider& own) {

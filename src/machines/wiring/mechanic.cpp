@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/joint.h"
+
 namespace kavit {
 namespace {
 
@@ -22,6 +24,12 @@ void Mechanic::Step() {
   GetOutputData();
   outputData[0].value = activationInput;
   for (const auto& connection : connections) TransferData(*connection);
+}
+
+Body* Mechanic::MovingPart(const Joint* joint) { return joint ? joint->ConnectedBody() : nullptr; }
+
+void Mechanic::FallApartWithout(const Joint* joint) {
+  if (!MovingPart(joint)) Owner().Destroy();
 }
 
 void Mechanic::TransferData(const MechanicConnection& connection) const {

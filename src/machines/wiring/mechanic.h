@@ -9,6 +9,8 @@
 
 namespace kavit {
 
+class Body;
+class Joint;
 class Mechanic;
 
 /// One input or output of a machine, or one value of a chip's gate.
@@ -55,6 +57,11 @@ class Mechanic : public Component, public IActive {
   virtual void AddInputData() {}
   /// The kind's work in one step: reads inputs, acts, writes outputs.
   virtual void GetOutputData() {}
+
+  /// The wheel, handle or ram that hangs on the joint. Null once either is gone.
+  static Body* MovingPart(const Joint* joint);
+  /// Removes the machine if it has lost that part.
+  void FallApartWithout(const Joint* joint);
 
  private:
   void TransferData(const MechanicConnection& connection) const;

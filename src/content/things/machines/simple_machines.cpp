@@ -5,7 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/effectors.h"
-#include "machines/simple/button_f.h"
+#include "machines/simple/switches.h"
 #include "machines/simple/thruster.h"
 
 namespace kavit {
@@ -51,7 +51,9 @@ ParticleSystem& AddJet(Object& nozzle) {
 const Template kSwitch{"Switch", [](Scene& scene) -> Object& {
   Object& box = SolidThing(
       scene, {.sprite = "machines/switch", .shape = Shape::Box, .tag = tag::kMechanic, .activatable = true});
-  box.Add<ButtonF>().indicator = AddIndicator(box, "machines/switch_on");
+  auto& button = box.Add<ButtonF>();
+  button.indicator = AddIndicator(box, "machines/switch_on");
+  button.clickSource = AddSound(box, "machines/switch");
   return box;
 }};
 

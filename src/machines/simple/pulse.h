@@ -1,0 +1,35 @@
+#pragma once
+
+#include "input/fireable.h"
+#include "machines/wiring/mechanic.h"
+
+namespace kavit {
+
+class AudioSource;
+class Template;
+
+/// A cannon that fires a flat shock wave, and takes two seconds to charge again. It sends nothing along wires.
+class Pulse final : public Mechanic, public IFireable {
+ public:
+  const Template* pulseEffect = nullptr;
+  Ref<Object> pulseTransform;  ///< Where the wave starts.
+  Ref<Object> indicator;       ///< Shown while it is charged.
+  Ref<AudioSource> shootSource;
+  float recoil = 10;  ///< Forwards; a negative one kicks back.
+
+  /// Does nothing while it is charging.
+  void Shoot();
+  void Active() override { Shoot(); }
+
+  void PullTrigger() override { activationInput = 1; }
+  void ReleaseTrigger() override { activationInput = 0; }
+  bool FiresFromRotationBall() const override { return false; }
+
+ private:
+  void Step() override;
+  void Kick(Vec2 muzzle);
+
+  int ticker = 0;  ///< Steps until it is charged.
+};
+
+}  // namespace kavit
