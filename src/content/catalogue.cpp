@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/things/machines/simple_machines.h"
+#include "content/things/melee/blades.h"
 #include "content/things/people/figures.h"
 #include "content/things/plain_things.h"
 #include "ui/spawn/spawn_buttons_list.h"
@@ -72,6 +73,11 @@ const Item kItems[] = {
     {kPeople, "Kavits", kMelonKavit},
     {kPeople, "Kavits", kOrangeKavit},
     {kPeople, "Kavits", kAppleKavit},
+    {kMelee, "Blades", kKnife},
+    {kMelee, "Blades", kSword},
+    {kMelee, "Blades", kAxe},
+    {kMelee, "Blades", kSpear},
+    {kMelee, "Blades", kArrow},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "machines/melee/blade_script.h"
 #include "online/achievements/achievement_counter.h"
 #include "people/human_controller.h"
 #include "people/pixel.h"
@@ -25,7 +26,7 @@ constexpr int kPainScaler = 35;  ///< The widest jerk, in degrees.
 
 /// Bullets and blades deal their own damage.
 bool HurtsByImpact(const Collision& collision) {
-  // TODO(weapons): also false when collision.other.Get<BladeScript>().
+  if (collision.other.Get<BladeScript>()) return false;
   const MaterialClass own = ClassOfMaterial(collision.own.MaterialName());
   return collision.other.Owner().tag != tag::kBullet && (own == MaterialClass::Flesh || own == MaterialClass::Cloth);
 }

@@ -43,6 +43,7 @@ void AddSoundBank(Object& camera) {
       Pack("water", "soft", "soft"),      // P
   };
   bank.fastBurn = LoadTakes("fire/sizzle");
+  bank.stabPack = LoadTakes("melee/stab");
 }
 
 }  // namespace kavit

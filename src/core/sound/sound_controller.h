@@ -19,6 +19,7 @@ class SoundController final : public Component {
   std::vector<SoundPack> pack;  ///< The second letter of a physics material's name picks one: 'A' is the first.
   MixerGroup group = MixerGroup::Effects;
   Clips fastBurn;  ///< Something hot meeting water.
+  Clips stabPack;  ///< A blade going in.
 
   static SoundController& Instance() { return Service<SoundController>(); }
 
