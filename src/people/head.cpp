@@ -12,6 +12,7 @@
 #include "people/human_controller.h"
 #include "people/person_parts.h"
 #include "people/pixel.h"
+#include "props/water/splash.h"
 
 namespace kavit {
 namespace {
@@ -111,7 +112,6 @@ void Head::Breathe() {
   if (oxygen == 0) humanController->AddIntegrity(-kIntegrityLostWithoutAir * Time::Delta());
 }
 
-// TODO(props): return mouth && mouth->isUnderWater; give the "Mouth" of figure.cpp its Splash, and each part too.
-bool Head::IsUnderWater() const { return humanController->properties->isUnderWater; }
+bool Head::IsUnderWater() const { return mouth && mouth->isUnderWater; }
 
 }  // namespace kavit

@@ -12,6 +12,7 @@
 #include "online/achievements/achievement_counter.h"
 #include "people/human_controller.h"
 #include "people/pixel.h"
+#include "props/decals/decal_manager.h"
 #include "ui/settings/settings_data.h"
 
 namespace kavit {
@@ -178,9 +179,10 @@ std::vector<Pixel*> HumanController::PicturesAround() const {
   return pictures;
 }
 
-void HumanController::PaintBlood(Object& surface, [[maybe_unused]] Vec2 pos) const {
+void HumanController::PaintBlood(Object& surface, Vec2 pos) const {
   if (surface.tag == tag::kRagdoll) return;
-  // TODO(props): decalManager->AddDecal(surface, kind 0, pos, scale 0.3, BloodColor() with 0.3 more alpha).
+  const Color stain = BloodColor() + Color{0, 0, 0, 0.3f};
+  GlobalSetting::Instance().decalManager->AddDecal(surface, DecalKind::Splat, pos, 0.3f, stain);
 }
 
 void HumanController::PaintCloseObjects(Vec2 pos) const {

@@ -15,6 +15,10 @@ Object& EmptyMap(Scene& scene);
 /// A solid block of floor or wall, filled with a sprite that takes the theme's ground colour.
 Object& AddGround(Object& map, std::string name, const Rect& area, std::string_view sprite = "maps/concrete");
 
+/// Water that fills an area to the brim: it splashes, slows, cools and drowns, and carries whatever floats. Above it
+/// lies the strip of "Air" at which a beam leaves it. The map adds the ground around it.
+Object& AddWater(Object& map, const Rect& area);
+
 /// Repeats a sprite over an area, from its bottom left corner.
 SpriteRenderer& AddTiles(Object& parent, std::string_view sprite, const Rect& area, SortingLayer layer, int order = 0);
 

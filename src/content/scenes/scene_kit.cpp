@@ -1,11 +1,14 @@
 #include "content/scenes/scene_kit.h"
 
 #include "content/catalogue.h"
+#include "content/effects/decals.h"
 #include "content/effects/effect_kit.h"
+#include "content/effects/water.h"
 #include "content/maps/maps.h"
 #include "content/things/materials.h"
 #include "core/layers.h"
 #include "engine/render/camera.h"
+#include "props/decals/decal_manager.h"
 #include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
@@ -22,6 +25,9 @@ GlobalSetting& AddSceneBasics(Scene& scene, SceneType type) {
   global.explosionLayerMask = LayerMask::Of({layer::kDefault, layer::kFloatingBodyPart, layer::kFloatingProp});
   global.fireEffect = &kFireEffect;
   global.soundEmmiter = &kSoundEmmiter;
+  global.splashEffect = &kSplashEffect;
+  global.splashSounds = LoadTakes("water/splash");
+  global.decalManager = AddDecalManager(settings);
 
   Object& camera = scene.Create("Main Camera");
   camera.SetZ(-10);

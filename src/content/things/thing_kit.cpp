@@ -9,6 +9,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_outline.h"
+#include "props/water/splash.h"
 
 namespace kavit {
 namespace {
@@ -64,7 +65,7 @@ Object& MakeSolid(Object& object, const ThingOptions& options) {
 
   object.Add<AutoMass>().massAddition = options.extraMass;
   object.Add<HitSoundController>();
-  // TODO(props): object.Add<Splash>().
+  object.Add<Splash>();
   return object;
 }
 

@@ -12,6 +12,7 @@
 #include "input/joints/constraint.h"
 #include "input/joints/constraint_controller.h"
 #include "people/human_controller.h"
+#include "props/water/splash.h"
 
 namespace kavit {
 namespace {
@@ -32,7 +33,7 @@ void Properties::OnCreate() {
   spriteRenderer = Get<SpriteRenderer>();
   if (!grabTransform) grabTransform = Owner();
   humanController = Get<HumanController>();
-  // TODO(props): splash = Get<Splash>().
+  splash = Get<Splash>();
   // TODO(people): wearScript = Get<Wear>().
   GetRigidBody();
 

@@ -1,10 +1,9 @@
 #include <algorithm>
 
 #include "core/body/properties.h"
+#include "core/global_setting.h"
 #include "core/tags.h"
-#include "engine/render/sorting_group.h"
-#include "engine/render/sprite_mask.h"
-#include "engine/render/sprite_renderer.h"
+#include "props/decals/decal_manager.h"
 
 namespace kavit {
 namespace {
@@ -12,9 +11,7 @@ namespace {
 constexpr int kMostDecals = 10;
 constexpr float kCoveredWithin = 0.1f;
 
-// TODO(props): hand the decal to GlobalSetting::decalManager: RemoveDecal in the first, KillDecal in the second.
-void FadeAway(Object& decal) { decal.Destroy(); }
-void Kill(Object& decal) { decal.Destroy(); }
+DecalManager& Manager() { return *GlobalSetting::Instance().decalManager; }
 
 }  // namespace
 
@@ -27,16 +24,7 @@ void Properties::Paint(Object* decal) {
 
 void Properties::SetDecalClipping(bool on) {
   wasPainted = on;
-  if (!Get<SpriteMask>()) Owner().Add<SpriteMask>().sprite = decalMask;
-  if (!Get<SortingGroup>()) {
-    auto& group = Owner().Add<SortingGroup>();
-    if (spriteRenderer) {
-      group.sortingLayer = spriteRenderer->sortingLayer;
-      group.sortingOrder = spriteRenderer->sortingOrder;
-    }
-  }
-  Get<SpriteMask>()->SetEnabled(on);
-  Get<SortingGroup>()->SetEnabled(on);
+  ClipDecals(Owner(), on, decalMask);
 }
 
 void Properties::CheckDecals() {
@@ -44,7 +32,7 @@ void Properties::CheckDecals() {
       Owner().Children(), [](const Object* child) { return child->tag == tag::kDecal && !child->Destroyed(); });
   std::erase_if(decals, [](const Ref<Object>& decal) { return !decal || decal->Destroyed(); });
   if (count > kMostDecals && !decals.empty()) {
-    FadeAway(*decals.front());
+    Manager().RemoveDecal(*decals.front());
     decals.erase(decals.begin());
   }
   if (count == 0) SetDecalClipping(false);
@@ -52,12 +40,12 @@ void Properties::CheckDecals() {
 
 void Properties::CheckCloseDecals(Vec2 point) {
   for (Object* decal : decals)
-    if (decal && Distance(decal->Position(), point) < kCoveredWithin) Kill(*decal);
+    if (decal && Distance(decal->Position(), point) < kCoveredWithin) Manager().KillDecal(*decal);
 }
 
 void Properties::ClearDecals() {
   for (Object* decal : std::exchange(decals, {}))
-    if (decal) FadeAway(*decal);
+    if (decal) Manager().RemoveDecal(*decal);
 }
 
 }  // namespace kavit

@@ -2,15 +2,14 @@
 
 #include "core/body/properties.h"
 #include "core/global_setting.h"
-#include "core/layers.h"
 #include "core/sound/sound_controller.h"
-#include "core/tags.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "people/effects.h"
 #include "people/human_controller.h"
+#include "props/water/splash.h"
 
 namespace kavit {
 namespace {
@@ -49,11 +48,6 @@ void FitFireToSprite(ParticleSettings& fire, const Sprite& sprite) {
   fire.size = Clamp(pixels / 512 * pixelArea, 0.4f, 1);
   fire.aspect = 0.5f;
   fire.shape.sprite = sprite;
-}
-
-/// A force zone that reaches into water does not wet the thing that it belongs to.
-bool IsInWater(const Collider& own, const Collider& other) {
-  return other.Owner().tag == tag::kWater && own.Owner().Layer() != layer::kIgnoreRaycast;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "people/human_controller.h"
 #include "people/person_parts.h"
 #include "people/pixel.h"
+#include "props/water/splash.h"
 
 namespace kavit {
 namespace {
@@ -97,6 +98,7 @@ HumanController& AddFlesh(Object& object, int index, const FigureKind& kind) {
   object.Add<AutoMass>().massAddition = shape.mass;
   object.Add<Properties>().canGlow = false;
   object.Add<HitSoundController>();
+  object.Add<Splash>();
   object.Add<PreviewRenderer>(object.Require<SpriteRenderer>());
   object.Add<Effects>().smokeEffect = &kSearSmoke;
 
@@ -132,6 +134,8 @@ Head& AddHead(HumanController& part, HumanController& lowerBody, const FigureKin
   Object& mouth = part.Owner().AddChild("Mouth", {float(kind.headPicture.x) / 2 * 1_px - 2_px, -3_px});
   mouth.tag = tag::kRagdoll;
   mouth.Add<CircleCollider>(2.5_px).SetTrigger(true);
+  head.mouth = mouth.Add<Splash>();
+  head.mouth->checkWaterOnStayTrigger = true;
   auto& bite = mouth.Add<Bite>();
   bite.head = head;
   bite.source = AddSound(mouth, "people/bite", {.volume = 0.5f});
