@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/things/explosives/explosives.h"
 #include "content/things/machines/simple_machines.h"
 #include "content/things/melee/blades.h"
 #include "content/things/people/figures.h"
@@ -78,6 +79,7 @@ const Item kItems[] = {
     {kMelee, "Blades", kAxe},
     {kMelee, "Blades", kSpear},
     {kMelee, "Blades", kArrow},
+    {kExplosives, "Thrown", kGrenade},
 };
 // clang-format on
 

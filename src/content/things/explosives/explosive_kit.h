@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/effects/explosions.h"
+#include "machines/explosives/detonator.h"
+
+// What makes a thing explode. A rocket is a `SolidThing` with
+//
+//     AddDetonator(rocket, kGrenadeBlast);
+//     rocket.Add<DetonateOnImpact>().detonateForce = 5;
+
+namespace kavit {
+
+/// Power, damage and heat are for each of the 90 rays.
+struct Blast {
+  float radius;
+  float power;
+  float damage;
+  float heat = 2;
+  std::string_view sound = "explosives/blast";
+  const Template* effect = &kExplosion;
+  const Template* underWater = &kUnderWaterExplosion;
+};
+
+/// Tears limbs off whoever stands on it, and throws a crate a few units.
+inline constexpr Blast kGrenadeBlast{.radius = 5, .power = 5, .damage = 120};
+
+Detonator& AddDetonator(Object& thing, const Blast& blast, float delay = 3);
+
+}  // namespace kavit
