@@ -77,7 +77,8 @@ ParticleSettings Billows(const Puffs& puffs) {
 
 ParticleSystem& AddFireballs(Object& blast, const Puffs& puffs) {
   ParticleSettings fire = Billows(puffs);
-  fire.colorOverLife = {{0, kWhite}, {0.08f, kPale}, {0.2f, kYellow}, {0.38f, kOrange}, {0.55f, kEmber}, {0.72f, kSoot}};
+  fire.colorOverLife = {{0, kWhite},      {0.08f, kPale},  {0.2f, kYellow},
+                        {0.38f, kOrange}, {0.55f, kEmber}, {0.72f, kSoot}};
   ParticleSystem& system = AddParticles(blast.AddChild("Fire"), fire, Shine::Glowing, kFire);
   system.material->emission = 0.45f;  // Any more, and the halo hides the billows.
   return system;

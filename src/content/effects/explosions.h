@@ -7,7 +7,7 @@
 namespace kavit {
 
 extern const Template kSmallExplosion;
-extern const Template kExplosion;        ///< A grenade's, about three units wide.
+extern const Template kExplosion;  ///< A grenade's, about three units wide.
 extern const Template kLargeExplosion;
 extern const Template kGroundExplosion;  ///< A fountain of fire and earth.
 extern const Template kFuelExplosion;    ///< A slow, rising fireball and a rain of burning drops.

@@ -21,7 +21,7 @@ namespace kavit {
 namespace {
 
 constexpr float kShortestChainDelay = 0.1f, kLongestChainDelay = 0.2f;
-constexpr float kStrengthPerShake = 8000;    ///< Power times damage.
+constexpr float kStrengthPerShake = 8000;     ///< Power times damage.
 constexpr float kUnderWaterSoundDepth = 100;  ///< So far behind the scene, the bang is faint.
 
 /// A collider counts for its parent, if that is a thing too.

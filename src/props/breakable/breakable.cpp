@@ -58,7 +58,8 @@ void Breakable::LetGoOfChildren() {
 
 void Breakable::ReleaseFragments(const Template& container, bool withExplosion) {
   const Object& self = Owner();
-  Object& set = Instantiate(container, {.position = self.Position(), .angle = self.Angle(), .scale = self.WorldScale()});
+  Object& set =
+      Instantiate(container, {.position = self.Position(), .angle = self.Angle(), .scale = self.WorldScale()});
   LetPassThroughEachOther(set.GetAllInChildren<Collider>());
   set.ForEachInChildren<Body>([&](Body& fragment) { Launch(fragment, withExplosion); });
 
