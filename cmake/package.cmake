@@ -1,0 +1,21 @@
+# `cmake --install` and the Debian package that `cpack` makes of it.
+install(TARGETS kavit DESTINATION bin)
+list(TRANSFORM KAVIT_PLAIN_ASSETS PREPEND assets/ OUTPUT_VARIABLE asset_folders)
+install(DIRECTORY ${asset_folders} ${KAVIT_SHARE}/sounds DESTINATION share/kavit)
+install(FILES packaging/kavit.desktop DESTINATION share/applications)
+install(FILES packaging/kavit-types.xml DESTINATION share/mime/packages)
+install(FILES assets/sprites/menu/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kavit.svg)
+install(FILES README.md DESTINATION share/doc/kavit)
+install(DIRECTORY docs DESTINATION share/doc/kavit)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kavit)
+set(CPACK_PACKAGE_CONTACT "The Kavit team")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program opens while it runs, which its list of libraries does not show.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-inter, fonts-material-design-icons-iconfont, libegl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils, zenity")
+include(CPack)
