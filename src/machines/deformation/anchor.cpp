@@ -1,0 +1,37 @@
+#include "machines/deformation/anchor.h"
+
+#include "engine/log.h"
+#include "engine/physics/joint.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kavit::Deformation2D {
+
+void Anchor::OnCreate() {
+  if (!joint) joint = Get<Joint>();
+  useAnchoredJoint2D = joint;
+  if (!meshRenderer) meshRenderer = Get<MeshRenderer>();
+  const Object& panel = meshRenderer->Owner();
+  const Vec2 point = panel.InverseTransformPoint(Owner().TransformPoint(AttachPoint));
+  offset = (joint ? joint->ConnectedAnchor() : panel.InverseTransformPoint(Owner().Position())) - point;
+
+  if (const auto found = LocateOnMesh(meshRenderer->mesh, point)) {
+    segmentVertex = *found;
+  } else {
+    Log::Warning("Can't find AttachPoint on a Mesh. Try to change AttachPoint position");
+    SetEnabled(false);
+  }
+}
+
+void Anchor::Update() {
+  if (!meshRenderer || (useAnchoredJoint2D && !joint)) return;
+  const Vec2 point = segmentVertex.In(meshRenderer->mesh) + (UseOffset ? offset : Vec2(0));
+  if (joint) {
+    joint->SetConnectedAnchor(point);
+  } else if (Owner().Parent() == &meshRenderer->Owner()) {
+    Owner().SetLocalPosition(point);
+  } else {
+    Owner().SetPosition(meshRenderer->Owner().TransformPoint(point));
+  }
+}
+
+}  // namespace kavit::Deformation2D
