@@ -9,7 +9,6 @@
 namespace kavit {
 
 class Body;
-class Collider;
 class Head;
 class SlotController;
 class VehicleDeformablePartController;
@@ -17,7 +16,6 @@ class VehicleDeformablePartController;
 /// A wheel that the vehicle turns.
 class VehicleWheel final : public Component {
  public:
-  Ref<Collider> thisCollider;
   Ref<Body> thisRigidBody;
 };
 

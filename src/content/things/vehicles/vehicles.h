@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace kavit {
+
+extern const Template kJeep, kArmouredCar, kScooter;
+
+}  // namespace kavit

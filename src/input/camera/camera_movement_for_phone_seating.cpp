@@ -1,0 +1,26 @@
+#include "core/body/properties.h"
+#include "engine/scene/scene.h"
+#include "input/camera/camera_movement_for_phone.h"
+#include "machines/vehicles/slot_controller.h"
+#include "people/head.h"
+
+namespace kavit {
+
+bool CameraMovementForPhone::IsSeatingSomeone() const { return GOtarget && Time::Paused() && GOtarget->Get<Head>(); }
+
+void CameraMovementForPhone::CheckVehicleSlots(const Object& head) {
+  if (selectedVehicleSlot) selectedVehicleSlot->HideSlotSprites();
+  selectedVehicleSlot = SlotController::Closest(head.Position());
+  if (!selectedVehicleSlot) return;
+  selectedVehicleSlot->Accepts(head) ? selectedVehicleSlot->ShowFreeImage() : selectedVehicleSlot->ShowOccupyImage();
+}
+
+void CameraMovementForPhone::ActualiseVehicleSlot(Object& head) {
+  SlotController* oldSeat = head.Require<Properties>().attachetToSlot;
+  SlotController* seat = SlotController::Closest(head.Position());
+  if (seat && !seat->Accepts(head)) seat = oldSeat;
+  if (oldSeat && oldSeat != seat) oldSeat->FreeSlotAndReturnHeadGO();
+  if (seat) seat->OccupyBy(head);
+}
+
+}  // namespace kavit
