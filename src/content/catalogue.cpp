@@ -7,6 +7,7 @@
 #include "content/things/melee/blades.h"
 #include "content/things/people/figures.h"
 #include "content/things/plain_things.h"
+#include "content/things/vehicles/vehicles.h"
 #include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
@@ -80,6 +81,9 @@ const Item kItems[] = {
     {kMelee, "Blades", kSpear},
     {kMelee, "Blades", kArrow},
     {kExplosives, "Thrown", kGrenade},
+    {kVehicles, "Vehicles", kJeep},
+    {kVehicles, "Vehicles", kArmouredCar},
+    {kVehicles, "Vehicles", kScooter},
 };
 // clang-format on
 

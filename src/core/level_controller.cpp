@@ -1,8 +1,12 @@
 #include "core/level_controller.h"
 
+#include "core/body/properties.h"
 #include "core/game_controller.h"
 #include "core/prefs/player_model.h"
 #include "engine/widgets/canvas.h"
+#include "input/camera/camera_movement_for_phone.h"
+#include "machines/vehicles/base_vehicle_controller.h"
+#include "machines/vehicles/drive_panel.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/windows/window_manager.h"
 
@@ -10,6 +14,7 @@ namespace kavit {
 namespace {
 
 constexpr float kPanelOpenSeconds = 0.5f, kPanelCloseSeconds = 0.4f;
+constexpr float kLocateSeconds = 0.5f;
 constexpr float kVoteCheckDelay = 2;
 constexpr int kStartsWithoutVote = 2;
 
@@ -21,7 +26,7 @@ bool IsWithinLastDay(std::optional<Date> date) {
 
 void LevelCanvasController::Init(LevelController& level) {
   levelController = level;
-  // TODO(vehicles): driveVehicleCanvasController->Init(level); content sets it and drivePanel.
+  if (driveVehicleCanvasController) driveVehicleCanvasController->Init(level);
   HideAllCanvases();
 }
 
@@ -31,7 +36,10 @@ void LevelCanvasController::OpenDriveUI(bool animated) {
   StopTweens();
   SetPanelLowering(animated ? 1 : 0);
   if (animated) Tween({.seconds = kPanelOpenSeconds}, [this](float t) { SetPanelLowering(1 - t); });
-  // TODO(vehicles): SetActivateActionButtonStateAndSprite, from the driven vehicle's isMechanicManualActivated.
+  if (const BaseVehicleController* vehicle = levelController->currentDriveVehicle) {
+    driveVehicleCanvasController->SetActivateActionButtonStateAndSprite(
+        vehicle->Owner().Require<Properties>().isMechanicManualActivated, vehicle->ActivationUISprite);
+  }
 }
 
 void LevelCanvasController::CloseDriveUI(bool animated) {
@@ -64,8 +72,10 @@ void LevelController::OnStart() {
   // TODO(online): NomenklaturaController::AskRateUs.
 }
 
-void LevelController::SetDriveToolState(BaseVehicleController&) {
-  // TODO(vehicles): remember the vehicle as currentDriveVehicle, and call its OnDriveMenuShow.
+void LevelController::SetDriveToolState(BaseVehicleController& vehicle) {
+  if (currentDriveVehicle && currentDriveVehicle != &vehicle) currentDriveVehicle->OnDriveMenuClose();
+  currentDriveVehicle = vehicle;
+  vehicle.OnDriveMenuShow();
   SwitchLevelToolState(LevelTools::DriveVehicle);
 }
 
@@ -76,7 +86,7 @@ void LevelController::SwitchLevelToolState(LevelTools state) {
 
 void LevelController::ResetToolState() {
   if (levelToolsState == LevelTools::DriveVehicle) {
-    // TODO(vehicles): currentDriveVehicle->OnDriveMenuClose.
+    if (currentDriveVehicle) currentDriveVehicle->OnDriveMenuClose();
     currentDriveVehicle = nullptr;
     levelCanvasController->CloseDriveUI();
   }
@@ -84,7 +94,8 @@ void LevelController::ResetToolState() {
 }
 
 void LevelController::LocateCurrentVehicle() {
-  // TODO(vehicles): CameraMovementForPhone::MoveCameraTo the driven vehicle's locationRigidBody, over 0.5 s.
+  if (currentDriveVehicle)
+    CameraMovementForPhone::Instance().MoveCameraTo(currentDriveVehicle->Owner().Position(), kLocateSeconds);
 }
 
 void LevelController::CheckStartVoteWindow() {

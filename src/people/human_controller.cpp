@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "machines/vehicles/slot_controller.h"
 #include "people/animation_controller.h"
 #include "people/head.h"
 #include "people/person_parts.h"
@@ -100,9 +101,7 @@ void HumanController::SetRootIndex(int index) {
 }
 
 void HumanController::LeaveSeat() {
-  if (!properties->attachetToSlot) return;
-  // TODO(vehicles): properties->attachetToSlot->FreeSlotAndReturnHeadGO();
-  properties->attachetToSlot = nullptr;
+  if (properties->attachetToSlot) properties->attachetToSlot->FreeSlotAndReturnHeadGO();
 }
 
 void HumanController::Update() {

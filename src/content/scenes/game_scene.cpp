@@ -2,6 +2,7 @@
 
 #include "content/scenes/input_rig.h"
 #include "content/scenes/scene_kit.h"
+#include "content/screens/drive_panel_screen.h"
 #include "content/screens/interface.h"
 #include "content/screens/play_screen.h"
 #include "core/level_controller.h"
@@ -47,7 +48,9 @@ void BuildGameScene(Scene& scene) {
   AddInputRig(camera, canvas, screen);
 
   Object& level = scene.Create("Level");
-  level.Add<LevelController>().levelCanvasController = canvas.Add<LevelCanvasController>();
+  auto& levelCanvas = canvas.Add<LevelCanvasController>();
+  AddDrivePanel(screen.overlay, levelCanvas);
+  level.Add<LevelController>().levelCanvasController = levelCanvas;
   global.mapLoader = level.Add<MapLoader>();
 }
 

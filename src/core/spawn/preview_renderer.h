@@ -11,7 +11,6 @@ class PreviewRenderer final : public Component {
   explicit PreviewRenderer(Ref<SpriteRenderer> shown = {}) : spriteRenderer(shown) {}
 
   Ref<SpriteRenderer> spriteRenderer;
-  // TODO(vehicles): add `deformableSprite`, and answer from it when it is set.
   bool isEnableOnPreview = true;
 
   Sprite GetSprite() const { return spriteRenderer->sprite; }

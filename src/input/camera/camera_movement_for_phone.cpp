@@ -91,7 +91,7 @@ void CameraMovementForPhone::HandleOneFinger(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     BeginTouch(touch);
   } else if (touch.Lifted()) {
-    // TODO(vehicles): while paused, a held "Head" is seated here: ActualiseVehicleSlot(*GOtarget).
+    if (IsSeatingSomeone()) ActualiseVehicleSlot(*GOtarget);
     ResetValues();
   } else {
     // A mouse comes with a dead zone of its own.

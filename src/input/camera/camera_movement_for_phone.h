@@ -17,6 +17,7 @@ class Collider;
 class Properties;
 class RectTransform;
 class Slider;
+class SlotController;
 class TargetJoint;
 class Template;
 class UISmoothSlide;
@@ -25,7 +26,7 @@ struct Touch;
 /// The player's hands in the play scene. It sits on the main camera and turns touches and the mouse into gestures:
 /// grabbing, dragging, turning and firing things, boxing a selection, asking for a thing's menu, and moving the view.
 ///
-/// Its sources are split by topic: the gestures, then `_holding`, `_selection`, `_activation` and `_view`.
+/// Its sources are split by topic: the gestures, then `_holding`, `_selection`, `_seating`, `_activation` and `_view`.
 class CameraMovementForPhone final : public Component {
  public:
   /// The play scene's; other scenes have none.
@@ -156,6 +157,11 @@ class CameraMovementForPhone final : public Component {
   void GatherSelection(Vec2 pivot);
   void DissolveContainer();
 
+  // Seating, by dragging a head while paused
+  bool IsSeatingSomeone() const;
+  void CheckVehicleSlots(const Object& head);
+  static void ActualiseVehicleSlot(Object& head);
+
   // Activation
   void OfferActivationButtons();
   void CloseActivationButtons();
@@ -193,6 +199,7 @@ class CameraMovementForPhone final : public Component {
   std::optional<float> trgAngle;         ///< Once turned, a body is held at this angle until it is let go.
   bool wasActivated = false;
   bool showsFireStrength = false;
+  Ref<SlotController> selectedVehicleSlot;  ///< The seat that shows its mark.
 
   Vec2 capturedSelectZonePos{0};
   Ref<Object> thisSelectContainer;  ///< The parent of the selection while it is moved as one.

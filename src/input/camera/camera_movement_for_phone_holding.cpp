@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/body/body_components.h"
 #include "core/body/properties.h"
 #include "core/tags.h"
@@ -9,6 +11,8 @@
 #include "input/camera/camera_movement_for_phone.h"
 #include "input/joints/constraint_controller.h"
 #include "input/picking.h"
+#include "machines/vehicles/base_vehicle_controller.h"
+#include "machines/vehicles/slot_controller.h"
 
 namespace kavit {
 namespace {
@@ -66,9 +70,11 @@ void CameraMovementForPhone::MoveObject(Vec2 point) {
 
 void CameraMovementForPhone::MovePaused(Vec2 point) {
   GatherSelection(Snapped(GOtarget->Position()));
+  const Vec2 from = GOtarget->Position();
   GOtarget->SetPosition(Snapped(point - mouseDifference));
-  // TODO(vehicles): tell a held BaseVehicleController of the move (MoveSlotsOnMoveParent); for a held "Head",
-  // CheckVehicleSlots(*GOtarget).
+  if (auto* vehicle = GOtarget->Get<BaseVehicleController>())
+    vehicle->MoveSlotsOnMoveParent(GOtarget->Position() - from);
+  if (IsSeatingSomeone()) CheckVehicleSlots(*GOtarget);
   if (trgRigidbody2D && !trgRigidbody2D->IsStatic()) trgRigidbody2D->SetVelocity({0, 0});
 }
 
@@ -122,6 +128,7 @@ void CameraMovementForPhone::ResetValues() {
   DissolveContainer();
   DestroyGhosts();
   if (trgJoint) trgJoint->Remove();
+  if (SlotController* seat = std::exchange(selectedVehicleSlot, nullptr)) seat->HideSlotSprites();
   if (capturedSelectZone) capturedSelectZone->Destroy();
 
   GOtarget = freezedObject = capturedSelectZone = nullptr;

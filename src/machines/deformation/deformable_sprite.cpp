@@ -34,7 +34,8 @@ void DeformableSprite::ForceUpdate() {
   if (!picture->sprite) return;
   const Vec2 size = picture->sprite.Size(), shown = glm::abs(size * Owner().WorldScale());
   const Vec2 wanted = Snap(shown / std::min(shown.x, shown.y) * float(Density + kAdditionalCells), 1);
-  if (!IsFinite(wanted) || std::min(wanted.x, wanted.y) < 1 || (wanted.x + 1) * (wanted.y + 1) >= kTooManyVertices) return;
+  if (!IsFinite(wanted) || std::min(wanted.x, wanted.y) < 1 || (wanted.x + 1) * (wanted.y + 1) >= kTooManyVertices)
+    return;
   cells = wanted;
   meshRenderer->mesh = Grid(size, cells);
 }

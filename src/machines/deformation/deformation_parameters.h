@@ -16,7 +16,7 @@ struct DeformationParameters {
   std::string GUID;  ///< Names the preset that replaces these values, if there is one.
   float mass = 10;   ///< A blow moves a vertex by its impulse over this.
   float hardness = 30;
-  float forceDamping = 1;            ///< The share of a blow's remaining force that acts in each frame.
+  float forceDamping = 1;               ///< The share of a blow's remaining force that acts in each frame.
   Curve ForceCurve{{0, 1}, {1, 0.5f}};  ///< Over the distance from the blow, as a share of the mesh's size.
   float forceRatio = 1;
   float elasticity = 0;

@@ -18,7 +18,10 @@ void KeepSmallest(float& limit, float value) { limit = limit == 0 ? value : std:
 float VertexContextModel::ZoneRadius() const { return Owner().LocalScale().x / 2; }
 
 DeformationSystem::DeformationSystem(PolygonCollider& collider, Mesh& mesh)
-    : mesh(mesh), startVertices(mesh.vertices), externalForces(mesh.vertices.size(), Vec2(0)), polygonCollider(collider) {
+    : mesh(mesh),
+      startVertices(mesh.vertices),
+      externalForces(mesh.vertices.size(), Vec2(0)),
+      polygonCollider(collider) {
   for (const Vec2 point : collider.Points()) segmentsVertices.push_back(LocateNearMesh(mesh, point));
 }
 

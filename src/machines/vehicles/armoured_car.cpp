@@ -2,11 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
+#include "props/water/splash.h"
 
 namespace kavit {
 namespace {
 
 constexpr float kTorqueShareInWater = 0.2f;
+constexpr float kSlowestChurn = 0.1f;  ///< The speed from which a wheel throws up water.
 
 }  // namespace
 
@@ -16,7 +18,10 @@ void BTRVehicleController::OnActivateButton() {
 
 void BTRVehicleController::GetOutputData() {
   EngineVehicle::GetOutputData();
-  // TODO(gear): while it is on, each wheel's Splash::ShowSplashWithCurrentWater(Random::Range(0.5f, 1), 0.1f).
+  if (!IsOn()) return;
+  for (const VehicleWheel* wheel : wheels)
+    if (auto* splash = wheel ? wheel->Get<Splash>() : nullptr)
+      splash->ShowSplashWithCurrentWater(Random::Range(0.5f, 1), kSlowestChurn);
 }
 
 float BTRVehicleController::TorqueShare() const { return isMotorInWater ? kTorqueShareInWater : 1; }

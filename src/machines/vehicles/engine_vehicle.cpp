@@ -24,7 +24,8 @@ void Exhaust::SetPlaying(bool playing) {
 }
 
 void Exhaust::SetBlowing(bool blowing) {
-  if (exhaustParticleSystem) exhaustParticleSystem->settings.force = blowing ? force * Vec2(Owner().Facing(), 1) : Vec2(0);
+  if (exhaustParticleSystem)
+    exhaustParticleSystem->settings.force = blowing ? force * Vec2(Owner().Facing(), 1) : Vec2(0);
 }
 
 void EngineVehicle::Update() {

@@ -111,7 +111,8 @@ void SlotController::Pose(HumanController& part) const {
   // At the person's own size, which need not be the dummy's.
   const Vec2 fromHips = HumanDummy->InverseTransformPoint(model.Position());
   const Vec2 size = DivisibleScale(*occupyHeadObject) / DivisibleScale(*HumanDummy);
-  object.SetPose(HumanDummy->TransformPoint(fromHips * size), object.Angle() + DeltaAngle(object.Angle(), model.Angle()));
+  object.SetPose(HumanDummy->TransformPoint(fromHips * size),
+                 object.Angle() + DeltaAngle(object.Angle(), model.Angle()));
   part.ResolveBones();
   part.skipBoneBreakTestOnce = true;
   if (!part.rb || part.rb->IsStatic()) return;

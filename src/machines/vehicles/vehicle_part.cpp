@@ -15,7 +15,7 @@
 namespace kavit {
 namespace {
 
-constexpr float kBlowReach = 3;  ///< Damage falls off over this distance,
+constexpr float kBlowReach = 3;                                ///< Damage falls off over this distance,
 constexpr float kWeakestShare = 0.1f, kStrongestShare = 0.9f;  ///< between these shares.
 constexpr float kClearDistance = 5;
 
@@ -44,7 +44,8 @@ std::vector<Ref<VertexContextModel>> VehicleDeformablePartController::ReturnVehi
   std::vector<Ref<VertexContextModel>> areas;
   if (!VerticiesContextParentGO) return areas;
   for (const Object* marker : VerticiesContextParentGO->Children())
-    if (auto* area = marker->Get<VertexContextModel>(); area && marker->tag == tag::kVertexContext) areas.push_back(area);
+    if (auto* area = marker->Get<VertexContextModel>(); area && marker->tag == tag::kVertexContext)
+      areas.push_back(area);
   return areas;
 }
 

@@ -35,10 +35,10 @@ class VehicleDeformablePartController : public Component, public IComplexObjectS
   bool ignoreFirstImpulse = true;  ///< Being set down does no harm.
   float maxHP = 100;
   float minHPFuse = 0;
-  float HPFuseScaler = 1;               ///< Applied to `maxImpulseToCollect` when the fuse is reached.
-  float minImpulseToCollect = 4;        ///< A weaker contact is not felt, and no blow does less damage.
-  float maxImpulseToCollect = 30;       ///< No blow does more.
-  float parentImpulseAssignRatio = 1;   ///< The share of a blow to its parent that dents it.
+  float HPFuseScaler = 1;              ///< Applied to `maxImpulseToCollect` when the fuse is reached.
+  float minImpulseToCollect = 4;       ///< A weaker contact is not felt, and no blow does less damage.
+  float maxImpulseToCollect = 30;      ///< No blow does more.
+  float parentImpulseAssignRatio = 1;  ///< The share of a blow to its parent that dents it.
   float collisionImpulseDecrease = 1;  ///< On the damage from its own contacts.
 
   float currentHP = 0;

@@ -15,6 +15,7 @@
 #include "engine/physics/joints.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "machines/vehicles/slot_controller.h"
 #include "people/animation_controller.h"
 #include "people/effects.h"
 #include "people/head.h"
@@ -174,6 +175,7 @@ Object& BuildFigure(Scene& scene, const FigureKind& kind) {
   AddAnimations(animation, links);
   root.Add<RagdollCollisions>();
   root.Add<HumanRandomizer>();
+  root.Add<HumanObjectActionHelper>().head = head;
 
   for (HumanController* part : parts) {
     part->headScript = head;

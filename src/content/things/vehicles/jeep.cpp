@@ -28,17 +28,17 @@ void AddDoor(JeepVehicleController& jeep) {
   door.destructedDoorSprite = LoadSprite("vehicles/jeep/door_broken");
   door.glassBreakSound = AddSound(object, "bullet_hits/glass");
   door.glassBreakPS = AddParticles(object.AddChild("Glass", {-2_px, 14_px}), {.playOnEnable = false,
-                                                                             .burst = 40,
-                                                                             .shape = {.box = {34_px, 24_px}},
-                                                                             .lifetime = {0.8f, 1.6f},
-                                                                             .speed = {0.5f, 3},
-                                                                             .size = {0.03f, 0.08f},
-                                                                             .spin = {-500, 500},
-                                                                             .color = Color::Hex(0xa5e3f5),
-                                                                             .otherColor = kWhite,
-                                                                             .gravity = 1,
-                                                                             .colorOverLife = FadeOut(0.7f),
-                                                                             .collision = {.enabled = true}});
+                                                                              .burst = 40,
+                                                                              .shape = {.box = {34_px, 24_px}},
+                                                                              .lifetime = {0.8f, 1.6f},
+                                                                              .speed = {0.5f, 3},
+                                                                              .size = {0.03f, 0.08f},
+                                                                              .spin = {-500, 500},
+                                                                              .color = Color::Hex(0xa5e3f5),
+                                                                              .otherColor = kWhite,
+                                                                              .gravity = 1,
+                                                                              .colorOverLife = FadeOut(0.7f),
+                                                                              .collision = {.enabled = true}});
 }
 
 void AddBonnet(JeepVehicleController& jeep) {
@@ -81,8 +81,8 @@ const Template kJeep{"Jeep", [](Scene& scene) -> Object& {
            {{-110_px, -44_px}, {110_px, 48_px}});
   AddDentArea(*jeep.BaseVehicleBody, {0, -14_px}, 44_px, 0.06f);
   AddInterior(body, "vehicles/jeep/interior", {-26_px, -6_px});
-  AddSeat(jeep, {.hips = {-8_px, -22_px}, .pose = kDriving, .exit = {125_px, 30_px}});
-  AddSeat(jeep, {.hips = {-74_px, -16_px}, .pose = kRidingAlong, .exit = {-165_px, 30_px}, .passenger = true});
+  AddSeat(jeep, {.hips = {-2_px, -22_px}, .pose = kDriving, .exit = {125_px, 30_px}});
+  AddSeat(jeep, {.hips = {-64_px, -19_px}, .pose = kRidingAlong, .exit = {-165_px, 30_px}, .passenger = true});
 
   AddEngine(jeep, "jeep", {-103_px, -40_px}, Color::Hex(0xa3aebf, 0.5f));
   AddEngineBay(body, {64_px, -10_px}).Add<JeepWaterListner>().vehicle = jeep;

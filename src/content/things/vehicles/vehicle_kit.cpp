@@ -58,10 +58,9 @@ Object& AddSeatMark(Object& seat, std::string_view sprite) {
 }  // namespace
 
 void MakePanel(VehicleDeformablePartController& part, const PanelOptions& options) {
-  Object& object = MakeSolid(part.Owner(), {.sprite = options.sprite,
-                                            .material = kBodywork,
-                                            .extraMass = options.extraMass,
-                                            .order = options.order});
+  Object& object = MakeSolid(
+      part.Owner(),
+      {.sprite = options.sprite, .material = kBodywork, .extraMass = options.extraMass, .order = options.order});
   auto& sprite = object.Add<DeformableSprite>();
   sprite.picture = object.Require<SpriteRenderer>();
   sprite.meshRenderer = object.Add<MeshRenderer>();

@@ -50,8 +50,8 @@ void AddActionHelpers(BaseVehicleController& vehicle) {
 struct SeatOptions {
   Vec2 hips;
   const FigurePose& pose;
-  Vec2 exit;              ///< Where the head of someone who is let out goes.
-  bool enclosed = true;   ///< The passenger is drawn behind the body, and is not thrown off by a crash.
+  Vec2 exit;               ///< Where the head of someone who is let out goes.
+  bool enclosed = true;    ///< The passenger is drawn behind the body, and is not thrown off by a crash.
   bool passenger = false;  ///< Takes people who face backwards, and the dead.
 };
 void AddSeat(BaseVehicleController& vehicle, const SeatOptions& options);
@@ -66,7 +66,7 @@ Object& AddEngineBay(Object& body, Vec2 position);
 // clang-format off
 //                                      head  trunk       front leg    back leg     front arm  back arm
 inline constexpr FigurePose kDriving   {0,    4, 8, 12,   95, 55, 50,  98, 62, 55,  35, 95,    45, 105};
-inline constexpr FigurePose kRidingAlong{0,   4, 8, 12,   92, 40, 30,  96, 48, 35,  12, 70,    20, 78};
+inline constexpr FigurePose kRidingAlong{0,   4, 8, 12,   94, 50, 45,  97, 56, 50,  12, 70,    20, 78};
 // clang-format on
 
 }  // namespace kavit
