@@ -5,9 +5,12 @@
 #include "content/things/explosives/explosives.h"
 #include "content/things/machines/simple_machines.h"
 #include "content/things/melee/blades.h"
+#include "content/things/people/clothes.h"
 #include "content/things/people/figures.h"
+#include "content/things/people/medical.h"
 #include "content/things/plain_things.h"
 #include "content/things/vehicles/vehicles.h"
+#include "content/things/wet_things.h"
 #include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
@@ -84,6 +87,18 @@ const Item kItems[] = {
     {kVehicles, "Vehicles", kJeep},
     {kVehicles, "Vehicles", kArmouredCar},
     {kVehicles, "Vehicles", kScooter},
+    {kPeople, "Clothes", kCap},
+    {kPeople, "Clothes", kTopHat},
+    {kPeople, "Clothes", kArmyHelmet},
+    {kPeople, "Clothes", kSpaceHelmet},
+    {kPeople, "Clothes", kBodyArmour},
+    {kPeople, "Clothes", kSuit},
+    {kPeople, "Clothes", kBoots},
+    {kPeople, "Medical", kBandage},
+    {kPeople, "Medical", kSplint},
+    {kPeople, "Medical", kLimbConnector},
+    {kMisc, "Other", kSnowball},
+    {kMisc, "Household", kFlask},
 };
 // clang-format on
 

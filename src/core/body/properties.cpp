@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "input/joints/constraint.h"
 #include "input/joints/constraint_controller.h"
+#include "people/gear/wear.h"
 #include "people/human_controller.h"
 #include "props/water/splash.h"
 
@@ -34,7 +35,7 @@ void Properties::OnCreate() {
   if (!grabTransform) grabTransform = Owner();
   humanController = Get<HumanController>();
   splash = Get<Splash>();
-  // TODO(people): wearScript = Get<Wear>().
+  wearScript = Get<Wear>();
   GetRigidBody();
 
   temperature = lastTemperature = GlobalSetting::Instance().envorimentTemperature;

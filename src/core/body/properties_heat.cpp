@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "people/effects.h"
+#include "people/gear/wear.h"
 #include "people/human_controller.h"
 #include "props/water/splash.h"
 
@@ -129,9 +130,7 @@ std::vector<Properties*> Properties::WholeBody() {
   return piece ? piece->GetAllInChildren<Properties>() : std::vector<Properties*>();
 }
 
-bool Properties::IsWorn() const {
-  return false;  // TODO(people): whether wearScript is worn.
-}
+bool Properties::IsWorn() const { return wearScript && wearScript->IsWorn(); }
 
 void Properties::Ignite() {
   if (!canBurn || isOnFire || thisFire || IsWorn() || fireTicker > 0) return;

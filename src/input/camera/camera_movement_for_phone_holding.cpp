@@ -13,6 +13,7 @@
 #include "input/picking.h"
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/vehicles/slot_controller.h"
+#include "people/gear/wear.h"
 
 namespace kavit {
 namespace {
@@ -39,7 +40,7 @@ Object* CameraMovementForPhone::PinnedBodyOf(const Collider& collider) {
 Object* CameraMovementForPhone::GrabbableOf(const Collider& collider) {
   Object& object = collider.Owner();
   if (const Body* body = object.Get<Body>(); body && !body->IsKinematic()) return &object;
-  // TODO(people): while paused, an object with a `Wear` is grabbed itself.
+  if (Time::Paused() && object.Get<Wear>()) return &object;
   if (object.Get<RigidBodyData>()) {
     Object& root = object.Root();
     return IfBody(&root) ? &root : IfBody(root.Child(0));
