@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/things/breakables/breakables.h"
 #include "content/things/explosives/explosives.h"
 #include "content/things/machines/simple_machines.h"
 #include "content/things/melee/blades.h"
@@ -99,6 +100,20 @@ const Item kItems[] = {
     {kPeople, "Medical", kLimbConnector},
     {kMisc, "Other", kSnowball},
     {kMisc, "Household", kFlask},
+    {kExplosives, "Thrown", kFlashGrenade},
+    {kExplosives, "Thrown", kDynamite},
+    {kExplosives, "Thrown", kStickyBomb},
+    {kExplosives, "Thrown", kImpactCharge},
+    {kExplosives, "Placed", kTimeBomb},
+    {kExplosives, "Placed", kLandMine},
+    {kExplosives, "Placed", kFirework},
+    {kExplosives, "Placed", kFuelBarrel},
+    {kExplosives, "Placed", kBigBomb},
+    {kMisc, "Household", kBottle},
+    {kMisc, "Household", kWatermelon},
+    {kMisc, "Household", kPaintCan},
+    {kMisc, "Household", kCupOfTea},
+    {kNotInMenu, "", kEmptyPaintCan},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/things/breakables/breakables.h"
 #include "content/things/plain_things.h"
 #include "core/body/properties.h"
 #include "core/global_setting.h"

@@ -1,6 +1,5 @@
 #include "content/effects/blast_layers.h"
 
-#include "core/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/render/light_2d.h"
 
@@ -12,12 +11,6 @@ constexpr Color kEmber = Color::Hex(0xb8401a), kSoot = Color::Hex(0x2e3542), kAs
 
 /// From back to front.
 enum Order { kSmoke, kDebris, kFire, kSparks, kFlash };
-
-constexpr ParticleCollision kBounces{
-    .enabled = true,
-    .layers = LayerMask::Of({layer::kDefault, layer::kFloatingProp}),
-    .lifetimeLoss = 0.15f,
-};
 
 Spread Times(Spread spread, float factor) { return {spread.min * factor, spread.max * factor}; }
 
@@ -112,7 +105,7 @@ ParticleSystem& AddBlastDebris(Object& blast, const Puffs& puffs) {
   debris.gravity = 1;
   debris.drag = 0.6f;
   debris.colorOverLife = FadeOut(0.8f);
-  debris.collision = kBounces;
+  debris.collision = kBouncesOffThings;
   return AddParticles(blast.AddChild("Debris"), debris, Shine::Lit, kDebris);
 }
 
@@ -123,7 +116,7 @@ void AddBurningDrops(Object& blast, const Puffs& puffs) {
   drops.drag = 0.7f;
   drops.sizeOverLife = {{0.7f, 1}, {1, 0.1f}};
   drops.colorOverLife = {{0, kPale}, {0.3f, kYellow}, {0.8f, kOrange}, {1, kEmber}};
-  drops.collision = {.enabled = true, .layers = kBounces.layers, .bounce = 0, .friction = 0.8f};
+  drops.collision = {.enabled = true, .layers = kBouncesOffThings.layers, .bounce = 0, .friction = 0.8f};
   drops.sprite = LoadSprite("effects/flame").WithPivot({0.5f, 0.1f});
   AddParticles(blast.AddChild("Burning drops"), drops, Shine::Glowing, kSparks);
 }

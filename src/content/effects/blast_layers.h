@@ -1,10 +1,17 @@
 #pragma once
 
 #include "content/effects/effect_kit.h"
+#include "core/layers.h"
 
 // The layers that explosions are put together from, sized for a grenade.
 
 namespace kavit {
+
+inline constexpr ParticleCollision kBouncesOffThings{
+    .enabled = true,
+    .layers = LayerMask::Of({layer::kDefault, layer::kFloatingProp}),
+    .lifetimeLoss = 0.15f,
+};
 
 /// A handful of particles thrown out of the centre.
 struct Puffs {

@@ -1,6 +1,12 @@
 #include "content/effects/explosions.h"
 
 #include "content/effects/blast_layers.h"
+#include "core/layers.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/effectors.h"
+#include "engine/render/sprite_renderer.h"
+#include "machines/explosives/waves.h"
 
 namespace kavit {
 namespace {
@@ -51,6 +57,24 @@ Object& UnderWaterExplosion(Scene& scene, float scale) {
   AddParticles(blast.AddChild("Fizz"), Bubbles(70, {0.06f, 0.12f}, 4), Shine::Lit, 3);
   AddShockRing(blast, 8);
   return blast;
+}
+
+SpriteRenderer& AddWavePicture(Object& wave, std::string_view sprite, float width) {
+  auto& picture = wave.Add<SpriteRenderer>();
+  picture.sprite = LoadSmoothSprite(sprite);
+  picture.sprite.pixelsPerUnit = picture.sprite.PixelSize().x / width;
+  picture.sortingLayer = SortingLayer::Foreground;
+  return picture;
+}
+
+/// A wave pushes for seconds on end, so it must spare what it has already thrown far.
+PointEffector& AddWavePush(Collider& zone) {
+  zone.SetTrigger(true);
+  zone.Owner().SetLayer(layer::kIgnoreRaycast);
+  auto& effector = zone.Owner().Add<PointEffector>();
+  effector.falloff = PointEffector::Falloff::InverseSquared;
+  effector.distanceScale = 0.45f;
+  return effector;
 }
 
 }  // namespace
@@ -115,6 +139,26 @@ const Template kUnderWaterExplosion{"Under-water explosion", [](Scene& scene) ->
 
 const Template kLargeUnderWaterExplosion{"Large under-water explosion", [](Scene& scene) -> Object& {
   return UnderWaterExplosion(scene, 2);
+}};
+
+const Template kShockWave{"Shock wave", [](Scene& scene) -> Object& {
+  Object& ring = scene.Create();
+  auto& wave = ring.Add<ExplosionWave>();
+  wave.spriteRenderer = AddWavePicture(ring, "explosives/ring", 2);
+  wave.effector = AddWavePush(ring.Add<CircleCollider>(1.0f));
+  return ring;
+}};
+
+// Its rule stretches it to 313 by 5 times this size.
+const Template kFireSheet{"Fire sheet", [](Scene& scene) -> Object& {
+  constexpr Vec2 kSize{0.07f, 0.2f};
+  Object& sheet = scene.Create();
+  sheet.Add<DirectExplosionWave>().effector = AddWavePush(sheet.Add<BoxCollider>(kSize));
+  SpriteRenderer& glow = AddWavePicture(sheet, "explosives/fire_sheet", kSize.x);
+  glow.material = MakeMaterial({.lit = false, .emission = 0.5f});
+  sheet.Add<Animator>().AddState("Fade", 4).Track(glow, {{0, 1}, {0.8f, 0.55f}, {3.4f, 0.3f}, {4, 0}},
+                                                  [&glow](float alpha) { glow.color.a = alpha; });
+  return sheet;
 }};
 // clang-format on
 

@@ -17,4 +17,8 @@ extern const Template kFlashExplosion;
 extern const Template kUnderWaterExplosion;
 extern const Template kLargeUnderWaterExplosion;
 
+// These two push, break and burn as well.
+extern const Template kShockWave;
+extern const Template kFireSheet;
+
 }  // namespace kavit

@@ -23,16 +23,6 @@ Object& AddFrameStrip(Object& block, std::string name, Color color) {
 }  // namespace
 
 // clang-format off
-const Template kCrate{"Crate", [](Scene& scene) -> Object& {
-  return SolidThing(scene, {.sprite = "things/crate", .material = material::kWood, .shape = Shape::Box});
-}};
-
-const Template kPlank{"Plank", [](Scene& scene) -> Object& {
-  return SolidThing(scene, {
-      .sprite = "things/plank", .material = material::kWood, .shape = Shape::Box, .grip = Vec2(-40_px, 0),
-  });
-}};
-
 const Template kWoodenWheel{"Wooden wheel", [](Scene& scene) -> Object& {
   return SolidThing(scene, {.sprite = "things/wooden_wheel", .material = material::kWood, .shape = Shape::Circle});
 }};
@@ -91,16 +81,8 @@ const Template kTyre{"Tyre", [](Scene& scene) -> Object& {
   return SolidThing(scene, {.sprite = "things/tyre", .material = material::kRubber, .shape = Shape::Circle});
 }};
 
-const Template kGlassPane{"Glass pane", [](Scene& scene) -> Object& {
-  return SolidThing(scene, {.sprite = "things/glass_pane", .material = material::kGlass, .shape = Shape::Box});
-}};
-
 const Template kMirror{"Mirror", [](Scene& scene) -> Object& {
   return SolidThing(scene, {.sprite = "things/mirror", .material = material::kMirror, .shape = Shape::Box});
-}};
-
-const Template kPlate{"Plate", [](Scene& scene) -> Object& {
-  return SolidThing(scene, {.sprite = "things/plate", .material = material::kDishes, .grip = Vec2(-10_px, 2_px)});
 }};
 
 const Template kBook{"Book", [](Scene& scene) -> Object& {

@@ -5,8 +5,6 @@
 namespace kavit {
 
 // Things with no behaviour but that of their material.
-extern const Template kCrate;
-extern const Template kPlank;
 extern const Template kWoodenWheel;
 extern const Template kTable;
 extern const Template kChair;
@@ -21,9 +19,7 @@ extern const Template kBrick;
 extern const Template kFramedBlock;
 extern const Template kRubberBall;
 extern const Template kTyre;
-extern const Template kGlassPane;
 extern const Template kMirror;
-extern const Template kPlate;
 extern const Template kBook;
 extern const Template kCardboardBox;
 extern const Template kPillow;

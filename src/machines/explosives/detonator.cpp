@@ -15,6 +15,8 @@
 #include "machines/explosives/granade_activation.h"
 #include "people/human_controller.h"
 #include "props/breakable/breakable_base.h"
+#include "props/decals/decal_manager.h"
+#include "props/water/splash.h"
 #include "ui/settings/settings_data.h"
 
 namespace kavit {
@@ -23,6 +25,8 @@ namespace {
 constexpr float kShortestChainDelay = 0.1f, kLongestChainDelay = 0.2f;
 constexpr float kStrengthPerShake = 8000;     ///< Power times damage.
 constexpr float kUnderWaterSoundDepth = 100;  ///< So far behind the scene, the bang is faint.
+constexpr float kSootReach = 0.5f;
+constexpr Color kSoot{0.1f, 0.1f, 0.1f, 1};
 
 /// A collider counts for its parent, if that is a thing too.
 Properties* ThingOf(const Collider& collider) {
@@ -80,7 +84,7 @@ void Detonator::ApplyDetonation(Vec2 position) {
       Strike(*hit, position);
   }
 
-  // TODO(bombs): soot decals.
+  GlobalSetting::Instance().decalManager->PaintAround(position, kSootReach, DecalKind::Soot, kSoot);
   for (const Template* extra : spawnOnExplosion) Instantiate(*extra, {.position = position});
 }
 
@@ -92,7 +96,8 @@ void Detonator::ShakeCamera() const {
 }
 
 void Detonator::ShowBlast(Vec2 position) const {
-  const bool underWater = Get<Properties>() && Get<Properties>()->isUnderWater;  // TODO(bombs): Splash.
+  const auto* splash = Get<Splash>();
+  const bool underWater = splash && splash->isUnderWater;
   if (const Template* effect = underWater ? explosionEffectUnderWater : explosionEffect)
     Instantiate(*effect, {.position = position});
 

@@ -2,6 +2,7 @@
 
 #include "core/body/auto_mass.h"
 #include "core/body/body_components.h"
+#include "core/body/fire_effect.h"
 #include "core/body/properties.h"
 #include "core/global_setting.h"
 #include "core/spawn/object_catalogue.h"
@@ -17,8 +18,8 @@ namespace kavit {
 namespace {
 
 bool GoesWithItsParent(const Object& child) {
-  constexpr std::string_view kTags[] = {tag::kEditor, tag::kParticle, "EffectParticle", tag::kDecal};
-  return Contains(kTags, child.tag) || child.Get<RigidBodyData>();
+  constexpr std::string_view kTags[] = {tag::kEditor, tag::kParticle, tag::kDecal};
+  return Contains(kTags, child.tag) || child.Get<FireEffect>() || child.Get<RigidBodyData>();
 }
 
 /// Fragments begin edge to edge, and would only push each other about.

@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "props/decals/decal_manager.h"
 #include "props/effects/particle_color_set.h"
 #include "saves/format/prop_save_data.h"
 
@@ -82,7 +83,8 @@ void BreakableBase::PlayBreakEffect() const {
 }
 
 void BreakableBase::PaintCloseObjects() const {
-  // TODO(bombs): decals.
+  constexpr float kReach = 0.2f, kExtraOpacity = 0.3f;
+  GlobalSetting::Instance().decalManager->PaintAround(Owner().Position(), kReach, DecalKind::Splat, paintColor.WithAlpha(paintColor.a + kExtraOpacity));
 }
 
 void BreakableBase::ApplyExplosionForce(Body& body) {

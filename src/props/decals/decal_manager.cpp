@@ -4,6 +4,8 @@
 #include "core/global_setting.h"
 #include "core/tags.h"
 #include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +15,7 @@
 namespace kavit {
 namespace {
 
+constexpr float kUsualScale = 0.3f;
 constexpr float kCoveredWithin = 0.1f;
 constexpr float kAppearPerFrame = 0.1f, kFadePerFrame = 0.01f;
 
@@ -48,6 +51,12 @@ void DecalManager::AddDecal(Object& objectToPaint, DecalKind kind, Vec2 position
     ClipDecals(objectToPaint);
   }
   Record(decal);
+}
+
+void DecalManager::PaintAround(Vec2 point, float radius, DecalKind kind, Color color) {
+  for (const Collider* collider : Service<Physics>().OverlapCircle(point, radius))
+    if (collider->Owner().tag != tag::kRagdoll)
+      AddDecal(collider->Owner(), kind, collider->ClosestPoint(point), kUsualScale, color);
 }
 
 /// The first stays, so that a spot that is hit again and again does not flicker.

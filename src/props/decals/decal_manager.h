@@ -28,6 +28,8 @@ class DecalManager final : public Component {
   /// At a world point. Does nothing with decals switched off, or on what shows no sprite, is a bullet or ignores
   /// decals. The sprites are drawn for a `scale` of 0.3, and 0 counts as 1.
   void AddDecal(Object& objectToPaint, DecalKind kind, Vec2 position, float scale, Color color);
+  /// A decal on everything within `radius`, people aside, where it comes closest to the point.
+  void PaintAround(Vec2 point, float radius, DecalKind kind, Color color);
   /// At once.
   void KillDecal(Object& decalObject);
   /// Lets it fade.
