@@ -9,17 +9,18 @@ constexpr Color kGold = Color::Hex(0xffc845);
 
 /// Stars that streak outwards, hang, and each end in a crackle.
 ParticleSettings& AddStars(Object& burst, Color color, float count, Spread speed) {
-  ParticleSystem& stars = AddParticles(burst.AddChild("Stars"),
-                                       {.burst = count,
-                                        .lifetime = {1, 1.5f},
-                                        .speed = speed,
-                                        .size = {0.06f, 0.085f},
-                                        .gravity = 0.18f,
-                                        .drag = 2.8f,
-                                        .colorOverLife = {{0, kWhite}, {0.12f, color}, {0.8f, color}, {1, color.WithAlpha(0.4f)}},
-                                        .alongVelocity = true,
-                                        .stretch = 0.2f},
-                                       Shine::Glowing);
+  ParticleSystem& stars =
+      AddParticles(burst.AddChild("Stars"),
+                   {.burst = count,
+                    .lifetime = {1, 1.5f},
+                    .speed = speed,
+                    .size = {0.06f, 0.085f},
+                    .gravity = 0.18f,
+                    .drag = 2.8f,
+                    .colorOverLife = {{0, kWhite}, {0.12f, color}, {0.8f, color}, {1, color.WithAlpha(0.4f)}},
+                    .alongVelocity = true,
+                    .stretch = 0.2f},
+                   Shine::Glowing);
   stars.onDeath = AddParticles(burst.AddChild("Crackle"),
                                {.playOnEnable = false,
                                 .burst = 3,

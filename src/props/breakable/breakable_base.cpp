@@ -84,7 +84,8 @@ void BreakableBase::PlayBreakEffect() const {
 
 void BreakableBase::PaintCloseObjects() const {
   constexpr float kReach = 0.2f, kExtraOpacity = 0.3f;
-  GlobalSetting::Instance().decalManager->PaintAround(Owner().Position(), kReach, DecalKind::Splat, paintColor.WithAlpha(paintColor.a + kExtraOpacity));
+  GlobalSetting::Instance().decalManager->PaintAround(Owner().Position(), kReach, DecalKind::Splat,
+                                                      paintColor.WithAlpha(paintColor.a + kExtraOpacity));
 }
 
 void BreakableBase::ApplyExplosionForce(Body& body) {

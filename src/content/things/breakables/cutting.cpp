@@ -44,7 +44,8 @@ Sprite CopyPixels(const Sprite& whole, const Pixels& pixels, Vec2 center, std::o
   Vec2i low = pixels.front(), high = low;
   for (const Vec2i pixel : pixels) low = glm::min(low, pixel), high = glm::max(high, pixel);
   const TexturePtr texture = MakeTexture(high.x - low.x + 1, high.y - low.y + 1);
-  for (const Vec2i pixel : pixels) texture->SetPixel(pixel.x - low.x, pixel.y - low.y, whole.GetPixel(pixel.x, pixel.y));
+  for (const Vec2i pixel : pixels)
+    texture->SetPixel(pixel.x - low.x, pixel.y - low.y, whole.GetPixel(pixel.x, pixel.y));
 
   const auto isLost = [&](Vec2i p) {
     return whole.GetPixel(p.x, p.y).a > 0 && texture->GetPixel(p.x - low.x, p.y - low.y).a == 0;
