@@ -14,7 +14,7 @@ using namespace ui;
 constexpr float kAbovePalette = 136;
 
 Widget GasButton(std::string name, std::string icon, std::string keyName, Key key, Ref<HoldableButton>& into) {
-  return SquareButton(Row({Icon(std::move(icon), 48), Caption(std::move(keyName))}).Gap(theme::kSmallGap),
+  return SquareButton(Row({Icon(std::move(icon), 48), Caption(std::move(keyName))}).Gap(theme::kSmallGap).Justify(Align::Center),
                       std::move(name))
       .Width(140)
       .Shortcut(key)
@@ -29,7 +29,7 @@ void AddDrivePanel(Object& overlay, LevelCanvasController& canvas) {
   auto& panel = overlay.Add<DriveVehicleCanvasController>();
   canvas.driveVehicleCanvasController = panel;
   canvas.drivePanel = Build(overlay, Toolbar({
-      IconButton("my_location", "Find vehicle", [&panel] { panel.OnLocateButton(); }),
+      IconButton("videocam", "Find vehicle", [&panel] { panel.OnLocateButton(); }),
       GasButton("Drive left", "arrow_back", "A", Key::A, panel.leftGasButton),
       GasButton("Drive right", "arrow_forward", "D", Key::D, panel.rightGasButton),
       SquareButton(Picture().Size(44, 44).Into(panel.activatePicture), "Vehicle action", [&panel] { panel.OnActivateButton(); })

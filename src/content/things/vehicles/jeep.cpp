@@ -23,7 +23,7 @@ void PinToBody(Object& object, Vec2 point) {
 void AddDoor(JeepVehicleController& jeep) {
   Object& object = jeep.Owner().AddChild("Door", {2_px, 2_px});
   auto& door = object.Add<JeepDoorController>();
-  MakePanel(door, {.sprite = "vehicles/jeep/door", .order = 1, .toughness = {330, 15, 100}, .deepestDent = 0.08f});
+  MakePanel(door, {.sprite = "vehicles/jeep/door", .order = 1, .toughness = {270, 15, 100}, .deepestDent = 0.08f});
   Mount(jeep, door, object.Add<FixedJoint>());
   door.destructedDoorSprite = LoadSprite("vehicles/jeep/door_broken");
   door.glassBreakSound = AddSound(object, "bullet_hits/glass");
@@ -45,7 +45,7 @@ void AddBonnet(JeepVehicleController& jeep) {
   constexpr Vec2 kHinge{-29_px, 4_px};
   Object& object = jeep.Owner().AddChild("Bonnet", {66_px, -3_px});
   auto& bonnet = object.Add<JeepMotorcaseController>();
-  MakePanel(bonnet, {.sprite = "vehicles/jeep/bonnet", .order = 1, .extraMass = 2, .toughness = {380, 15, 110}});
+  MakePanel(bonnet, {.sprite = "vehicles/jeep/bonnet", .order = 1, .extraMass = 2, .toughness = {250, 15, 110}});
   bonnet.joint = object.Add<HingeJoint>();
   Mount(jeep, bonnet, *bonnet.joint, kHinge);
   PinToBody(object, kHinge);

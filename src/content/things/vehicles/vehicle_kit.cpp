@@ -181,8 +181,8 @@ void AddEngine(EngineVehicle& vehicle, std::string_view sounds, Vec2 tailpipe, C
   vehicle.exhaust = pipe.Add<Exhaust>();
   vehicle.exhaust->exhaustParticleSystem = AddParticles(pipe, {.playOnEnable = false,
                                                                .loop = true,
-                                                               .rate = 14,
-                                                               .ratePerUnit = 3,
+                                                               .rate = 22,
+                                                               .ratePerUnit = 2,
                                                                .shape = {.direction = 175, .arc = 24},
                                                                .lifetime = {0.6f, 1.1f},
                                                                .speed = {0.8f, 1.4f},

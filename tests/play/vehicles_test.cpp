@@ -1,0 +1,272 @@
+#include "core/body/properties.h"
+#include "core/game_controller.h"
+#include "core/level_controller.h"
+#include "core/objects_helper.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "machines/vehicles/jeep.h"
+#include "machines/vehicles/slot_controller.h"
+#include "people/head.h"
+#include "people/human_controller.h"
+#include "play/play.h"
+
+namespace kavit {
+namespace {
+
+class Vehicles : public Play {
+ protected:
+  Thing Park(std::string_view label, float x) {
+    const Thing vehicle = player.Spawn(label, {x, 1.3f});
+    player.Wait(0.5s);
+    return vehicle;
+  }
+  static SlotController& Seat(const Thing& vehicle, int index = 0) {
+    return *vehicle.Get<BaseVehicleController>().slots.at(index);
+  }
+  static SlotController* SeatOf(const Thing& person) { return person.Part("Head").properties->attachetToSlot; }
+  static Collider& ColliderOf(const Thing& thing) { return thing->Require<Collider>(); }
+
+  void TogglePause() {
+    player.Key("Space");
+    player.Wait(1.2s);
+  }
+  void DragHeadWhilePaused(const Thing& person, const Spot& to) {
+    TogglePause();
+    player.Drag(person.Part("Head"), to);
+    TogglePause();
+  }
+  Thing Board(const Thing& vehicle, int seat = 0) {
+    const Thing person = player.Spawn("Human", {vehicle.Position().x - 4.5f, 1.05f});
+    DragHeadWhilePaused(person, Seat(vehicle, seat));
+    return person;
+  }
+  void Drive(const Thing& vehicle) {
+    GameController::Instance().currentLevelController->SetDriveToolState(vehicle.Get<BaseVehicleController>());
+    player.Wait(0.6s);
+  }
+  void Mirror(const Thing& vehicle) {
+    vehicle->SetLocalScale(vehicle->LocalScale() * Vec2(-1, 1));
+    vehicle.Get<BaseVehicleController>().OnObjectAction(ObjectAction::Flip);
+  }
+  void Launch(const Thing& vehicle, float speed) {
+    for (Body* body : vehicle->GetAllInChildren<Body>()) body->SetVelocity({speed, 0});
+  }
+  void BuildWall(float x) {
+    Object& wall = CurrentScene().Create("Wall");
+    wall.SetPosition({x, 1});
+    wall.Add<BoxCollider>(Vec2(1, 4));
+  }
+  static void ExpectUnhurt(const Thing& person) {
+    for (const HumanController* part : person->GetAllInChildren<HumanController>())
+      EXPECT_TRUE(part->health > 95 && !part->isBoneBreak) << part->Owner().name << " has " << part->health;
+  }
+};
+
+class EachVehicle : public Vehicles, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(EachVehicle, DrivesThirtyUnitsBothWaysWithARider) {
+  const auto [label, mirrored] = GetParam();
+  const Thing vehicle = Park(label, 25), rider = Board(vehicle);
+  const size_t parts = vehicle->GetAllInChildren<Body>().size();
+  if (mirrored) Mirror(vehicle);
+  Drive(vehicle);
+
+  player.Press("D");
+  ASSERT_TRUE(player.WaitUntil([&] { return vehicle.Position().x > 55; }, 10s));
+  player.Press("A");
+  player.Release("D");
+  ASSERT_TRUE(player.WaitUntil([&] { return vehicle.Position().x < 25; }, 15s));
+  player.Release("A");
+
+  EXPECT_NEAR(WrapAngle(vehicle->Angle()), 0, 3);
+  EXPECT_EQ(vehicle->GetAllInChildren<Body>().size(), parts);
+  EXPECT_EQ(SeatOf(rider), &Seat(vehicle));
+  EXPECT_EQ(rider.Part("Head").Owner().Facing(), vehicle->Facing());
+  EXPECT_LT(Distance(rider.Part("Head").Owner().Position(), Seat(vehicle).HumanDummy->Find("Head")->Position()), 0.15f);
+  ExpectUnhurt(rider);
+}
+INSTANTIATE_TEST_SUITE_P(, EachVehicle,
+                         testing::Combine(testing::Values("Jeep", "Armoured car", "Scooter"), testing::Bool()));
+
+TEST_F(Vehicles, SwitchedOnItDrivesTheWayItFacesAndFallsSilentWhenSwitchedOff) {
+  const Thing jeep = Park("Jeep", 30);
+  Mirror(jeep);
+  ObjectsHelper::Activate(*jeep);
+  player.Wait(2s);
+  EXPECT_LT(jeep.Position().x, 28);
+  EXPECT_TRUE(jeep.Get<EngineVehicle>().IsEngineRunning());
+  ObjectsHelper::Activate(*jeep);
+  player.Wait(0.1s);
+  EXPECT_FALSE(jeep.Get<EngineVehicle>().IsEngineRunning());
+}
+
+TEST_F(Vehicles, ThePanelIdlesOneEngineAtATime) {
+  const Thing jeep = Park("Jeep", 10), car = Park("Armoured car", 30);
+  Drive(jeep);
+  EXPECT_TRUE(jeep.Get<EngineVehicle>().IsEngineRunning());
+  EXPECT_FALSE(player.CanTap("Vehicle action"));
+  Drive(car);
+  EXPECT_FALSE(jeep.Get<EngineVehicle>().IsEngineRunning());
+  EXPECT_TRUE(player.CanTap("Vehicle action"));
+  player.Tap("Stop driving");
+  player.Wait(0.6s);
+  EXPECT_FALSE(car.Get<EngineVehicle>().IsEngineRunning());
+  EXPECT_FALSE(player.CanTap("Drive left"));
+}
+
+TEST_F(Vehicles, LeavingASeatUndoesExactlyWhatSittingDownDid) {
+  const Thing jeep = Park("Jeep", 10), person = player.Spawn("Human", {5, 1.05f}), crate = Park("Crate", 3);
+  Object& arm = person.Part("ForearmFront").Owner();
+  const Ref<SpringJoint> playersOwn = arm.Add<SpringJoint>();
+  playersOwn->SetFrequency(0.01f);
+  playersOwn->Connect(crate.Get<Body>());
+  const size_t joints = person->GetAllInChildren<Joint>().size();
+  const int order = arm.Require<SpriteRenderer>().sortingOrder;
+
+  DragHeadWhilePaused(person, Seat(jeep));
+  DragHeadWhilePaused(person, Seat(jeep));
+  ASSERT_EQ(SeatOf(person), &Seat(jeep));
+  EXPECT_EQ(arm.Require<SpriteRenderer>().sortingOrder, order - Seat(jeep).humanOrderChange);
+  EXPECT_TRUE(ColliderOf(arm).Ignores(ColliderOf(jeep.Child("Door"))));
+
+  DragHeadWhilePaused(person, {16, 2});
+  EXPECT_EQ(SeatOf(person), nullptr);
+  EXPECT_TRUE(playersOwn);
+  EXPECT_EQ(person->GetAllInChildren<Joint>().size(), joints);
+  EXPECT_EQ(arm.Require<SpriteRenderer>().sortingOrder, order);
+  EXPECT_FALSE(ColliderOf(arm).Ignores(ColliderOf(jeep.Child("Door"))));
+}
+
+TEST_F(Vehicles, ASeatRefusesASecondPersonTheDeadAndAnyoneWhileTimeRuns) {
+  const Thing jeep = Park("Jeep", 10), driver = Board(jeep), passenger = Board(jeep, 1);
+  DragHeadWhilePaused(passenger, Seat(jeep));
+  EXPECT_EQ(SeatOf(driver), &Seat(jeep));
+  EXPECT_EQ(SeatOf(passenger), &Seat(jeep, 1));
+
+  const Thing scooter = Park("Scooter", 20), other = player.Spawn("Human", {17, 1.05f});
+  player.Drag(other.Part("Head"), Seat(scooter));
+  EXPECT_EQ(SeatOf(other), nullptr);
+  scooter.Get<BaseVehicleController>().AssignPassengerToSlot(other.Get<Head>(), 1);
+  EXPECT_EQ(SeatOf(other), nullptr);
+  ObjectsHelper::Remove(*other);
+
+  driver.Part("Head").health = 0;
+  player.Frames(2);
+  EXPECT_FALSE(Seat(jeep).isOccupy);
+  DragHeadWhilePaused(driver, Seat(scooter));
+  EXPECT_EQ(SeatOf(driver), nullptr);
+}
+
+TEST_F(Vehicles, OnlyTheBackSeatTakesSomeoneFacingBackwards) {
+  const Thing jeep = Park("Jeep", 10);
+  Mirror(jeep);
+  const Thing driver = Board(jeep), passenger = Board(jeep, 1);
+  DragHeadWhilePaused(passenger, Seat(jeep, 1));
+  EXPECT_EQ(driver.Part("Head").Owner().Facing(), -1);
+  EXPECT_EQ(passenger.Part("Head").Owner().Facing(), 1);
+  EXPECT_EQ(Seat(jeep, 1).HumanDummy->Facing(), 1);
+  ExpectUnhurt(driver);
+  ExpectUnhurt(passenger);
+}
+
+TEST_F(Vehicles, AMaimedPassengerCollidesWithTheCarAgain) {
+  const Thing jeep = Park("Jeep", 10), person = Board(jeep);
+  person.Part("ForearmBack").Owner().Destroy();
+  DragHeadWhilePaused(person, {16, 2});
+  EXPECT_FALSE(ColliderOf(person.Part("Head").Owner()).Ignores(ColliderOf(jeep)));
+}
+
+TEST_F(Vehicles, RemovingOneSetsItsPassengersDownAndEndsTheDrive) {
+  const Thing jeep = Park("Jeep", 10), person = Board(jeep);
+  Drive(jeep);
+  ObjectsHelper::Remove(*jeep);
+  player.Wait(2s);
+  EXPECT_EQ(SeatOf(person), nullptr);
+  EXPECT_FALSE(player.CanTap("Drive left"));
+  ExpectUnhurt(person);
+}
+
+TEST_F(Vehicles, ACrashDentsPictureAndColliderInwardsAndTheDentSurvivesAResize) {
+  for (const float facing : {1.0f, -1.0f}) {
+    const Thing jeep = Park("Jeep", 30 - 10 * facing);
+    if (facing < 0) Mirror(jeep);
+    const Mesh& mesh = jeep->Require<MeshRenderer>().mesh;
+    const Mesh before = mesh;
+    const float area = PolygonArea(jeep.Get<PolygonCollider>().Points());
+    BuildWall(jeep.Position().x + 4 * facing);
+    Launch(jeep, 9 * facing);
+    player.Wait(1s);
+
+    float deepest = 0;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+      deepest = std::max(deepest, before.vertices[i].x - mesh.vertices[i].x);
+    EXPECT_GT(deepest, 0.15f);
+    jeep.Get<Properties>().ResizeColliders();
+    EXPECT_LT(PolygonArea(jeep.Get<PolygonCollider>().Points()), area - 0.05f);
+  }
+}
+
+TEST_F(Vehicles, ACrashThrowsTheRiderOffAScooter) {
+  const Thing scooter = Park("Scooter", 10), rider = Board(scooter);
+  BuildWall(30);
+  ObjectsHelper::Activate(*scooter);
+  EXPECT_TRUE(player.WaitUntil([&] { return !SeatOf(rider); }));
+  EXPECT_GT(scooter.Position().x, 27);
+}
+
+TEST_F(Vehicles, APartHoldsAtItsFuseUntilAFullBlowTearsItOff) {
+  const Thing jeep = Park("Jeep", 10), doorThing = jeep.Child("Door");
+  auto& door = doorThing.Get<JeepDoorController>();
+  const auto strike = [&](float impulse) { door.CollectImpulse(impulse, doorThing.Position()); };
+  strike(1000);
+  EXPECT_FALSE(door.glassBreakFXWasPlayed);
+  strike(1000);
+  EXPECT_EQ(doorThing->Require<SpriteRenderer>().sprite, door.destructedDoorSprite);
+  for (int i = 0; i < 10; ++i) strike(door.maxImpulseToCollect);
+  EXPECT_EQ(door.currentHP, door.maxImpulseToCollect - 1);
+  EXPECT_TRUE(door.isAttached);
+
+  strike(1000);
+  EXPECT_EQ(doorThing->Parent(), nullptr);
+  EXPECT_TRUE(ColliderOf(doorThing).Ignores(ColliderOf(jeep)));
+  doorThing->SetPosition({16, 1});
+  player.Wait(0.1s);
+  EXPECT_FALSE(ColliderOf(doorThing).Ignores(ColliderOf(jeep)));
+
+  const Thing wheel = jeep.Child("Front wheel");
+  ObjectsHelper::Remove(*doorThing);
+  EXPECT_TRUE(wheel.Exists());
+}
+
+TEST_F(Vehicles, AWreckedBonnetSmokesAndTheLastWheelTakesTheEngineWithIt) {
+  const Thing jeep = Park("Jeep", 10);
+  auto& rules = jeep.Get<JeepVehicleController>();
+  const auto wreck = [&](std::string_view name) {
+    auto& part = jeep.Child(name).Get<VehicleDeformablePartController>();
+    for (int i = 0; i < 20; ++i) part.CollectImpulse(1000, part.Owner().Position());
+  };
+  wreck("Bonnet");
+  EXPECT_TRUE(rules.engineSmokePS->IsEmitting());
+  wreck("Front wheel");
+  EXPECT_TRUE(rules.isEngineStartable);
+  wreck("Rear wheel");
+  rules.Active();
+  player.Wait(0.1s);
+  EXPECT_FALSE(rules.IsOn());
+}
+
+TEST_F(Vehicles, TheJeepDrownsInThePoolAndTheArmouredCarDoesNot) {
+  const Thing jeep = player.Spawn("Jeep", {104.6f, -1}), car = player.Spawn("Armoured car", {110, -1});
+  player.Wait(8s);
+  EXPECT_TRUE(jeep.Get<EngineVehicle>().isEngineStartable);
+  player.Wait(4s);
+  EXPECT_FALSE(jeep.Get<EngineVehicle>().isEngineStartable);
+  EXPECT_TRUE(car.Get<EngineVehicle>().isEngineStartable);
+}
+
+}  // namespace
+}  // namespace kavit
