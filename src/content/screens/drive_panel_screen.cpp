@@ -14,8 +14,9 @@ using namespace ui;
 constexpr float kAbovePalette = 136;
 
 Widget GasButton(std::string name, std::string icon, std::string keyName, Key key, Ref<HoldableButton>& into) {
-  return SquareButton(Row({Icon(std::move(icon), 48), Caption(std::move(keyName))}).Gap(theme::kSmallGap).Justify(Align::Center),
-                      std::move(name))
+  return SquareButton(
+             Row({Icon(std::move(icon), 48), Caption(std::move(keyName))}).Gap(theme::kSmallGap).Justify(Align::Center),
+             std::move(name))
       .Width(140)
       .Shortcut(key)
       .With<HoldableButton>()

@@ -9,10 +9,11 @@ Rect Mesh::Bounds() const { return BoundsOf(vertices); }
 Rect MeshRenderer::Bounds() const { return BoundsOf(mesh.Bounds(), DrawnPose(Owner())); }
 
 void MeshRenderer::Draw(DrawList& list) {
-  corners.clear();
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    corners.push_back({mesh.vertices[i], i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0),
-                       (i < mesh.colors.size() ? mesh.colors[i] * color : color).ToBytes()});
+  const Color32 plain = color.ToBytes();
+  corners.resize(mesh.vertices.size());
+  for (size_t i = 0; i < corners.size(); ++i) {
+    corners[i] = {mesh.vertices[i], i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0),
+                  i < mesh.colors.size() ? (mesh.colors[i] * color).ToBytes() : plain};
   }
   list.SetTransform(DrawnPose(Owner()));
   list.Use(sprite, material.get());
