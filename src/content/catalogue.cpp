@@ -4,6 +4,7 @@
 
 #include "content/things/breakables/breakables.h"
 #include "content/things/explosives/explosives.h"
+#include "content/things/firearms/firearms.h"
 #include "content/things/machines/simple_machines.h"
 #include "content/things/melee/blades.h"
 #include "content/things/people/clothes.h"
@@ -114,6 +115,7 @@ const Item kItems[] = {
     {kMisc, "Household", kPaintCan},
     {kMisc, "Household", kCupOfTea},
     {kNotInMenu, "", kEmptyPaintCan},
+    {kFirearms, "Handguns", kPistol},
 };
 // clang-format on
 

@@ -22,6 +22,7 @@ inline constexpr PhysicsMaterial kMirror{"eE Mirror", 0.3f, 0.05f};
 inline constexpr PhysicsMaterial kGround{"fH Ground", 0.7f};
 inline constexpr PhysicsMaterial kArmour{"gK Armour", 0.6f};
 inline constexpr PhysicsMaterial kToughPlastic{"gO Tough plastic", 0.8f, 0.15f};
+inline constexpr PhysicsMaterial kGunBody{"gC Gun body", 0.5f, 0.05f};  ///< Light enough for a person to lift a rifle.
 inline constexpr PhysicsMaterial kMetal{"hG Metal", 0.4f, 0.05f};
 inline constexpr PhysicsMaterial kPolishedMetal{"hG Polished metal", 0.25f, 0.2f};
 inline constexpr PhysicsMaterial kPaper{"iJ Paper", 0.55f};
