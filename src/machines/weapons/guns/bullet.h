@@ -26,10 +26,10 @@ class Bullet final : public Projectile, public IBullet {
   // Hit effects, whose x axis is the way that the bullet flies.
   const Template* MetalSpark = nullptr;
   const Template* WoodGib = nullptr;
-  const Template* HitSmoke = nullptr;    ///< Rubber.
-  const Template* DefaultHit = nullptr;  ///< Chips, which are given the colours of what was hit.
-  const Template* GroundHit = nullptr;   ///< Concrete too.
-  const Template* WaterHit = nullptr;    ///< Upright.
+  const Template* HitSmoke = nullptr;        ///< Rubber.
+  const Template* DefaultHit = nullptr;      ///< Chips, which are given the colours of what was hit.
+  const Template* GroundHit = nullptr;       ///< Concrete too.
+  const Template* WaterHit = nullptr;        ///< Upright.
   const Template* RicochetEffect = nullptr;  ///< Its y axis points away from the surface.
   Clips ricochetSounds;
 

@@ -76,8 +76,8 @@ void Gun::ShakeCamera() const {
 
 void Gun::CreateMuzzleFlash() const {
   if (!muzzle || !muzzleFlashTransform) return;
-  const Object& flash =
-      Instantiate(*muzzle, {.position = muzzleFlashTransform->Position(), .angle = AimOf(Owner()), .scale = ShotScale()});
+  const Object& flash = Instantiate(
+      *muzzle, {.position = muzzleFlashTransform->Position(), .angle = AimOf(Owner()), .scale = ShotScale()});
   if (customMuzzleFlashColor) TintEffect(flash, muzzleFlashColor);
 }
 

@@ -31,7 +31,8 @@ void Tracer::LateUpdate() {
 Vec2 Tracer::PointAt(float distance) const {
   for (size_t i = 1; i < path.size(); ++i) {
     const Waypoint &from = path[i - 1], &to = path[i];
-    if (distance <= to.distance) return Lerp(from.position, to.position, InverseLerp(from.distance, to.distance, distance));
+    if (distance <= to.distance)
+      return Lerp(from.position, to.position, InverseLerp(from.distance, to.distance, distance));
   }
   return path.back().position;
 }
