@@ -116,6 +116,23 @@ const Item kItems[] = {
     {kMisc, "Household", kCupOfTea},
     {kNotInMenu, "", kEmptyPaintCan},
     {kFirearms, "Handguns", kPistol},
+    {kFirearms, "Guns", kPistol},
+    {kFirearms, "Guns", kRevolver},
+    {kFirearms, "Guns", kSubmachineGun},
+    {kFirearms, "Guns", kAssaultRifle},
+    {kFirearms, "Guns", kShotgun},
+    {kFirearms, "Guns", kSniperRifle},
+    {kFirearms, "Guns", kMinigun},
+    {kFirearms, "Energy", kRailgun},
+    {kFirearms, "Energy", kHomingGun},
+    {kFirearms, "Energy", kBlaster},
+    {kFirearms, "Energy", kLaserGun},
+    {kFirearms, "Launchers", kRocketLauncher},
+    {kFirearms, "Launchers", kGrenadeLauncher},
+    {kFirearms, "Launchers", kCrossbow},
+    {kFirearms, "Special", kPaintballGun},
+    {kFirearms, "Special", kRandomGun},
+    {kFirearms, "Special", kTurret},
 };
 // clang-format on
 

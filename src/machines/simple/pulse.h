@@ -1,7 +1,6 @@
 #pragma once
 
-#include "input/fireable.h"
-#include "machines/wiring/mechanic.h"
+#include "machines/weapons/triggered_weapon.h"
 
 namespace kavit {
 
@@ -9,7 +8,7 @@ class AudioSource;
 class Template;
 
 /// A cannon that fires a flat shock wave, and takes two seconds to charge again. It sends nothing along wires.
-class Pulse final : public Mechanic, public IFireable {
+class Pulse final : public TriggeredWeapon {
  public:
   const Template* pulseEffect = nullptr;
   Ref<Object> pulseTransform;  ///< Where the wave starts.
@@ -21,8 +20,6 @@ class Pulse final : public Mechanic, public IFireable {
   void Shoot();
   void Active() override { Shoot(); }
 
-  void PullTrigger() override { activationInput = 1; }
-  void ReleaseTrigger() override { activationInput = 0; }
   bool FiresFromRotationBall() const override { return false; }
 
  private:

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "input/fireable.h"
-#include "machines/wiring/mechanic.h"
+#include "machines/weapons/triggered_weapon.h"
 
 namespace kavit {
 
@@ -11,7 +10,7 @@ class ParticleSystem;
 class Template;
 
 /// A water gun. A syringe can fill it with something else.
-class Spray final : public Mechanic, public IFireable {
+class Spray final : public TriggeredWeapon {
  public:
   const Template* sprayEffect = nullptr;
   const Template* underWaterSprayEffect = nullptr;  ///< Without one, it sprays under water as it does in air.
@@ -23,9 +22,6 @@ class Spray final : public Mechanic, public IFireable {
   /// These pass a new `effectColor` or `effectName` on to a jet that exists already.
   void SetColor();
   void SetEffect();
-
-  void PullTrigger() override { activationInput = 1; }
-  void ReleaseTrigger() override { activationInput = 0; }
 
  private:
   void Update() override;

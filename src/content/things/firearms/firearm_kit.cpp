@@ -2,8 +2,10 @@
 
 #include "content/effects/effect_kit.h"
 #include "engine/animation/animator.h"
+#include "machines/weapons/guns/drums.h"
 #include "machines/weapons/guns/gun.h"
 #include "machines/weapons/guns/gun_animation.h"
+#include "machines/weapons/guns/item_thrower.h"
 
 namespace kavit {
 namespace {
@@ -67,10 +69,18 @@ AnimationClip& AddShootClip(Object& weapon, float seconds) {
   events.animator = animator;
   events.mainObj = weapon;
   if (auto* gun = weapon.Get<Gun>()) gun->shootingAnimator = animator;
+  if (auto* thrower = weapon.Get<ItemThrower>()) thrower->shootingAnimator = animator;
 
   animator.AddState("Idle");
   animator.AddTransition({.from = "Idle", .to = "Shoot", .when = {IsTrue(std::string(kShootParameter))}});
   return animator.AddState("Shoot", seconds).At(seconds, events, &PistolShootingAnimation::StopAnimation).Then("Idle");
+}
+
+void AddCylinder(Object& weapon, AnimationClip& shot, std::string_view sprite, Vec2 localPosition) {
+  auto& cylinder = AddMovingPart(weapon, sprite, localPosition).Add<MaterialSpin>();
+  cylinder.main = weapon;
+  cylinder.rotationAddition = 1;
+  shot.At(0.15f, cylinder, &MaterialSpin::Spin);
 }
 
 }  // namespace kavit

@@ -42,5 +42,7 @@ Object& WeaponBody(Scene& scene, std::string_view sprite, Vec2 grip, float extra
 Object& AddMovingPart(Object& weapon, std::string_view sprite, Vec2 localPosition = {0, 0});
 /// The clip that plays at each shot of the weapon's `Gun` or `ItemThrower`. It must be over before the next shot.
 AnimationClip& AddShootClip(Object& weapon, float seconds);
+/// A cylinder of chambers, which the clip turns on by one. Its picture repeats from top to bottom.
+void AddCylinder(Object& weapon, AnimationClip& shot, std::string_view sprite, Vec2 localPosition);
 
 }  // namespace kavit

@@ -3,6 +3,7 @@
 #include "core/body/material_class.h"
 #include "core/tags.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -26,7 +27,7 @@ void Bolt::OnStart() {
 }
 
 void Bolt::Step() {
-  if (speed < kSlowest || HasLeftTheMap()) return Owner().Destroy();
+  if (speed < kSlowest || IsFarOutsideTheMap(Owner())) return Owner().Destroy();
   Owner().Require<Body>().SetVelocity(Steer());
 }
 

@@ -3,6 +3,7 @@
 #include "core/body/material_class.h"
 #include "core/global_setting.h"
 #include "core/tags.h"
+#include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -25,7 +26,7 @@ constexpr float kRicochetClearance = 0.1f;               ///< Of a step's flight
 constexpr float kRicochetVolume = 0.4f;
 constexpr float kPinpoint = 1000;  ///< Pixels to the unit, which shrink any picture to a point.
 
-MaterialClass ClassOf(const Collider& collider) { return ClassOfMaterial(collider.MaterialName()); }
+MaterialClass StuffOf(const Collider& collider) { return ClassOfMaterial(collider.MaterialName()); }
 
 /// What a unit of the material takes from the budget. Empty for what stops every bullet.
 std::optional<float> CostPerUnit(MaterialClass material) {
@@ -72,7 +73,7 @@ void Bullet::Step() {
 
   Owner().SetPose(endedAt.value_or(position), angle);
   MarkPath(Owner().Position());
-  if (!endedAt && speed >= kSlowest && !HasLeftTheMap()) return;
+  if (!endedAt && speed >= kSlowest && !IsFarOutsideTheMap(Owner())) return;
   tracer ? tracer->Finish() : Owner().Destroy();
   Remove();
 }
@@ -89,7 +90,7 @@ bool Bullet::Glances(const RayHit& hit) const {
 
 /// A bullet that glances bounces off metal, and only brushes past anything else but the ground.
 void Bullet::Meet(std::span<const RayHit> hits) {
-  const MaterialClass material = ClassOf(*hits.front().collider);
+  const MaterialClass material = StuffOf(*hits.front().collider);
   if (material == MaterialClass::Ground || !Glances(hits.front())) return Penetrate(hits);
   if (material == MaterialClass::Metal) Ricochet(hits.front());
 }
@@ -120,7 +121,7 @@ void Bullet::Penetrate(std::span<const RayHit> hits) {
 }
 
 void Bullet::Spend(const RayHit& hit, Vec2 exit) {
-  const MaterialClass material = ClassOf(*hit.collider);
+  const MaterialClass material = StuffOf(*hit.collider);
   const std::optional<float> cost = CostPerUnit(material);
   thisPenetration = cost ? thisPenetration - *cost * Distance(hit.point, exit) : 0;
   if (thisPenetration <= 0) endedAt = hit.point;
@@ -130,7 +131,7 @@ void Bullet::Spend(const RayHit& hit, Vec2 exit) {
 void Bullet::Enter(const RayHit& hit) {
   Collider& collider = *hit.collider;
   hitColliders.push_back(collider);
-  if (ClassOf(collider) == MaterialClass::Water && hit.distance > 0) Show(WaterHit, hit.point, 0);
+  if (StuffOf(collider) == MaterialClass::Water && hit.distance > 0) Show(WaterHit, hit.point, 0);
   ImpactEffect(collider, hit.point, angle);
 
   Body* body = collider.Get<Body>();
@@ -146,7 +147,7 @@ void Bullet::Leave(Collider& collider) {
 
 void Bullet::ImpactEffect(Collider& collider, Vec2 point, float direction) const {
   using enum MaterialClass;
-  switch (ClassOf(collider)) {
+  switch (StuffOf(collider)) {
     case None:
     case Water:
       break;

@@ -4,7 +4,7 @@
 #include "core/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/body.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/template.h"
@@ -61,7 +61,7 @@ void Gun::FireShot() {
   if (auto* properties = Get<Properties>()) properties->temperature += temperatureAddition;
   CreateMuzzleFlash();
   if (delay == 0) StartShootingAnimations();
-  ApplyRecoil();
+  ApplyRecoil(*bulletTrowerPos);
   if (throwShell) ThrowShell();
   FireBullets();
   ticker = shootingDelay;
@@ -84,13 +84,6 @@ void Gun::CreateMuzzleFlash() const {
 void Gun::StartShootingAnimations() const {
   if (shootingAnimator) shootingAnimator->SetBool(kShootParameter, true);
   if (shootSound) shootSound->PlayOneShot(shootSound->clip);
-}
-
-void Gun::ApplyRecoil() const {
-  auto* body = Get<Body>();
-  const auto* properties = Get<Properties>();
-  if (!body || (properties && properties->levitate)) return;
-  body->AddForceAt(Owner().Right() * recoil * Owner().WorldScale().x, bulletTrowerPos->Position());
 }
 
 void Gun::ThrowShell() {

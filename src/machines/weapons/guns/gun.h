@@ -22,7 +22,6 @@ class Gun final : public TriggeredWeapon, public IThrowShell, public TriggerList
 
   float damage = 0;
   float penetration = 0;
-  float recoil = 0;               ///< A force along the barrel for one step, so negative to kick back.
   float shootingDelay = 1;        ///< Seconds from one shot to the next.
   float delay = 0;                ///< Seconds of wind-up between the trigger and the shot.
   float spread = 0;               ///< Degrees to either side.
@@ -69,7 +68,6 @@ class Gun final : public TriggeredWeapon, public IThrowShell, public TriggerList
   void ShakeCamera() const;
   void CreateMuzzleFlash() const;
   void StartShootingAnimations() const;
-  void ApplyRecoil() const;
   void FireBullets() const;
   void SetBulletProperties(const Object& shot) const;
 

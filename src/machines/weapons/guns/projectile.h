@@ -6,6 +6,10 @@
 
 namespace kavit {
 
+inline constexpr float kFarOutside = 1000;  ///< From the world's origin: beyond every map.
+
+inline bool IsFarOutsideTheMap(const Object& object) { return Length(object.Position()) > kFarOutside; }
+
 /// What all that is fired has in common. Its gun fills in the fields before its first step.
 class Projectile : public Component {
  public:
@@ -18,11 +22,8 @@ class Projectile : public Component {
   static int RoomForMore();
 
  protected:
-  static constexpr float kFarOutside = 1000;  ///< From the world's origin: beyond every map.
-
   void OnEnable() override;
   void OnDisable() override { ticket.reset(); }
-  bool HasLeftTheMap() const { return Length(Owner().Position()) > kFarOutside; }
 
  private:
   std::shared_ptr<void> ticket;  ///< Held while it flies.
