@@ -6,7 +6,7 @@
 namespace kavit {
 namespace {
 
-constexpr ParticleShape kBackwards{.direction = 180, .arc = 110};
+const ParticleShape kBackwards{.direction = 180, .arc = 110};
 
 ParticleSettings Sparks(Spread burst, ParticleShape shape, Color color = Color::Hex(0xf08c28)) {
   return {.burst = burst,
