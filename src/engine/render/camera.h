@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/rect.h"
 #include "engine/render/texture.h"
@@ -14,6 +15,8 @@ class Camera final : public Component {
   float orthographicSize = 5;  ///< Half the height of the view, in world units.
   Color backgroundColor{0.11f, 0.12f, 0.15f, 1};
   uint32_t cullingMask = ~0u;  ///< One bit for each object layer that it sees.
+  /// Unless empty, it sees only these objects and what is below them, and sees them in full light.
+  std::vector<Ref<Object>> subjects;
   /// While set, the camera keeps this texture up to date and does not draw on the screen.
   TexturePtr targetTexture;
   /// Of the enabled cameras without a target, the screen shows the one with the highest; of equals, the first enabled.

@@ -37,8 +37,12 @@ const RenderFrame& FrameBuilder::Build(const Camera* camera, Vec2i size, bool wi
   frame.vignette = post && post->vignette ? post->vignetteIntensity : 0;
   frame.background = camera ? camera->backgroundColor : kBlack;
 
-  AddLights();
-  if (camera) AddRenderers(frame.world, RenderSpace::World, camera->cullingMask);
+  if (camera && !camera->subjects.empty()) {
+    AddSubjects(*camera);
+  } else {
+    AddLights();
+    if (camera) AddRenderers(frame.world, RenderSpace::World, camera->cullingMask);
+  }
   if (withScreen) AddRenderers(frame.screen, RenderSpace::Screen, ~0u);
   return frame;
 }
@@ -64,6 +68,23 @@ void FrameBuilder::AddRenderers(DrawList& list, RenderSpace space, uint32_t laye
     if (renderer->space != space || !(layers >> (renderer->Owner().Layer() & 31) & 1)) continue;
     if (space == RenderSpace::Screen || renderer->Bounds().Overlaps(list.View())) visible.push_back(renderer);
   }
+  DrawVisible(list);
+}
+
+void FrameBuilder::AddSubjects(const Camera& camera) {
+  frame.ambient = kWhite;
+  frame.lamps.End();
+  visible.clear();
+  for (const Object* subject : camera.subjects) {
+    if (!subject) continue;
+    subject->ForEachInChildren<Renderer>([this](Renderer& renderer) {
+      if (renderer.Running() && renderer.space == RenderSpace::World) visible.push_back(&renderer);
+    });
+  }
+  DrawVisible(frame.world);
+}
+
+void FrameBuilder::DrawVisible(DrawList& list) {
   for (Renderer* renderer : order.Sort(visible, scene.groups)) DrawMasked(*renderer, list);
   rendererCount += int(visible.size());
   list.End();

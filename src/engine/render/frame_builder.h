@@ -24,6 +24,8 @@ class FrameBuilder {
 
  private:
   void AddLights();
+  void AddSubjects(const Camera& camera);
+  void DrawVisible(DrawList& list);
   void AddRenderers(DrawList& list, RenderSpace space, uint32_t layers);
 
   RenderScene& scene;

@@ -2,21 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
+#include "engine/math/number_text.h"
 
 namespace kavit {
-namespace {
-
-std::optional<float> ParseChannel(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (error != std::errc() || end != text.end() || !IsFinite(value)) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::string EncodePictureText(std::span<const uint8_t> bytes) {
   std::string text;
@@ -47,7 +35,7 @@ std::optional<Color> ParseColor(std::string_view text) {
   Color color;
   for (float* channel : {&color.r, &color.g, &color.b, &color.a}) {
     const size_t comma = text.find(',');
-    const std::optional<float> value = ParseChannel(text.substr(0, comma));
+    const std::optional<float> value = ParseNumber(text.substr(0, comma));
     if (!value) return std::nullopt;
     *channel = *value;
     text = comma == text.npos ? std::string_view() : text.substr(comma + 1);

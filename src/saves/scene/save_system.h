@@ -24,10 +24,12 @@ struct LoadOptions {
 /// Whatever goes wrong is shown to the player here.
 class SaveSystem final : public Component {
  public:
+  std::string lastFailure;  ///< What the player was told when a save last failed.
+
   /// Saves the selection, and empties it. Returns whether a file was written.
-  bool Save(std::string_view name, int version = kSaveVersion);
+  bool Save(std::string_view name, int version = kSaveVersion) { return SaveSelectionOr(nullptr, name, version); }
   /// The same, but for `target` while nothing is selected.
-  bool SaveSelectionOr(Object* target, std::string_view name);
+  bool SaveSelectionOr(Object* target, std::string_view name, int version = kSaveVersion);
   /// Writes everything that moves to the automatic save.
   bool SaveScene();
 
@@ -46,7 +48,7 @@ class SaveSystem final : public Component {
   static void AddSaveToSpawnMenu(const SaveObjectDataContainer& save, std::string_view name);
 
  private:
-  void OnCreate() override;
+  bool Write(const std::vector<Object*>& objects, std::string_view name, int version);
 };
 
 }  // namespace kavit

@@ -1,0 +1,99 @@
+#include "saves/scene/person_state.h"
+
+#include "core/body/properties.h"
+#include "core/spawn/object_catalogue.h"
+#include "engine/log.h"
+#include "engine/physics/body.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/sprite_renderer.h"
+#include "people/animation_controller.h"
+#include "people/head.h"
+#include "people/human_controller.h"
+#include "saves/format/save_text.h"
+#include "saves/scene/save_limits.h"
+#include "saves/scene/save_numbering.h"
+
+namespace kavit {
+namespace {
+
+constexpr int kLargestPictureSide = 256;  ///< Unless the template's own picture is larger.
+
+void RestorePicture(SpriteRenderer& look, const std::vector<uint8_t>& png) {
+  const PixelRect own = look.sprite.rect;
+  const DecodedImage picture = DecodeImage(png, std::max({kLargestPictureSide, own.width, own.height}));
+  if (!picture.texture) return Log::Warning("The saved picture of {} is left out: {}", look.Owner().name, picture.error);
+  look.sprite = Sprite(picture.texture, look.sprite.pixelsPerUnit, look.sprite.pivot);
+}
+
+/// Returns whether `item` is something that this part can wear.
+bool PutOn([[maybe_unused]] HumanController& part, [[maybe_unused]] const Template& item) {
+  // TODO(people): if Prototype(item) has a Wear whose wearIndex is part.partIndex, a Bandage or a Splint: Instantiate it,
+  // ObjectCatalogue::Mark it, WearToObj (silently), destroy what is left of a clothing item, and return true.
+  return false;
+}
+
+void RestoreClothes(HumanController& part, const std::vector<int>& clothesIds) {
+  for (const int id : std::span(clothesIds).first(std::min(clothesIds.size(), kMostClothesOnAPart))) {
+    const Template* item = ObjectCatalogue::Instance().Find(id);
+    if (!item || !PutOn(part, *item)) Log::Warning("{} cannot wear the saved item {}", part.Owner().name, id);
+  }
+}
+
+}  // namespace
+
+HumanData RecordBodyPart(const HumanController& part, SaveNumbering& numbering) {
+  HumanData data{
+      .clothesIds = part.clothesIds,
+      .integrity = part.Integrity(),
+      .health = part.health,
+      .blood = part.blood,
+      .rottenScale = part.rottenScale,
+      .infected = part.infected,
+      .isFireProof = !part.properties->canBurn,
+      .immortal = part.isImmortal,
+      .takenObjectId = numbering.NumberOf(part.takenObj),
+      .anId = part.animController ? part.animController->animationIndex : 0,
+      .bloodColor = part.BloodColor(),
+      .slotVehicleInstanceId = -1,
+      .occupedSlotId = -1,
+  };
+  if (const TexturePtr picture = part.Owner().Require<SpriteRenderer>().sprite.CopyTexture()) {
+    data.textureOPT = EncodePictureText(EncodePng(*picture));
+    data.textureSize = picture->Size();
+  }
+  // TODO(vehicles): for a head with properties->attachetToSlot: isAttachedToSlot, occupedSlotId = its slotID, and
+  // slotVehicleInstanceId = numbering.InstanceId(the vehicle's object).
+  return data;
+}
+
+void RestoreBodyPart(HumanController& part, const HumanData& data, int version) {
+  RestorePicture(part.Owner().Require<SpriteRenderer>(), version == 0 ? data.texture : DecodePictureText(data.textureOPT));
+  part.isImmortal = data.immortal;
+  part.infected = data.infected;
+  part.health = Clamp(data.health, 0, HumanController::kFull);
+  part.blood = Clamp(data.blood, 0, HumanController::kFull);
+  part.rottenScale = Clamp01(data.rottenScale);
+  if (data.isFireProof) part.MakeFireProof();
+  if (Head* head = part.headScript) {
+    head->integrity = Clamp(data.integrity, 0, Head::kFullIntegrity);
+    head->ChangeBloodColorOnStart({Clamp01(data.bloodColor.r), Clamp01(data.bloodColor.g),
+                                        Clamp01(data.bloodColor.b), Clamp01(data.bloodColor.a)});
+  }
+  const bool hasOrder = data.anId == AnimationController::Sit || data.anId == AnimationController::Walk;
+  if (hasOrder && part.animController && part.animController->animationIndex != data.anId)
+    part.animController->Command(data.anId);
+  RestoreClothes(part, data.clothesIds);
+}
+
+bool RestoreHeldThing(HumanController& part, Object* held) {
+  if (!part.hand || !held || !held->Get<Body>() || held->IsWithin(part.PersonRoot())) return false;
+  part.TakeObject(*held);
+  return true;
+}
+
+void RestoreSeat([[maybe_unused]] HumanController& head, [[maybe_unused]] Object& vehicle, [[maybe_unused]] int slotId) {
+  // TODO(vehicles): with a BaseVehicleController on `vehicle`, a Head on `head` and a free seat of that id:
+  // AssignPassengerToSlot; otherwise log it.
+}
+
+}  // namespace kavit

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "saves/format/save_records.h"
+
+namespace kavit {
+
+class Object;
+
+/// The numbers by which the records of a save that is being written name each other's objects.
+class SaveNumbering {
+ public:
+  /// Gives it the next number.
+  void Add(const Object& object) { numbers.emplace(&object, int(numbers.size())); }
+
+  int NumberOf(const Object* object) const {
+    const auto found = numbers.find(object);
+    return found == numbers.end() ? kNoObjectNumber : found->second;
+  }
+
+  /// Never 0. Any object has one, saved or not.
+  int InstanceId(const Object& object) { return instanceIds.emplace(&object, int(instanceIds.size()) + 1).first->second; }
+
+ private:
+  std::unordered_map<const Object*, int> numbers;
+  std::unordered_map<const Object*, int> instanceIds;
+};
+
+}  // namespace kavit

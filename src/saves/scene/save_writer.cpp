@@ -1,0 +1,194 @@
+#include "saves/scene/save_writer.h"
+
+#include <unordered_set>
+
+#include "core/body/body_components.h"
+#include "core/body/properties.h"
+#include "core/spawn/object_catalogue.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/sprite_renderer.h"
+#include "people/human_controller.h"
+#include "saves/scene/joint_state.h"
+#include "saves/scene/person_state.h"
+#include "saves/scene/save_limits.h"
+#include "saves/scene/save_numbering.h"
+#include "saves/scene/thing_state.h"
+
+namespace kavit {
+namespace {
+
+constexpr float kIconMargin = 1.08f;
+
+int CatalogueId(const Object& object) {
+  if (const auto* properties = object.Get<Properties>()) return properties->objectId;
+  const auto* marker = object.Get<SaveData>();
+  return marker ? marker->objectId : 0;
+}
+
+std::string ModId([[maybe_unused]] const Object& object) {
+  // TODO(mods): the `id` of the object's ModedObjectData, if it has one.
+  return {};
+}
+
+/// Whether it was made by itself, and not as a part of its parent's template.
+bool IsThing(const Object& object) {
+  return CatalogueId(object) != 0 || !ModId(object).empty() || object.Get<RigidBodyData>();
+}
+
+bool CanBeMadeAgain(const Object& object) {
+  return ObjectCatalogue::Instance().Find(CatalogueId(object)) || !ModId(object).empty();
+}
+
+/// A worn bandage or splint comes back through its wearer's `clothesIds`.
+bool IsWornDressing([[maybe_unused]] const Object& object) {
+  // TODO(people): true for a Bandage or Splint that is worn.
+  return false;
+}
+
+/// The root of a person stays where it was spawned, so its children say where it is.
+Vec3 AveragePosition(std::span<Object* const> things) {
+  Vec3 sum{0};
+  int count = 0;
+  const auto add = [&](const Object& object) {
+    sum += Vec3(object.Position(), object.Z());
+    ++count;
+  };
+  for (const Object* thing : things) {
+    if (thing->Get<Properties>() || thing->Children().empty()) {
+      add(*thing);
+    } else {
+      for (const Object* child : thing->Children()) add(*child);
+    }
+  }
+  return sum / float(count);
+}
+
+/// First lists and numbers everything, so that each record can then name any other.
+class SaveWriter {
+ public:
+  explicit SaveWriter(std::span<Object* const> things) : average(AveragePosition(things)) {
+    for (const Object* thing : things) List(*thing);
+  }
+
+  SaveObjectDataContainer Record() {
+    SaveObjectDataContainer save{.averagePosition = average};
+    save.saveObjectContainers.reserve(listed.size());
+    for (const ListedThing& thing : listed) {
+      SaveObjectsContainer& container = save.saveObjectContainers.emplace_back();
+      RecordThing(*thing.object, container.saveObjects);
+      for (const ListedPart& part : thing.parts) RecordPart(part, container.saveObjectChildren.emplace_back());
+    }
+    return save;
+  }
+
+ private:
+  struct ListedPart {
+    const Object* object;
+    std::vector<int> path;
+  };
+  struct ListedThing {
+    const Object* object;
+    std::vector<ListedPart> parts;
+  };
+
+  void List(const Object& thing) {
+    if (thing.Get<Properties>()) numbering.Add(thing);
+    listed.push_back({&thing, {}});
+    std::vector<int> path;
+    std::vector<const Object*> attached;
+    ListParts(thing, path, attached);
+    for (const Object* other : attached) List(*other);
+  }
+
+  void ListParts(const Object& parent, std::vector<int>& path, std::vector<const Object*>& attached) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+      const Object& child = *parent.Child(i);
+      if (!child.Active() || IsWornDressing(child)) continue;
+      if (IsThing(child)) {
+        if (CanBeMadeAgain(child)) attached.push_back(&child);
+        continue;
+      }
+      path.push_back(i);
+      if (child.Get<Properties>()) {
+        numbering.Add(child);
+        listed.back().parts.push_back({&child, path});
+      }
+      ListParts(child, path, attached);
+      path.pop_back();
+    }
+  }
+
+  void RecordObject(const Object& object, SaveObject& record) {
+    record.instanceId = numbering.InstanceId(object);
+    record.parentId = numbering.NumberOf(object.Parent());
+    record.position = {object.LocalPosition(), object.LocalZ()};
+    record.rotation = {object.tilt, Repeat(object.Angle(), 360)};
+    record.scale = {object.LocalScale(), 1};
+    if (const auto* properties = object.Get<Properties>()) {
+      RecordProperties(*properties, record);
+      RecordJoints(*properties, numbering, record);
+    }
+    if (const auto* part = object.Get<HumanController>()) {
+      record.isHuman = true;
+      record.humanData = {RecordBodyPart(*part, numbering)};
+    }
+  }
+
+  void RecordThing(const Object& thing, SaveObject& record) {
+    RecordObject(thing, record);
+    record.objectId = CatalogueId(thing);
+    record.modedObjectId = ModId(thing);
+    record.scale = {thing.WorldScale(), 1};
+    if (record.parentId == kNoObjectNumber) record.position = Vec3(thing.Position(), thing.Z()) - average;
+    RecordThingState(thing, record);
+  }
+
+  void RecordPart(const ListedPart& part, SaveObjectChild& record) {
+    RecordObject(*part.object, record);
+    record.childName = part.object->name;
+    record.childIndex = part.path;
+    RecordPartState(*part.object, record);
+  }
+
+  const Vec3 average;
+  std::vector<ListedThing> listed;
+  SaveNumbering numbering;
+};
+
+}  // namespace
+
+std::vector<Object*> SaveableThings(std::span<Object* const> objects) {
+  std::vector<Object*> things;
+  std::unordered_set<const Object*> met;
+  for (Object* object : objects) {
+    // Not simply its root: a group that is being dragged or resized hangs below a container.
+    Object* thing = nullptr;
+    for (Object* above = object; above; above = above->Parent())
+      if (CanBeMadeAgain(*above)) thing = above;
+    if (thing && IsWithinReach(object->Position()) && met.insert(thing).second) things.push_back(thing);
+  }
+  return things;
+}
+
+SaveObjectDataContainer RecordThings(std::span<Object* const> things) { return SaveWriter(things).Record(); }
+
+std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> things, int side) {
+  std::optional<Rect> bounds;
+  for (const Object* thing : things) {
+    thing->ForEachInChildren<Renderer>([&](const Renderer& renderer) {
+      const auto* sprite = renderer.As<SpriteRenderer>();
+      // TODO(vehicles): frame a DeformableSprite too.
+      if (!sprite || !sprite->Running() || !sprite->sprite || sprite->color.a == 0) return;
+      bounds = bounds ? bounds->Union(renderer.Bounds()) : renderer.Bounds();
+    });
+  }
+  const Rect view = bounds.value_or(Rect::Around(things.front()->Position(), {1, 1}));
+  camera.Owner().SetPosition(view.Center());
+  camera.orthographicSize = kIconMargin * std::max(view.Width(), view.Height()) / 2;
+  camera.backgroundColor = kClear;
+  camera.subjects.assign(things.begin(), things.end());
+  return EncodePng(*camera.Render(side, side));
+}
+
+}  // namespace kavit
