@@ -14,11 +14,14 @@
 #include "content/things/vehicles/vehicles.h"
 #include "content/things/wet_things.h"
 #include "ui/spawn/spawn_buttons_list.h"
+#include "saves/format/save_files.h"
 
 namespace kavit {
 namespace {
 
 enum Tab { kPeople, kFirearms, kMelee, kExplosives, kMachines, kVehicles, kLights, kMisc, kSaves, kNotInMenu };
+
+SpawnButton PasteItem() { return {.name = "Paste", .icon = LoadSprite("menu/paste"), .path = SaveFileName(kCopyName)}; }
 
 /// The tabs, and the categories whose place or kind matters. Any other is made by its first item, ahead of the locked
 /// ones and "Other".
@@ -32,7 +35,7 @@ std::vector<SpawnButtonList> EmptyTabs() {
       {"Vehicles"},
       {"Lights"},
       {"Misc", {{"Other"}}},
-      {"Saves", {{"Saves"}}},
+      {"Saves", {{"Copied", {PasteItem()}}, {"Saves"}}},
   };
 }
 

@@ -51,7 +51,8 @@ bool Activate(const Object& object) {
 }
 
 void Remove(Object& object) {
-  if (auto* listener = object.Get<IObjectActionListner>()) listener->OnObjectAction(ObjectAction::Remove);
+  if (object.Destroyed()) return;
+  for (auto* listener : object.GetAllInChildren<IObjectActionListner>()) listener->OnObjectAction(ObjectAction::Remove);
   object.Destroy();
 }
 

@@ -22,7 +22,7 @@ float GetObjectSpriteAlpha(const Object* object);
 /// Switches the object through its `IActivatableByContextMenu`, or else sends it `Active`. False if nothing answered.
 bool Activate(const Object& object);
 
-/// Tells the object's `IObjectActionListner`, and destroys the object.
+/// Tells each `IObjectActionListner` on and below the object, and destroys the object.
 void Remove(Object& object);
 
 }  // namespace ObjectsHelper

@@ -9,6 +9,7 @@
 #include "script/player.h"
 #include "script/session.h"
 #include "ui/spawn/spawn_buttons_list.h"
+#include "ui/context_menu/context_menu.h"
 
 namespace kavit {
 namespace {
@@ -140,6 +141,7 @@ void Player::Menu(const Spot& spot) {
   Send(input_event::FingerDown{Session::kTappingFinger, ToScreen(spot)});
   Frames(1);
   Send(input_event::FingerUp{Session::kTappingFinger});
+  WaitUntil([] { return std::ranges::none_of(CurrentScene().FindAll<ContextMenu>(), &ContextMenu::IsMoving); }, 1s);
 }
 
 void Player::Down(int finger, const Spot& spot) {

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "saves/maps/map_loader.h"
+#include "content/scenes/editing_rig.h"
 
 namespace kavit {
 namespace {
@@ -46,6 +47,7 @@ void BuildGameScene(Scene& scene) {
   Object& canvas = AddInterface(camera, global);
   const PlayScreen screen = BuildPlayScreen(canvas, slowMotion, *global.undoBehaviour);
   AddInputRig(camera, canvas, screen);
+  AddEditingRig(canvas, screen);
 
   Object& level = scene.Create("Level");
   auto& levelCanvas = canvas.Add<LevelCanvasController>();

@@ -36,7 +36,6 @@ void AddInputRig(Object& mainCamera, Object& canvas, const PlayScreen& screen) {
   touch.grabMask = LayerMask::AllBut({layer::kIgnoreRaycast, layer::kAir, layer::kWater});
   touch.maxZoom = 25;
   touch.rotationSnapScale = 1.0f / 15;
-  // TODO(saves): subscribe to touch.onContextMenu, and make a ContextMenu there (trg, origin, at the screen point).
   mainCamera.Add<CameraSoundEffect>();
 
   Object& tools = screen.tools.AddChild("ConstraintButton");

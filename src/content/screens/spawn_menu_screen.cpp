@@ -101,9 +101,8 @@ Widget TabView(SpawnMenuWindow& window, SpawnMenuCategory& view) {
   view.gridLayoutPrefab = &kItemGrid;
   view.spawnMenuButtonPrefab = &kItemButton;
   view.spawnKavitButtonPrefab = &kUnlockButton;
-  const auto whyEmpty = [&view] {
-    return view.TabName() == "Saves" ? "No saves yet. Open a thing's menu and choose Save to keep it here."
-                                     : "There is nothing of this kind yet.";
+  const auto lacksSaves = [&view] {
+    return view.TabName() == "Saves" && SpawnButtonsList::Instance().SavesCategory()->buttons.empty();
   };
   return Column({
       Row({
@@ -115,7 +114,8 @@ Widget TabView(SpawnMenuWindow& window, SpawnMenuCategory& view) {
       Scroll(Column().Gap(theme::kSmallGap).Into(view.containerRoot)).Grow().Into(view.scrollRect),
       Row({Icon("touch_app", 28), Label("Drag a thing into the scene").FontSize(20)}).Gap(theme::kSmallGap)
           .Justify(Align::Center).Muted().MinHeight(36).ShowWhen([&view] { return !view.IsEmpty(); }),
-      EmptyNote("inbox", LiveLabel(whyEmpty)).Cover().ShowWhen([&view] { return view.IsEmpty(); }),
+      EmptyNote("save", Label("No saves yet. Open a thing's menu and choose Save to keep it here.")).Cover().ShowWhen(lacksSaves),
+      EmptyNote("inbox", Label("There is nothing of this kind yet.")).Cover().ShowWhen([&view] { return view.IsEmpty(); }),
   }).Gap(theme::kSmallGap).Grow();
 }
 

@@ -16,6 +16,7 @@
 #include "input/joints/views/joint_handles.h"
 #include "input/joints/views/line_views.h"
 #include "input/rotate_object.h"
+#include "content/effects/puffs.h"
 
 namespace kavit {
 namespace {
@@ -143,16 +144,6 @@ const Template kPinPreview{"PinPreview", [](Scene& scene) -> Object& {
 const Template kRotationBall{"Rotation handle", [](Scene& scene) -> Object& {
   return ui::Build(scene, ui::Picture(LoadSmoothSprite("tools/rotation_ball"))
       .Size(80, 80).CatchPointer().With<RotateObject>());
-}};
-
-/// The thing crumbles into specks of its own colours.
-const Template kDeleteEffect{"DeleteEffect", [](Scene& scene) -> Object& {
-  auto& specks = scene.Create().Add<ParticleSystem>(ParticleSettings{
-      .playOnEnable = false, .burst = 120, .shape = {.colorOfSprite = true},
-      .lifetime = {0.25f, 0.6f}, .speed = {0.1f, 0.9f}, .size = {0.03f, 0.06f}, .force = {0, 1.5f},
-      .sizeOverLife = {{0, 1}, {0.5f, 1}, {1, 0}}, .time = TimeBase::Real, .whenDone = WhenDone::Destroy});
-  specks.sortingLayer = SortingLayer::Foreground;
-  return specks.Owner();
 }};
 // clang-format on
 

@@ -102,6 +102,10 @@ class Properties final : public Component,
   void GetRigidBody();
   /// Remembers `layer` if it is not known yet.
   void GetLayer();
+  /// Its object's layer, or the one that it returns to after `PasteCollisions`.
+  int SettledLayer() const { return isPasting ? layer : Owner().Layer(); }
+  /// Children with `Properties` of their own keep theirs.
+  void SetLayerWithPlainChildren(int newLayer);
 
   // Joints
 
@@ -158,7 +162,6 @@ class Properties final : public Component,
   void SetMaterial();
   void UpdateGravity();
   Properties* OtherRoot() const;
-  void SetLayerWithPlainChildren(int newLayer);
   Routine RestoreLayerAfterTwoSteps();
   template <class Shape>
   std::vector<Shape*> Shapes() const;
@@ -191,6 +194,7 @@ class Properties final : public Component,
   float reflection = 0;
   Vec2 lastPos{0};
   bool wasPainted = false;
+  bool isPasting = false;
 };
 
 /// `ResizeColliders` of every `Properties` on and below the object.

@@ -45,16 +45,18 @@ void Properties::PasteCollisions() {
   if (Owner().Layer() == layer::kNoCollision) return;
   GetLayer();
   SetLayerWithPlainChildren(layer::kNoCollision);
+  isPasting = true;
   Start(RestoreLayerAfterTwoSteps());
 }
 
 Routine Properties::RestoreLayerAfterTwoSteps() {
   co_await NextStep();
   co_await NextStep();
-  SetLayerWithPlainChildren(layer);
+  if (isPasting) SetLayerWithPlainChildren(layer);
 }
 
 void Properties::SetLayerWithPlainChildren(int newLayer) {
+  isPasting = false;
   for (Object* child : Owner().Children())
     if (!child->Get<Properties>()) child->SetLayer(newLayer);
   Owner().SetLayer(newLayer);

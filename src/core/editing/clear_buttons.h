@@ -35,8 +35,7 @@ class ClearButtons final : public Component {
 /// Makes a button need two presses: the first turns it red, and the second must come before that has faded.
 class ClearButtonFoolTest final : public Component {
  public:
-  Color idleColor{0.4078f, 0.4078f, 0.4078f, 1};
-  Color armedColor{0.5176f, 0.0352f, 0.0352f, 1};
+  Color idleColor, armedColor;
   Event<> onConfirm;
 
   void Press();

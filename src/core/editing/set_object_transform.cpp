@@ -9,6 +9,7 @@
 #include "engine/widgets/controls/text_field.h"
 #include "input/camera/camera_movement_for_phone.h"
 #include "ui/log/logger.h"
+#include "people/human_controller.h"
 
 namespace kavit {
 namespace {
@@ -57,6 +58,7 @@ bool SetObjectTransform::ApplyFields() {
   if (!scale) return false;
   trg->SetLocalScale(glm::clamp(glm::abs(*scale), kSmallestScale, kLargestScale) * Vec2(Sign(scale->x), 1));
   ResizePropertiesColliders(*trg);
+  trg->ForEachInChildren<HumanController>([](HumanController& part) { part.ResolveBones(); });
   if (auto* autoMass = trg->Get<AutoMass>()) autoMass->CalculateMass();
 
   const std::optional<float> angle = ParseNumber(rotationInputField->text);

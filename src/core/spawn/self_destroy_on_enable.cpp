@@ -8,7 +8,7 @@ namespace kavit {
 
 void SelfDestroyOnEnable::SelfDestroy() {
   if (!mustBeDestroyed)
-    while (Object* child = Owner().Child(0)) child->SetParent(nullptr);
+    for (Object* child : std::vector(Owner().Children())) child->SetParent(nullptr);
   for (Object* object : removeObjects)
     if (object) object->Destroy();
   Owner().Destroy();
@@ -16,9 +16,8 @@ void SelfDestroyOnEnable::SelfDestroy() {
 
 void ReleaseLoadedGroup(Object& container) {
   ResizePropertiesColliders(container);
-  std::vector<Ref<Object>> things;
-  container.ForEachInChildren<Properties>([&](Properties& thing) { things.push_back(thing.Owner()); });
-  GlobalSetting::Instance().undoBehaviour->AddElement(std::move(things));
+  const std::vector<Object*>& things = container.Children();
+  GlobalSetting::Instance().undoBehaviour->AddElement(std::vector<Ref<Object>>(things.begin(), things.end()));
   container.Require<SelfDestroyOnEnable>().SelfDestroy();
 }
 

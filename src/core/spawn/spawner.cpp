@@ -7,7 +7,6 @@
 #include "core/tags.h"
 #include "core/undo_behaviour.h"
 #include "engine/log.h"
-#include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "online/analytics/statistic_manager_controller.h"
@@ -17,14 +16,13 @@
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/windows/open_confirmation.h"
 #include "ui/windows/window_manager.h"
+#include "saves/format/save_files.h"
+#include "saves/scene/save_system.h"
 
 namespace kavit {
 namespace {
 
 constexpr int kSpawnsPerAdvert = 3;
-
-/// Throws `FileError` unless the name is one plain file name.
-Path SaveFile(const std::string& name) { return Service<DataFolder>().FileIn("Saves", name); }
 
 void CountTowardsAdvert() {
   int& spawned = GlobalSetting::Instance().spawnedObjects;
@@ -58,12 +56,16 @@ void Spawner::SpawnThing(Vec2 point) {
 }
 
 bool Spawner::SpawnSave(Vec2 point) {
-  if (!NamesSave() || !FileExists(SaveFile(path))) return false;
-  Object* container = nullptr;  // TODO(saves): SaveSystem::Load(path, false, point, IsMirrored()); null if it fails.
+  if (!NamesSave()) return false;
+  if (!SaveSystem::IsSaveExists(path)) {
+    const bool isPaste = path == SaveFileName(kCopyName);
+    GlobalSetting::Instance().logger->Log(isPaste ? "Nothing has been copied yet" : path + " is gone");
+    return false;
+  }
+  Object* container = GlobalSetting::Instance().saveSystem->Load(path, {.position = point, .isFlipped = IsMirrored()});
   if (!container) return false;
   container->SetPosition(point);
   if (IsMirrored()) container->SetLocalScale({-1, 1});
-  container->SetActive(true);
   ReleaseLoadedGroup(*container);
   lastGO = container;
   return true;
@@ -71,17 +73,17 @@ bool Spawner::SpawnSave(Vec2 point) {
 
 bool Spawner::IsMirrored() const { return Owner().Parent() && Owner().Parent()->Facing() < 0; }
 
-bool Spawner::NamesSave() const { return IsPlainFileName(path) && path.ends_with(".kavsave"); }
+bool Spawner::NamesSave() const { return IsPlainFileName(path) && path.ends_with(kSaveExtension); }
 
 void Spawner::DeleteSaveConfirmation() {
-  if (NamesSave() && path != "Copy.kavsave" && path != "AutoSave.kavsave") openConfirmation->Open();
+  if (NamesSave() && !IsReservedSaveName(Path(path).stem().string())) openConfirmation->Open();
 }
 
 void Spawner::DeleteSave() {
   if (!NamesSave()) return;
   Log::Info("Deleting the save {}", path);
   try {
-    RemoveFile(SaveFile(path));
+    RemoveFile(SavePath(path));
   } catch (const FileError& error) {
     Log::Warning("{}", error.what());
     GlobalSetting::Instance().logger->Log(error.what());

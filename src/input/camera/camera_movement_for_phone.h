@@ -84,6 +84,7 @@ class CameraMovementForPhone final : public Component {
 
   /// Takes the highlight off the selected objects, but keeps the list.
   void CleanSelected();
+  void HighlightSelected();
   /// Selects everything that a save can hold, without a highlight.
   void CollectObjectsForAutoSave();
 

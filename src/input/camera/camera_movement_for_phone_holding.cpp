@@ -14,6 +14,7 @@
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/vehicles/slot_controller.h"
 #include "people/gear/wear.h"
+#include "ui/context_menu/menus_closer.h"
 
 namespace kavit {
 namespace {
@@ -62,11 +63,8 @@ void CameraMovementForPhone::MoveObject(Vec2 point) {
   if (!GOtarget || (!Time::Paused() && !trgJoint)) return ResetValues();
 
   if (trgJoint) trgJoint->SetTarget(Snapped(point));
-  if (Time::Paused()) {
-    MovePaused(point);
-  } else {
-    // TODO(saves): close the open context menus: mainCanvas->Get<MenusCloser>()->CloseMenus(0).
-  }
+  if (Time::Paused()) MovePaused(point);
+  mainCanvas->Require<MenusCloser>().CloseMenus(0);
 }
 
 void CameraMovementForPhone::MovePaused(Vec2 point) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "input/camera/camera_movement_for_phone.h"
+#include "core/editing/object_group.h"
 
 namespace kavit {
 namespace {
@@ -58,7 +59,11 @@ void CameraMovementForPhone::SelectZoneOpen(Vec2 screenPoint) {
 void CameraMovementForPhone::DrawSelectZone(Vec2 screenPoint) {
   Cover(*capturedSelectZone, Rect::Between(capturedSelectZonePos, screenPoint));
   Select(Rect::Between(WorldPoint(capturedSelectZonePos), WorldPoint(screenPoint)));
-  for (Object* object : selectedObjects) SetHighlightAlpha(*object, kSelectedAlpha);
+  HighlightSelected();
+}
+
+void CameraMovementForPhone::HighlightSelected() {
+  for (Object* object : Existing(selectedObjects)) SetHighlightAlpha(*object, kSelectedAlpha);
 }
 
 void CameraMovementForPhone::CollectObjectsForAutoSave() { Select(std::nullopt); }
@@ -81,20 +86,12 @@ void CameraMovementForPhone::CleanSelected() {
 
 void CameraMovementForPhone::GatherSelection(Vec2 pivot) {
   if (thisSelectContainer || !Contains(selectedObjects, ObjectsHelper::GetActualMainGO(GOtarget))) return;
-
-  Object& container = CurrentScene().Create("SelectedContainer");
-  container.tag = tag::kContainer;
-  container.SetPosition(pivot);
-  for (Object* object : selectedObjects)
-    if (object && !object->IsWithin(container)) object->Root().SetParent(&container);
-  GOtarget = thisSelectContainer = container;
+  GOtarget = thisSelectContainer = GatherGroup(Existing(selectedObjects), pivot);
 }
 
 void CameraMovementForPhone::DissolveContainer() {
   if (!thisSelectContainer) return;
-  const std::vector<Object*> roots = thisSelectContainer->Children();
-  for (Object* root : roots) root->SetParent(nullptr);
-  thisSelectContainer->Destroy();
+  DissolveGroup(*thisSelectContainer);
   thisSelectContainer = nullptr;
 }
 

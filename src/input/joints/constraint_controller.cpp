@@ -8,7 +8,6 @@
 #include "core/objects_helper.h"
 #include "core/tags.h"
 #include "engine/log.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -21,6 +20,7 @@
 #include "input/joints/views/line_views.h"
 #include "input/picking.h"
 #include "input/rotate_object.h"
+#include "core/editing/object_puff.h"
 
 namespace kavit {
 namespace {
@@ -57,16 +57,6 @@ void ActivateByToolButton(Object& target) {
   } else {
     target.Send(&IActive::Active);
   }
-}
-
-void Dissolve(const Template& effect, const Object& object) {
-  Object& puff =
-      Instantiate(effect, {.position = object.Position(), .angle = object.Angle(), .scale = object.WorldScale()});
-  const SpriteRenderer* look = object.Get<SpriteRenderer>();
-  if (!look || !look->sprite) look = object.Root().Get<SpriteRenderer>();
-  ParticleSystem& particles = puff.Require<ParticleSystem>();
-  if (look) particles.settings.shape.sprite = look->sprite;
-  particles.Play();
 }
 
 }  // namespace
@@ -190,9 +180,9 @@ void ConstraintController::Join(Object& first, Object* second, Vec2 worldPoint) 
 void ConstraintController::Delete(Object& object) const {
   Object& root = object.Root();
   if (root.tag == tag::kEasterEgg) return;
-  Dissolve(*DeleteEffect, object);
-  if (object.tag == tag::kConstraint) return object.Destroy();
-  ObjectsHelper::Remove(root);
+  Object* doomed = object.tag == tag::kConstraint ? &object : &root;
+  PlayPuffOverAll(*DeleteEffect, {&doomed, 1});
+  ObjectsHelper::Remove(*doomed);
 }
 
 void ConstraintController::GiveRotationBall(Object& object) {

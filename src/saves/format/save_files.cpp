@@ -15,6 +15,7 @@ constexpr int kLargestIconSide = 512;
 constexpr float kIconPixelsPerUnit = 100;
 /// Room for the heading of any save that the game writes, even if its icon does not compress at all.
 constexpr size_t kHeadingSize = 80 * 1024;
+constexpr size_t kEndingSize = 128;
 
 SaveObjectDataContainer Parse(std::string_view text) {
   auto save = ReadRecord<SaveObjectDataContainer>(text);
@@ -24,13 +25,21 @@ SaveObjectDataContainer Parse(std::string_view text) {
   return save;
 }
 
-std::string ReadStart(const Path& file, size_t size) {
-  if (!FileExists(file)) return {};
-  std::string text(size, '\0');
+/// Up to `size` bytes, from the start of the file or before its end.
+std::string ReadEdge(const Path& file, size_t size, bool atEnd) {
+  std::error_code error;
+  const size_t whole = std::filesystem::file_size(file, error);
+  if (error) return {};
+  std::string text(std::min(size, whole), '\0');
   std::ifstream stream(file, std::ios::binary);
-  stream.read(text.data(), std::ssize(text));
+  stream.seekg(atEnd ? whole - text.size() : 0).read(text.data(), std::ssize(text));
   text.resize(stream.gcount());
   return text;
+}
+
+bool EndsAsWritten(const Path& file) {
+  const std::string end = ReadEdge(file, kEndingSize, true);
+  return end.ends_with("}}") && end.find(R"("averagePosition":)") != end.npos;
 }
 
 }  // namespace
@@ -45,10 +54,11 @@ SaveObjectDataContainer ReadSave(const Path& file) { return Parse(ReadTextFile(f
 
 SaveObjectDataContainer ReadSaveHeading(const Path& file) {
   // The game writes the things after the heading, so the text up to them is a small save of its own.
-  const std::string start = ReadStart(file, kHeadingSize);
+  const std::string start = ReadEdge(file, kHeadingSize, false);
   const size_t things = start.find(R"(,"saveObjectContainers":)");
   const bool inGameOrder = start.starts_with(R"({"icon":)") && start.find(R"("iconSize":)") < things;
-  return inGameOrder && things != start.npos ? Parse(start.substr(0, things) + '}') : ReadSave(file);
+  if (!inGameOrder || things == start.npos || !EndsAsWritten(file)) return ReadSave(file);
+  return Parse(start.substr(0, things) + '}');
 }
 
 void WriteSave(std::string_view name, const SaveObjectDataContainer& save) {

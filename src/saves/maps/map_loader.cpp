@@ -12,11 +12,22 @@
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/maps/level_background_controller.h"
 #include "ui/motion/gradient_menu.h"
+#include "saves/scene/save_system.h"
+#include "saves/format/save_files.h"
+#include "core/spawn/self_destroy_on_enable.h"
 
 namespace kavit {
 namespace {
 
 constexpr int kFramesBeforeGravity = 3;
+
+void LoadAutoSave() {
+  const std::string fileName = SaveFileName(kAutoSaveName);
+  Object* group = SaveSystem::IsSaveExists(fileName) ? GlobalSetting::Instance().saveSystem->Load(fileName) : nullptr;
+  if (!group) return;
+  StatisticManagerController::SendEventWithParam("ObjectSpawned", group->name);
+  ReleaseLoadedGroup(*group);
+}
 
 }  // namespace
 
@@ -43,8 +54,7 @@ void MapLoader::OnCreate() {
 
 void MapLoader::OnStart() {
   SetLevelBackground();
-  // TODO(saves): with isAutoSaveScene, load "AutoSave.kavsave", move it to its averagePosition, report
-  // "ObjectSpawned" and call ReleaseLoadedGroup.
+  if (ScenesTransitionVariables::Instance().isAutoSaveScene) LoadAutoSave();
   ShowEarnedAchievements();
 }
 

@@ -46,6 +46,7 @@ void SaveFileNameApply::OnStart() {
 }
 
 void SaveFileNameApply::ApplySave() {
+  if (Destroyed()) return;
   GlobalSetting& global = GlobalSetting::Instance();
   if (ReadsAsCopy(text->text)) CountAchievement("achievement9");
   global.saveName = text->text;
@@ -54,6 +55,7 @@ void SaveFileNameApply::ApplySave() {
     return;
   }
   global.logger->Log("Saved as " + global.saveName);
+  if (onSaved) onSaved();
   Owner().Destroy();
 }
 

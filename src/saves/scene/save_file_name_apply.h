@@ -13,6 +13,7 @@ class SaveFileNameApply final : public Component {
  public:
   Ref<TextField> text;
   Ref<Object> target;  ///< What is saved while nothing is selected.
+  std::function<void()> onSaved;
 
   /// Saves and closes the dialog; if that fails, the dialog stays for another try.
   void ApplySave();

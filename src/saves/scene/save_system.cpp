@@ -12,6 +12,7 @@
 #include "saves/scene/save_reader.h"
 #include "saves/scene/save_writer.h"
 #include "ui/log/logger.h"
+#include "saves/maps/level.h"
 
 namespace kavit {
 namespace {
@@ -78,7 +79,7 @@ bool SaveSystem::Write(const std::vector<Object*>& objects, std::string_view nam
     save.icon = TakeSaveIcon(*GlobalSetting::Instance().saveCamera, things, kIconSide);
     save.iconSize = Vec2(kIconSide);
     save.versionId = version;
-    // TODO(maps): save.mapName = ScenesTransitionVariables' mapName.
+    save.mapName = ScenesTransitionVariables::Instance().mapName;
     WriteSave(name, save);
     AddSaveToSpawnMenu(save, name);
     return true;

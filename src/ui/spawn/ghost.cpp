@@ -9,6 +9,8 @@
 #include "engine/scene/template.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/spawn/thing_look.h"
+#include "saves/scene/save_system.h"
+#include "core/spawn/self_destroy_on_enable.h"
 
 namespace kavit {
 
@@ -18,15 +20,23 @@ constexpr float kGhostAlpha = 0.5f;
 
 Vec2 ToWorld(Vec2 screenPoint) { return GlobalSetting::Instance().mainCamera->ScreenToWorld(screenPoint); }
 
+Object* LoadPreview(const std::string& fileName) {
+  if (!SaveSystem::IsSaveExists(fileName)) return nullptr;
+  return GlobalSetting::Instance().saveSystem->Load(fileName, {.position = Vec2(0), .isPreview = true});
+}
+
 }  // namespace
 
 void Ghost::LateUpdate() { Owner().SetPosition(ToWorld(screenPoint)); }
 
 void GhostRenderer::OnDrag(Vec2 screenPoint) {
   EndDrag();
-  if (root) CreateGhost(Prototype(*root));
-  // TODO(saves): else, if the file `path` exists, load it as an unmirrored preview, CreateGhost of it, and SelfDestroy
-  // it.
+  if (root) {
+    CreateGhost(Prototype(*root));
+  } else if (Object* preview = LoadPreview(path)) {
+    CreateGhost(*preview);
+    preview->Require<SelfDestroyOnEnable>().SelfDestroy();
+  }
   MoveTo(screenPoint);
 }
 

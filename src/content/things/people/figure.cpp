@@ -23,6 +23,7 @@
 #include "people/person_parts.h"
 #include "people/pixel.h"
 #include "props/water/splash.h"
+#include "core/spawn/object_catalogue.h"
 
 namespace kavit {
 namespace {
@@ -176,6 +177,7 @@ Object& BuildFigure(Scene& scene, const FigureKind& kind) {
   root.Add<RagdollCollisions>();
   root.Add<HumanRandomizer>();
   root.Add<HumanObjectActionHelper>().head = head;
+  root.Add<SaveData>();
 
   for (HumanController* part : parts) {
     part->headScript = head;

@@ -1,0 +1,114 @@
+#include "content/screens/context_menu_screen.h"
+
+#include "content/effects/puffs.h"
+#include "content/screens/editing_panels.h"
+#include "content/screens/machine_dialogs.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/text/text.h"
+#include "engine/widgets/ui.h"
+#include "ui/context_menu/context_menu.h"
+#include "ui/context_menu/machine_actions.h"
+#include "ui/context_menu/object_actions.h"
+#include "ui/context_menu/person_actions.h"
+#include "core/tags.h"
+
+namespace kavit {
+namespace {
+
+using namespace ui;
+using namespace menu_action;
+
+constexpr float kWidth = 568, kTallestList = 580, kRowHeight = 56;
+
+/// An action with the effects or the panel that it shows.
+template <class Function, class... Templates>
+auto With(Function action, const Templates&... templates) {
+  return [action, &templates...](ContextMenu& menu) { action(menu, templates...); };
+}
+
+/// It already works while the menu is still growing.
+MenuButton AtOnce(MenuButton entry) {
+  entry.waitsForOpening = false;
+  return entry;
+}
+
+MenuButton Unreported(MenuButton entry) {
+  entry.isReported = false;
+  return entry;
+}
+
+MenuButton StaysOpen(MenuButton entry) {
+  entry.closesMenu = false;
+  return entry;
+}
+
+// clang-format off
+/// Every action, in the order shown. Each row gives its name, icon, label and action; then, where needed, which targets
+/// have it, and the state in which it shows its second label.
+std::vector<MenuButton> Entries() {
+  return {
+      // TODO(lights): "ChangeColor" for TargetHas<IColorChangeable>: ShowColorPicker; not reported, and does not wait.
+
+      // TODO(machines): "VPEditor" for TargetHas<VPChip>: OpenVPEditor.
+
+      AtOnce({"MechanicEditor", "tune", "Parameters", With(OpenMechanicDataEditor, kMachineParameters), HasParameters}),
+
+      // TODO(vehicles): "Drive" and "ReleasePassengers" for TargetHas<BaseVehicleController>; neither is reported.
+
+      {"Delete", "delete", "Delete", With(Remove, kDeleteEffect)},
+      {"Activate", "power_settings_new", "Activate", Active, CanBeActivated},
+      // TODO(firearms): "ActivationToggle" for a weapon that CanBeActivated.
+      {"Freeze", "ac_unit", "Freeze", With(Freeze, kFreezeEffect, kUnfreezeEffect), {}, FreezeCheck, "Unfreeze"},
+      {"Gravity", "cloud_queue", "Gravity on", With(Gravity, kGravityOn, kGravityOff), {}, GravityCheck, "Gravity off"},
+      {"Copy", "content_copy", "Copy", Copy},
+      StaysOpen(AtOnce({"Save", "save", "Save", With(SaveContext, kSaveDialog)})),
+      {"NoCollide", "blur_on", "Collision off", NoCollide, {}, NoCollideCheck, "Collision on"},
+      {"Parent", "attach_file", "Attach", Parent, {}, ParentCheck, "Detach"},
+      {"Follow", "videocam", "Follow", Follow, {}, FollowCheck, "Unfollow"},
+      AtOnce({"SetLayer", "layers", "Layer", With(OpenLayerEditor, kLayersEditor)}),
+      AtOnce({"SetTransform", "open_with", "Transform", With(SetTransform, kTransformEditor)}),
+      {"Resize", "photo_size_select_small", "Resize", With(Resize, kResizeCross), IsUnseated, ResizeCheck, "Stop resizing"},
+      {"Flip", "flip", "Flip", Mirror, IsUnseated},
+      {"Ignite", "whatshot", "Ignite", Ignite, CanBurn, IgniteCheck, "Extinguish"},
+
+      AtOnce({"Kill", "heart_broken", "Kill", Kill, IsFreePerson}),
+      {"Sit", "event_seat", "Sit", Sit, IsFreePerson},
+      {"Walk", "directions_walk", "Walk", Walk, IsFreePerson},
+      Unreported({"StopAnimations", "accessibility", "Stand", StopAnimations, IsFreePerson}),
+      // TODO(gear): "TakeOff" for a target that is worn or wears something.
+
+      // TODO(machines): "EngageBreaks" and "ReverseEngine" where a MotorWheel is below the target's root.
+
+      // TODO(bombs): "Breakable" for TargetHas<BreakableBase>.
+  };
+}
+
+Widget EntryButton(const MenuButton& entry, const std::string& text, Action onClick) {
+  const Widget button = ListButton(text, std::move(onClick)).Name(entry.name).FontSize(24).MinHeight(kRowHeight).Gap(12)
+      .WithIcon(entry.icon).Tint(theme::kCard);
+  return entry.name == "Delete" ? button.Ink(theme::kDanger) : button;
+}
+
+}  // namespace
+
+const Template kContextMenu{"Context menu", [](Scene& scene) -> Object& {
+  Object& root = scene.Create();
+  auto& menu = root.Add<ContextMenu>();
+  Ref<Object> list;
+  Panel({
+      Row({
+          Label().Bold().Grow().Into(menu.title),
+          IconButton("close", "Close", [&menu] { menu.Close(); }).Flat().Size(kRowHeight, kRowHeight).Shortcut(Key::Escape),
+      }).Padding({theme::kGap, 0, 0, 0}),
+      Scroll(Grid(2).Gap(4).Into(list)).MaxHeight(kTallestList),
+  }).Padding(12).Gap(4).Width(kWidth).Dock(Side::Center).Tag(std::string(tag::kContextMenu)).BuildOn(root);
+
+  menu.buttons = Entries();
+  menu.addButton = [list](const MenuButton& entry, const std::string& text, Action onClick) {
+    Build(*list, EntryButton(entry, text, std::move(onClick)));
+  };
+  return root;
+}};
+// clang-format on
+
+}  // namespace kavit

@@ -1,0 +1,125 @@
+#include "ui/context_menu/context_menu.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/body/properties.h"
+#include "core/editing/object_group.h"
+#include "core/global_setting.h"
+#include "core/objects_helper.h"
+#include "core/tags.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "engine/widgets/layout/rect_transform.h"
+#include "engine/widgets/text/text.h"
+#include "engine/widgets/theme.h"
+#include "input/camera/camera_movement_for_phone.h"
+#include "input/picking.h"
+#include "online/analytics/statistic_manager_controller.h"
+
+namespace kavit {
+namespace {
+
+constexpr float kFollowDrift = 1;  ///< How far a camera that follows something may move in a frame.
+constexpr float kBesideFinger = 48;
+constexpr float kUnseenScale = 0.01f;
+
+/// Its rows may come a frame late, and the window may be resized.
+class KeptOnScreen final : public Component {
+  void LateUpdate() override { Owner().Require<RectTransform>().KeepInsideParent(theme::kMargin); }
+};
+
+/// With the middle of its left edge at that point.
+void PlaceAt(Object& panel, Vec2 screenPoint) {
+  auto& frame = panel.Require<RectTransform>();
+  frame.pivot = {0, 0.5f};
+  frame.SetScreenPosition(screenPoint);
+  panel.Add<KeptOnScreen>();
+}
+
+bool WorldWasPressed() {
+  return std::ranges::any_of(Service<Input>().Touches(), [](const Touch& touch) {
+    return touch.phase == TouchPhase::Began && !IsPointerOverUIObject(touch.position);
+  });
+}
+
+const Camera& MainCamera() { return *GlobalSetting::Instance().mainCamera; }
+
+}  // namespace
+
+void ContextMenu::Open(Object& tapped, Object* under, Vec2 screenPoint) {
+  trg = ObjectsHelper::GetActualMainGO(&tapped);
+  origin = under;
+  properties = tapped.Get<Properties>();
+  worldPoint = MainCamera().ScreenToWorld(screenPoint);
+  lastCamPos = MainCamera().Owner().Position();
+  lastShakeInt = CameraMovementForPhone::Instance().shakeIntensity;
+
+  const size_t count = TargetWithItsSelection().size();
+  title->text = count > 1 ? std::to_string(count) + " selected" : trg->Root().name;
+  for (const MenuButton& entry : buttons) {
+    if (entry.appliesTo && !entry.appliesTo(*this)) continue;
+    const bool isOn = entry.checkFunc && entry.checkFunc(*this);
+    addButton(entry, isOn ? entry.textOn : entry.textOff, [this, &entry] { Run(entry); });
+  }
+
+  PlaceAt(Owner(), screenPoint);
+  Owner().Require<RectTransform>().anchoredPosition.x += kBesideFinger;
+  Owner().SetLocalScale(Vec2(kUnseenScale));
+  ScaleTo(1);
+  if (trg->tag == tag::kEasterEgg) Close();
+}
+
+void ContextMenu::Close() {
+  if (!std::exchange(isClosing, true)) ScaleTo(kUnseenScale, [this] { Owner().Destroy(); });
+}
+
+void ContextMenu::ScaleTo(float scale, std::function<void()> onDone) {
+  animation.Cancel();
+  animation = Tween(
+      {.seconds = lerpTime, .ease = Ease::Smooth, .time = TimeBase::Real, .onDone = std::move(onDone)},
+      [this, from = Owner().LocalScale().x, scale](float t) { Owner().SetLocalScale(Vec2(Lerp(from, scale, t))); });
+}
+
+void ContextMenu::Update() {
+  if (CameraHasMoved() || !trg || (!IsMoving() && WorldWasPressed())) Close();
+}
+
+bool ContextMenu::CameraHasMoved() {
+  const auto& touch = CameraMovementForPhone::Instance();
+  const Vec2 position = MainCamera().Owner().Position();
+  const float moved = Distance(std::exchange(lastCamPos, position), position);
+  const bool wasShaking = std::exchange(lastShakeInt, touch.shakeIntensity) != 0;
+  return !wasShaking && touch.shakeIntensity == 0 && moved > (touch.follow ? kFollowDrift : 0);
+}
+
+void ContextMenu::Run(const MenuButton& entry) {
+  if (isClosing || (IsMoving() && entry.waitsForOpening)) return;
+  if (!trg || trg->Destroyed()) return Close();
+  entry.func(*this);
+  if (entry.isReported) StatisticManagerController::SendEventWithTwinParams("ContextMenu", entry.name, trg->name);
+  if (entry.closesMenu) Close();
+}
+
+std::vector<Object*> ContextMenu::Selection() { return Existing(CameraMovementForPhone::Instance().selectedObjects); }
+
+bool ContextMenu::TargetIsSelected() const { return Contains(Selection(), trg.Ptr()); }
+
+std::vector<Object*> ContextMenu::TargetWithItsSelection() const {
+  return TargetIsSelected() ? Selection() : std::vector{trg.Ptr()};
+}
+
+std::vector<Object*> ContextMenu::SelectionOrTarget() const {
+  std::vector<Object*> objects = Selection();
+  if (objects.empty()) objects.push_back(trg);
+  return objects;
+}
+
+Object& ContextMenu::OpenPanel(const Template& panel) const {
+  Object& opened = Instantiate(panel, {.parent = Owner().Parent()});
+  PlaceAt(opened, Owner().Require<RectTransform>().ScreenPosition());
+  return opened;
+}
+
+}  // namespace kavit
