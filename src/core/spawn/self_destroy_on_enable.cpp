@@ -8,7 +8,7 @@ namespace kavit {
 
 void SelfDestroyOnEnable::SelfDestroy() {
   if (!mustBeDestroyed)
-    for (Object* child : std::vector(Owner().Children())) child->SetParent(nullptr);
+    while (Object* child = Owner().Child(0)) child->SetParent(nullptr);
   for (Object* object : removeObjects)
     if (object) object->Destroy();
   Owner().Destroy();
@@ -16,8 +16,9 @@ void SelfDestroyOnEnable::SelfDestroy() {
 
 void ReleaseLoadedGroup(Object& container) {
   ResizePropertiesColliders(container);
-  const std::vector<Object*>& things = container.Children();
-  GlobalSetting::Instance().undoBehaviour->AddElement(std::vector<Ref<Object>>(things.begin(), things.end()));
+  std::vector<Ref<Object>> things;
+  container.ForEachInChildren<Properties>([&](Properties& thing) { things.push_back(thing.Owner()); });
+  GlobalSetting::Instance().undoBehaviour->AddElement(std::move(things));
   container.Require<SelfDestroyOnEnable>().SelfDestroy();
 }
 

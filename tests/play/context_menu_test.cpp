@@ -1,0 +1,274 @@
+#include "ui/context_menu/context_menu.h"
+
+#include "core/body/body_components.h"
+#include "core/interfaces.h"
+#include "core/layers.h"
+#include "core/tags.h"
+#include "core/undo_behaviour.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/joints.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/layout/rect_transform.h"
+#include "input/joints/views/joint_handles.h"
+#include "machines/wiring/mechanic.h"
+#include "people/animation_controller.h"
+#include "people/human_controller.h"
+#include "play/editing.h"
+
+namespace kavit {
+namespace {
+
+using namespace testing;
+
+struct RemovalCounter final : Component, IObjectActionListner {
+  explicit RemovalCounter(int& count) : count(count) {}
+  void OnObjectAction(ObjectAction action) override { count += action == ObjectAction::Remove; }
+
+  int& count;
+};
+
+class Menus : public Editing {
+ protected:
+  static size_t OpenMenus() { return CurrentScene().FindAll<ContextMenu>().size(); }
+
+  Thing crate = player.Spawn("Crate", {10, 3});
+  Thing brick = player.Spawn("Brick", {8, 3});
+};
+
+TEST_F(Menus, OffersWhatFitsTheTargetAndStaysOnTheScreen) {
+  const Thing person = player.Spawn("Human", {18, 7}), thruster = player.Spawn("Thruster", {7, 5});
+  player.Menu(crate);
+  EXPECT_FALSE(player.CanTap("Kill") || player.CanTap("Parameters"));
+  player.Menu(thruster);
+  EXPECT_TRUE(player.CanTap("Parameters"));
+  player.Look({10, 3}, 5);
+  player.Menu(person.Part("LowerBody"));
+  player.Wait(0.3s);
+  EXPECT_TRUE(player.CanTap("Kill"));
+  ASSERT_EQ(OpenMenus(), 1u);
+  const Rect area = CurrentScene().FindFirst<ContextMenu>()->Get<RectTransform>()->ScreenRect();
+  EXPECT_TRUE(area.min.y >= 0 && area.max.x <= 1920 && area.max.y <= 1080);
+}
+
+TEST_F(Menus, Closes) {
+  const std::function<void()> causes[] = {
+      [&] { player.Key("Esc"); },
+      [&] { player.TapAt({7, 6}); },
+      [&] { player.Drag(brick, {8, 4}); },
+      [&] { player.Look({10.1f, 3}, 5); },
+      [&] { crate->Destroy(); },
+  };
+  for (const auto& cause : causes) {
+    player.MouseMove(player.ToScreen(crate));
+    player.MouseDown(MouseButton::Right);
+    player.MouseUp(MouseButton::Right);
+    player.Wait(0.5s);
+    ASSERT_EQ(OpenMenus(), 1u);
+    cause();
+    player.Wait(0.3s);
+    EXPECT_EQ(OpenMenus(), 0u);
+  }
+}
+
+TEST_F(Menus, SwitchesActOnTheSelectionByTheStateOfTheTarget) {
+  const struct {
+    const char *there, *back;
+    bool (*holds)(const Properties&);
+  } switches[] = {
+      {"Freeze", "Unfreeze", [](const Properties& p) { return p.rb->IsStatic(); }},
+      {"Gravity off", "Gravity on", [](const Properties& p) { return p.rb->GravityScale() == 0; }},
+      {"Collision off", "Collision on", [](const Properties& p) { return p.Owner().Layer() != p.layer; }},
+      {"Ignite", "Extinguish", [](const Properties& p) { return p.isOnFire; }},
+  };
+  const Thing plank = player.Spawn("Plank", {8, 5});
+  for (const auto& [there, back, holds] : switches) {
+    SCOPED_TRACE(there);
+    const auto state = [&, holds = holds] { return std::pair(holds(crate.Get<Properties>()), holds(plank.Get<Properties>())); };
+    Select({plank});
+    Do(there, crate);
+    EXPECT_EQ(state(), std::pair(true, false));
+    Select({crate, plank});
+    Do(there, plank);
+    EXPECT_EQ(state(), std::pair(true, true));
+    Do(back, crate);
+    EXPECT_EQ(state(), std::pair(false, false));
+  }
+}
+
+TEST_F(Menus, AttachesTheSelectionAndDetachesWhatIsUnderTheFinger) {
+  const Thing thruster = player.Spawn("Thruster", {8, 5});
+  const float mass = brick.Get<Body>().Mass();
+  Select({crate, brick, brick, thruster});
+  Do("Attach", crate);
+  EXPECT_EQ(brick->Parent(), &*crate);
+  EXPECT_FALSE(brick->Get<Body>() || crate->Parent() || thruster->Parent());
+
+  Select({});
+  Do("Detach", brick->Position());
+  EXPECT_FALSE(brick->Parent() || brick->Get<RigidBodyData>());
+  EXPECT_FLOAT_EQ(brick.Get<Body>().Mass(), mass);
+  RunFor(1.5s);
+  EXPECT_LT(brick.Position().y, 0.5f);
+}
+
+TEST_F(Menus, DeletesAJointAPersonOrTheSelectionAndTellsOnlyThose) {
+  const Thing person = player.Spawn("Human", {14, 1.2f});
+  int told = 0, crateTold = 0;
+  person.Child("FootFront")->Add<RemovalCounter>(told);
+  brick->Add<RemovalCounter>(told);
+  crate->Add<RemovalCounter>(crateTold);
+
+  Do("Delete", person.Part("UpperBody"));
+  EXPECT_FALSE(person.Exists());
+  EXPECT_TRUE(CurrentScene().Find("DeleteEffect"));
+  Select({brick});
+  Do("Delete", crate);
+  EXPECT_FALSE(brick.Exists());
+  EXPECT_EQ(told, 2);
+
+  Join("Rope", crate, {10, 6});
+  Do("Delete", *crate.Get<JointHandle>().coll);
+  EXPECT_FALSE(crate->Get<DistanceJoint>());
+  EXPECT_EQ(crateTold, 0);
+  player.Wait(1s);
+  EXPECT_FALSE(CurrentScene().Find("DeleteEffect"));
+}
+
+TEST_F(Menus, FlipsAGroupAboutTheFingerAndAPersonWithWhatIsHeld) {
+  Select({crate, brick});
+  Do("Flip", crate);
+  EXPECT_THAT(brick.Position(), IsNear(12, 3, 0.02f));
+  EXPECT_TRUE(brick->Facing() < 0 && !brick->Parent());
+
+  Select({});
+  const Thing person = player.Spawn("Human", {15, 1.2f}), book = player.Spawn("Book", {15.6f, 1});
+  person.Part("ForearmFront").TakeObject(*book);
+  Do("Flip", person.Part("UpperBody"));
+  EXPECT_TRUE(book.Position().x < 14.7f && !book->Parent());
+  EXPECT_LT(person.Child("FootBack")->Facing(), 0);
+}
+
+TEST_F(Menus, OrdersPeopleActivatesAndFollows) {
+  const Thing person = player.Spawn("Human", {14, 1.2f}), thruster = player.Spawn("Thruster", {8, 5});
+  Do("Activate", thruster);
+  EXPECT_TRUE(thruster.Get<Mechanic>().IsOn());
+
+  Select({crate, person.Child("FootBack")});
+  for (const auto& [label, order] : {std::pair{"Sit", 1}, {"Walk", 2}, {"Stand", 0}}) {
+    Do(label, person.Part("UpperBody"));
+    EXPECT_EQ(person.Get<AnimationController>().animationIndex, order);
+  }
+  Do("Kill", person.Part("UpperBody"));
+  EXPECT_EQ(person.Part("Head").health, 0);
+
+  Do("Follow", brick);
+  EXPECT_EQ(CameraMovementForPhone::Instance().followGO, &*brick);
+  player.Wait(2s);
+  Do("Follow", brick);
+  EXPECT_FALSE(CameraMovementForPhone::Instance().follow);
+}
+
+class Editors : public Menus {
+ protected:
+  /// By canvas units, which are pixels here.
+  void DragKnob(std::string_view name, Vec2 by) {
+    const std::vector<VisibleControl> controls = player.Controls();
+    const auto knob = std::ranges::find(controls, name, &VisibleControl::name);
+    ASSERT_NE(knob, controls.end());
+    player.MouseMove(knob->area.Center());
+    player.MouseDown(MouseButton::Left);
+    for (const float share : {0.5f, 1.0f}) player.MouseMove(knob->area.Center() + by * share);
+    player.MouseUp(MouseButton::Left);
+    player.Wait(0.3s);
+  }
+  void Enter(std::string_view field, std::string_view text) {
+    player.Tap(field);
+    player.Type(text);
+  }
+};
+
+TEST_F(Editors, TheCrossStretchesWithinLimitsAndKeepsAMirror) {
+  const float mass = crate.Get<Body>().Mass();
+  Do("Flip", crate);
+  Do("Resize", crate);
+  DragKnob("Stretch height", {0, 70});
+  EXPECT_THAT(crate->LocalScale(), IsNear(-1, 4.5f, 0.06f));
+  EXPECT_NEAR(crate.Get<Body>().Mass(), 4.5f * mass, 0.1f * mass);
+  DragKnob("Stretch width", {-400, 0});
+  EXPECT_THAT(crate->LocalScale(), IsNear(-0.1f, 4.5f, 0.06f));
+  Do("Stop resizing", crate);
+  EXPECT_FALSE(player.CanTap("Stretch both"));
+
+  const Thing ball = player.Spawn("Crate", {12, 3});
+  Select({brick, ball});
+  Do("Resize", brick);
+  DragKnob("Stretch both", {60, 60});
+  EXPECT_THAT(brick->LocalScale(), IsNear(2, 2, 0.05f));
+  EXPECT_THAT(ball.Position(), IsNear(14, 3, 0.1f));
+  EXPECT_FALSE(ball->Parent());
+  RemoveThings();
+  player.Wait(0.3s);
+  EXPECT_FALSE(GlobalSetting::Instance().resizer);
+}
+
+TEST_F(Editors, TypedValuesAreLimitedAndTheFirstBadOneStops) {
+  Do("Transform", crate);
+  Enter("Position x", "1000");
+  Enter("Position y", "-5");
+  Enter("Scale x", "-1e30");
+  Enter("Scale y", "0");
+  Enter("Angle", "inf");
+  player.Tap("Apply");
+  EXPECT_THAT(crate.Position(), IsNear(CameraMovementForPhone::Instance().maxPos.x + 1, -1, 1e-3f));
+  EXPECT_EQ(crate->LocalScale(), Vec2(-100, 0.01f));
+  EXPECT_EQ(crate->Angle(), 0);
+  Enter("Angle", "45");
+  player.Tap("Apply");
+  EXPECT_NEAR(crate->Angle(), 45, 1e-3);
+  crate->Destroy();
+  player.Frames(3);
+  EXPECT_FALSE(player.CanTap("Apply"));
+}
+
+TEST_F(Editors, TheLayerMenuMovesTheSelection) {
+  Select({crate, brick});
+  Do("Layer", crate);
+  player.Tap("Behind");
+  EXPECT_EQ(brick.Get<SpriteRenderer>().sortingLayer, SortingLayer::BackGroundItem);
+  RemoveThings();
+  player.Frames(2);
+  EXPECT_FALSE(player.CanTap("Behind"));
+}
+
+TEST_F(Editors, ClearingTakesTwoPressesAndOnlyWhatWasAskedFor) {
+  const Thing dead = player.Spawn("Human", {14, 1.2f}), alive = player.Spawn("Human", {16, 1.2f});
+  dead.Part("Head").health = 0;
+  alive.Part("Head").health = 0.5f;
+  brick->tag = tag::kGib;
+  int told = 0;
+  for (const Thing& thing : {dead.Child("Head"), alive.Child("Head"), brick, crate}) thing->Add<RemovalCounter>(told);
+
+  player.Tap("Clear");
+  player.Tap("Clear everything");
+  player.Wait(1.5s);
+  player.Tap("Clear everything");
+  player.Wait(1.5s);
+  EXPECT_EQ(Things().size(), 4u);
+
+  const std::pair<const char*, Thing> steps[] = {
+      {"Clear corpses", dead}, {"Clear gibs", brick}, {"Clear living", alive}, {"Clear everything", crate}};
+  int cleared = 0;
+  for (const auto& [label, thing] : steps) {
+    player.Tap(label);
+    player.Tap(label);
+    EXPECT_FALSE(thing.Exists()) << label;
+    EXPECT_EQ(told, ++cleared) << label;
+  }
+  EXPECT_THAT(GlobalSetting::Instance().undoBehaviour->history, IsEmpty());
+  const Thing late = player.Spawn("Crate", {10, 1});
+  RunFor(1s);
+  EXPECT_GT(late.Position().y, 0) << "the floor stays";
+}
+
+}  // namespace
+}  // namespace kavit
