@@ -15,6 +15,7 @@
 #include "content/things/wet_things.h"
 #include "ui/spawn/spawn_buttons_list.h"
 #include "saves/format/save_files.h"
+#include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
 namespace {

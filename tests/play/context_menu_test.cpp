@@ -52,11 +52,8 @@ TEST_F(Menus, OffersWhatFitsTheTargetAndStaysOnTheScreen) {
 
 TEST_F(Menus, Closes) {
   const std::function<void()> causes[] = {
-      [&] { player.Key("Esc"); },
-      [&] { player.TapAt({7, 6}); },
-      [&] { player.Drag(brick, {8, 4}); },
-      [&] { player.Look({10.1f, 3}, 5); },
-      [&] { crate->Destroy(); },
+      [&] { player.Key("Esc"); },          [&] { player.TapAt({7, 6}); }, [&] { player.Drag(brick, {8, 4}); },
+      [&] { player.Look({10.1f, 3}, 5); }, [&] { crate->Destroy(); },
   };
   for (const auto& cause : causes) {
     player.MouseMove(player.ToScreen(crate));
@@ -83,7 +80,9 @@ TEST_F(Menus, SwitchesActOnTheSelectionByTheStateOfTheTarget) {
   const Thing plank = player.Spawn("Plank", {8, 5});
   for (const auto& [there, back, holds] : switches) {
     SCOPED_TRACE(there);
-    const auto state = [&, holds = holds] { return std::pair(holds(crate.Get<Properties>()), holds(plank.Get<Properties>())); };
+    const auto state = [&, holds = holds] {
+      return std::pair(holds(crate.Get<Properties>()), holds(plank.Get<Properties>()));
+    };
     Select({plank});
     Do(there, crate);
     EXPECT_EQ(state(), std::pair(true, false));

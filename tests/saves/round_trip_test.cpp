@@ -39,7 +39,8 @@ class Saving : public Editing {
   void BuildMobile() {
     using enum JointKind;
     float x = 20;
-    for (const JointKind kind : {Rope, BreakableRope, Rod, BreakableRod, Weld, BreakableWeld, Spring, Pin, BreakablePin, Elastic}) {
+    for (const JointKind kind :
+         {Rope, BreakableRope, Rod, BreakableRod, Weld, BreakableWeld, Spring, Pin, BreakablePin, Elastic}) {
       const Thing upper = Make("Crate", {x, 8}), lower = Make("Brick", {x, 7});
       upper->SetAngle(20);
       if (kind == Rod) upper->SetLocalScale({-1.2f, 1});
@@ -106,7 +107,8 @@ TEST_F(Saving, EveryCatalogueItemComesBackWithItsPartsAndIsCleared) {
   const auto describe = [] {
     std::multimap<std::string, Vec2> bodies;
     for (const Thing& thing : Things())
-      for (const Body* body : thing->GetAllInChildren<Body>()) bodies.emplace(body->Owner().name, body->Owner().Position());
+      for (const Body* body : thing->GetAllInChildren<Body>())
+        bodies.emplace(body->Owner().name, body->Owner().Position());
     return bodies;
   };
   for (const SpawnButtonList& tab : SpawnButtonsList::Instance().BuiltIn()) {
@@ -231,7 +233,8 @@ TEST_F(Saving, AFailedSaveIsShownAndLeavesTheOldFileAndTheSelection) {
   SaveAs("Mine", crate);
   const std::string old = ReadTextFile(FileOf("Mine"));
   Select({crate, brick});
-  for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+  for (const WriteStep step :
+       {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
     Service<DataFolder>().writeFault = [step](WriteStep now) { return now == step; };
     EXPECT_FALSE(Saves().Save("Mine"));
     EXPECT_EQ(ReadTextFile(FileOf("Mine")), old);

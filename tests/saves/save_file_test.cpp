@@ -47,7 +47,8 @@ TEST(SaveFormat, KeysKeepTheirNamesAndOrder) {
       {ToJson(MechanicData()), "activationInput floatParameters"},
       {ToJson(HingeJointSaveData()), "index limits useLimits"},
       {ToJson(DistJointSaveData()), "index dist"},
-      {ToJson(SavedConstraint()), "constraintId startPoint endPoint joint endObject mechCon distance startObjectId endObjectId"},
+      {ToJson(SavedConstraint()),
+       "constraintId startPoint endPoint joint endObject mechCon distance startObjectId endObjectId"},
       {ToJson(SavedConnection()), "inputID inputMechanic outputID outputMechanic"},
       {ToJson(CollisionIgnore()), "thisColliderIndex otherColliderIndex otherTransformIndex"},
       {ToJson(AdditionalSaveData()), "type fieldName fieldData"},
@@ -125,8 +126,9 @@ TEST_F(SaveFile, HandWrittenFilesOfEachVersionLoad) {
 }
 
 TEST_F(SaveFile, WhatIsNotMadeKeepsItsNumber) {
-  const std::vector<Thing> things = LoadText(2, {Record(99999, 0), Record(0, 0, R"(,"modedObjectId":"lost")"),
-                                                 Record(1, 0, Joint(4, 2, 3)), Record(1, 2, Joint(4, 3, 1)), Record(1, 4)});
+  const std::vector<Thing> things =
+      LoadText(2, {Record(99999, 0), Record(0, 0, R"(,"modedObjectId":"lost")"), Record(1, 0, Joint(4, 2, 3)),
+                   Record(1, 2, Joint(4, 3, 1)), Record(1, 4)});
   ASSERT_EQ(things.size(), 3u);
   EXPECT_EQ(things[0].Get<Properties>().constraints.at(0).endObject, &*things[1]);
   EXPECT_THAT(things[1].Get<Properties>().constraints, IsEmpty());

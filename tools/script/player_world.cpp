@@ -8,8 +8,8 @@
 #include "engine/widgets/widgets.h"
 #include "script/player.h"
 #include "script/session.h"
-#include "ui/spawn/spawn_buttons_list.h"
 #include "ui/context_menu/context_menu.h"
+#include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
 namespace {

@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/scenes/editing_rig.h"
 #include "content/scenes/input_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "content/screens/drive_panel_screen.h"
@@ -13,7 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "saves/maps/map_loader.h"
-#include "content/scenes/editing_rig.h"
 
 namespace kavit {
 namespace {

@@ -3,14 +3,16 @@
 #include "content/effects/puffs.h"
 #include "content/screens/editing_panels.h"
 #include "content/screens/machine_dialogs.h"
+#include "core/tags.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
+#include "machines/vehicles/base_vehicle_controller.h"
+#include "props/breakable/breakable_base.h"
 #include "ui/context_menu/context_menu.h"
 #include "ui/context_menu/machine_actions.h"
 #include "ui/context_menu/object_actions.h"
 #include "ui/context_menu/person_actions.h"
-#include "core/tags.h"
 
 namespace kavit {
 namespace {
@@ -53,11 +55,12 @@ std::vector<MenuButton> Entries() {
 
       AtOnce({"MechanicEditor", "tune", "Parameters", With(OpenMechanicDataEditor, kMachineParameters), HasParameters}),
 
-      // TODO(vehicles): "Drive" and "ReleasePassengers" for TargetHas<BaseVehicleController>; neither is reported.
+      Unreported(AtOnce({"Drive", "drive_eta", "Drive", Drive, TargetHas<BaseVehicleController>})),
+      Unreported(AtOnce({"ReleasePassengers", "logout", "Let people out", ReleasePassengers, TargetHas<BaseVehicleController>})),
 
       {"Delete", "delete", "Delete", With(Remove, kDeleteEffect)},
       {"Activate", "power_settings_new", "Activate", Active, CanBeActivated},
-      // TODO(firearms): "ActivationToggle" for a weapon that CanBeActivated.
+      {"ActivationToggle", "all_inclusive", "Keep firing", ActivationToggle, HasTrigger, ActivationToggleCheck, "Stop firing"},
       {"Freeze", "ac_unit", "Freeze", With(Freeze, kFreezeEffect, kUnfreezeEffect), {}, FreezeCheck, "Unfreeze"},
       {"Gravity", "cloud_queue", "Gravity on", With(Gravity, kGravityOn, kGravityOff), {}, GravityCheck, "Gravity off"},
       {"Copy", "content_copy", "Copy", Copy},
@@ -77,9 +80,10 @@ std::vector<MenuButton> Entries() {
       Unreported({"StopAnimations", "accessibility", "Stand", StopAnimations, IsFreePerson}),
       // TODO(gear): "TakeOff" for a target that is worn or wears something.
 
-      // TODO(machines): "EngageBreaks" and "ReverseEngine" where a MotorWheel is below the target's root.
+      {"EngageBreaks", "do_not_disturb_on", "Brake", EngageBreaks, HasMotorWheel, EngageBreaksCheck, "Release brake"},
+      {"ReverseEngine", "swap_horiz", "Reverse", ReverseEngine, HasMotorWheel},
 
-      // TODO(bombs): "Breakable" for TargetHas<BreakableBase>.
+      {"Breakable", "broken_image", "Breakable", menu_action::Breakable, TargetHas<BreakableBase>, BreakableCheck, "Unbreakable"},
   };
 }
 

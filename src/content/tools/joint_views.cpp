@@ -1,5 +1,6 @@
 #include "content/tools/joint_views.h"
 
+#include "content/effects/puffs.h"
 #include "content/screens/machine_dialogs.h"
 #include "core/layers.h"
 #include "core/tags.h"
@@ -16,7 +17,6 @@
 #include "input/joints/views/joint_handles.h"
 #include "input/joints/views/line_views.h"
 #include "input/rotate_object.h"
-#include "content/effects/puffs.h"
 
 namespace kavit {
 namespace {

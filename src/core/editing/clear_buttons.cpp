@@ -14,6 +14,7 @@
 #include "input/camera/camera_movement_for_phone.h"
 #include "online/achievements/achievement_counter.h"
 #include "people/human_controller.h"
+#include "props/decals/decal_manager.h"
 
 namespace kavit {
 namespace {
@@ -70,7 +71,7 @@ void ClearButtons::ClearEverything() {
   CountAchievement(kClearedNothing);
   const bool removedLoose = RemoveRoots(IsLoose);
   if (RemoveClearables() || removedLoose) ResetAchievementCount(kClearedNothing);
-  // TODO(props): global.decalManager->KillDecals().
+  global.decalManager->KillDecals();
 }
 
 void ClearButtons::ClearLiving() {

@@ -14,7 +14,6 @@ namespace {
 constexpr size_t kMostPuffs = 48;
 
 void PlayOne(const Template& effect, const Object& object, bool withSound) {
-  // TODO(vehicles): a DeformableSprite's sprite comes first.
   const auto* look = object.GetInChildren<SpriteRenderer>();
   const Object& place = look ? look->Owner() : object;
   Object& puff = Instantiate(

@@ -70,8 +70,9 @@ void SizerStretch::OnDrag(const PointerEvent& event) {
 }
 
 Vec2 SizerStretch::SizeByCorner(const PointerEvent& event) const {
-  const Vec2 drag = mainObjectRectTransform->ScreenPose().InverseTransformDirection(event.position - event.pressPosition) /
-                    mainObjectRectTransform->RootCanvas()->ScaleFactor();
+  const Vec2 drag =
+      mainObjectRectTransform->ScreenPose().InverseTransformDirection(event.position - event.pressPosition) /
+      mainObjectRectTransform->RootCanvas()->ScaleFactor();
   return startSize * (1 + ScaleChange((drag.x + drag.y) / 2 / kCornerSlowness) / startSize.x);
 }
 

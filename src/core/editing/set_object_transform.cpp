@@ -8,8 +8,8 @@
 #include "engine/math/number_text.h"
 #include "engine/widgets/controls/text_field.h"
 #include "input/camera/camera_movement_for_phone.h"
-#include "ui/log/logger.h"
 #include "people/human_controller.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 namespace {
@@ -52,7 +52,8 @@ void SetObjectTransform::UpdateTransform() {
 bool SetObjectTransform::ApplyFields() {
   const std::optional<Vec2> position = ParsePair(*xPosInputField, *yPosInputField);
   if (!position) return false;
-  trg->SetPosition(Rect{{0, 0}, CameraMovementForPhone::Instance().maxPos}.Grown(Vec2(kBeyondTheView)).Closest(*position));
+  trg->SetPosition(
+      Rect{{0, 0}, CameraMovementForPhone::Instance().maxPos}.Grown(Vec2(kBeyondTheView)).Closest(*position));
 
   const std::optional<Vec2> scale = ParsePair(*xScaleInputField, *yScaleInputField);
   if (!scale) return false;

@@ -10,14 +10,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "online/analytics/statistic_manager_controller.h"
+#include "saves/format/save_files.h"
+#include "saves/scene/save_system.h"
 #include "ui/log/logger.h"
 #include "ui/settings/settings_data.h"
 #include "ui/spawn/spawn_buttons_list.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/windows/open_confirmation.h"
 #include "ui/windows/window_manager.h"
-#include "saves/format/save_files.h"
-#include "saves/scene/save_system.h"
 
 namespace kavit {
 namespace {

@@ -1,6 +1,7 @@
 #include <unordered_set>
 
 #include "core/body/body_components.h"
+#include "core/editing/object_group.h"
 #include "core/objects_helper.h"
 #include "core/tags.h"
 #include "engine/physics/body.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "input/camera/camera_movement_for_phone.h"
-#include "core/editing/object_group.h"
 
 namespace kavit {
 namespace {

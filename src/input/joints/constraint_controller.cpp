@@ -2,6 +2,7 @@
 
 #include "core/body/body_components.h"
 #include "core/body/properties.h"
+#include "core/editing/object_puff.h"
 #include "core/global_setting.h"
 #include "core/interfaces.h"
 #include "core/messages.h"
@@ -20,7 +21,6 @@
 #include "input/joints/views/line_views.h"
 #include "input/picking.h"
 #include "input/rotate_object.h"
-#include "core/editing/object_puff.h"
 
 namespace kavit {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/global_setting.h"
 #include "core/prefs/player_model.h"
+#include "core/spawn/self_destroy_on_enable.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -10,11 +11,10 @@
 #include "input/camera/camera_movement_for_phone.h"
 #include "online/achievements/achievement_counter.h"
 #include "online/analytics/statistic_manager_controller.h"
-#include "saves/maps/level_background_controller.h"
-#include "ui/motion/gradient_menu.h"
-#include "saves/scene/save_system.h"
 #include "saves/format/save_files.h"
-#include "core/spawn/self_destroy_on_enable.h"
+#include "saves/maps/level_background_controller.h"
+#include "saves/scene/save_system.h"
+#include "ui/motion/gradient_menu.h"
 
 namespace kavit {
 namespace {

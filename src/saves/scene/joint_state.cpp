@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "input/joints/constraint_controller.h"
+#include "machines/simple/ranger.h"
 #include "machines/wiring/mechanic.h"
 #include "saves/scene/save_limits.h"
 #include "saves/scene/save_numbering.h"
@@ -72,7 +73,8 @@ void RecordIgnores(const Properties& properties, const SaveNumbering& numbering,
     const Object& other = pair.otherCollider->Owner();
     if (numbering.NumberOf(&other) == kNoObjectNumber) continue;
     record.collisionIgnores.push_back({IndexOf(properties.Owner().GetAll<Collider>(), pair.collider.Ptr()),
-                                       IndexOf(other.GetAll<Collider>(), pair.otherCollider.Ptr()), PathFromRoot(other)});
+                                       IndexOf(other.GetAll<Collider>(), pair.otherCollider.Ptr()),
+                                       PathFromRoot(other)});
   }
 }
 
@@ -89,8 +91,7 @@ std::shared_ptr<MechanicConnection> Connection(SavedConnection ids, const Object
   auto* sender = from.Get<Mechanic>();
   auto* receiver = to ? to->Get<Mechanic>() : nullptr;
   if (!sender || !receiver) return nullptr;
-  // TODO(machines): in these old files a wire from a Ranger carries its output 1.
-  if (version < kFirstVersionWithWireIds) ids = {};
+  if (version < kFirstVersionWithWireIds) ids = {.outputID = from.Get<Ranger>() ? 1 : 0};
   if (ids.inputID < 0 || ids.inputID >= std::ssize(receiver->inputData)) return nullptr;
   if (ids.outputID < 0 || ids.outputID >= std::ssize(sender->outputData)) return nullptr;
   return std::make_shared<MechanicConnection>(MechanicConnection{ids.inputID, receiver, ids.outputID, sender});
@@ -113,7 +114,8 @@ void RestoreOwnJoints(Properties& properties, const SaveObject& record) {
     hinge->SetUseLimits(saved.useLimits);
   }
   for (const DistJointSaveData& saved : record.distJoints)
-    if (auto* link = OwnJoint<DistanceJoint>(properties, saved.index)) link->SetDistance(Clamp(saved.dist, 0, kSaveReach));
+    if (auto* link = OwnJoint<DistanceJoint>(properties, saved.index))
+      link->SetDistance(Clamp(saved.dist, 0, kSaveReach));
   for (const int index : record.brokenJoints)
     if (auto* joint = OwnJoint<Joint>(properties, index)) joint->Remove();
 }

@@ -6,6 +6,8 @@
 #include "engine/physics/body.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/sprite_renderer.h"
+#include "machines/vehicles/base_vehicle_controller.h"
+#include "machines/vehicles/slot_controller.h"
 #include "people/animation_controller.h"
 #include "people/head.h"
 #include "people/human_controller.h"
@@ -21,13 +23,14 @@ constexpr int kLargestPictureSide = 256;  ///< Unless the template's own picture
 void RestorePicture(SpriteRenderer& look, const std::vector<uint8_t>& png) {
   const PixelRect own = look.sprite.rect;
   const DecodedImage picture = DecodeImage(png, std::max({kLargestPictureSide, own.width, own.height}));
-  if (!picture.texture) return Log::Warning("The saved picture of {} is left out: {}", look.Owner().name, picture.error);
+  if (!picture.texture)
+    return Log::Warning("The saved picture of {} is left out: {}", look.Owner().name, picture.error);
   look.sprite = Sprite(picture.texture, look.sprite.pixelsPerUnit, look.sprite.pivot);
 }
 
 /// Returns whether `item` is something that this part can wear.
 bool PutOn([[maybe_unused]] HumanController& part, [[maybe_unused]] const Template& item) {
-  // TODO(people): if Prototype(item) has a Wear whose wearIndex is part.partIndex, a Bandage or a Splint: Instantiate it,
+  // TODO(gear): if Prototype(item) has a Wear whose wearIndex is part.partIndex, a Bandage or a Splint: Instantiate it,
   // ObjectCatalogue::Mark it, WearToObj (silently), destroy what is left of a clothing item, and return true.
   return false;
 }
@@ -61,13 +64,17 @@ HumanData RecordBodyPart(const HumanController& part, SaveNumbering& numbering) 
     data.textureOPT = EncodePictureText(EncodePng(*picture));
     data.textureSize = picture->Size();
   }
-  // TODO(vehicles): for a head with properties->attachetToSlot: isAttachedToSlot, occupedSlotId = its slotID, and
-  // slotVehicleInstanceId = numbering.InstanceId(the vehicle's object).
+  if (const SlotController* seat = part.properties->attachetToSlot; seat && part.isHead) {
+    data.isAttachedToSlot = true;
+    data.slotVehicleInstanceId = numbering.InstanceId(seat->baseVehicleController->Owner());
+    data.occupedSlotId = seat->slotID;
+  }
   return data;
 }
 
 void RestoreBodyPart(HumanController& part, const HumanData& data, int version) {
-  RestorePicture(part.Owner().Require<SpriteRenderer>(), version == 0 ? data.texture : DecodePictureText(data.textureOPT));
+  RestorePicture(part.Owner().Require<SpriteRenderer>(),
+                 version == 0 ? data.texture : DecodePictureText(data.textureOPT));
   part.isImmortal = data.immortal;
   part.infected = data.infected;
   part.health = Clamp(data.health, 0, HumanController::kFull);
@@ -76,8 +83,8 @@ void RestoreBodyPart(HumanController& part, const HumanData& data, int version) 
   if (data.isFireProof) part.MakeFireProof();
   if (Head* head = part.headScript) {
     head->integrity = Clamp(data.integrity, 0, Head::kFullIntegrity);
-    head->ChangeBloodColorOnStart({Clamp01(data.bloodColor.r), Clamp01(data.bloodColor.g),
-                                        Clamp01(data.bloodColor.b), Clamp01(data.bloodColor.a)});
+    head->ChangeBloodColorOnStart({Clamp01(data.bloodColor.r), Clamp01(data.bloodColor.g), Clamp01(data.bloodColor.b),
+                                   Clamp01(data.bloodColor.a)});
   }
   const bool hasOrder = data.anId == AnimationController::Sit || data.anId == AnimationController::Walk;
   if (hasOrder && part.animController && part.animController->animationIndex != data.anId)
@@ -91,9 +98,11 @@ bool RestoreHeldThing(HumanController& part, Object* held) {
   return true;
 }
 
-void RestoreSeat([[maybe_unused]] HumanController& head, [[maybe_unused]] Object& vehicle, [[maybe_unused]] int slotId) {
-  // TODO(vehicles): with a BaseVehicleController on `vehicle`, a Head on `head` and a free seat of that id:
-  // AssignPassengerToSlot; otherwise log it.
+bool RestoreSeat(HumanController& part, const Object& vehicle, int slotId) {
+  auto* controller = vehicle.Get<BaseVehicleController>();
+  auto* head = part.Get<Head>();
+  if (controller && head) controller->AssignPassengerToSlot(*head, slotId);
+  return part.properties->attachetToSlot != nullptr;
 }
 
 }  // namespace kavit

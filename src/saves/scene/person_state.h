@@ -16,6 +16,7 @@ HumanData RecordBodyPart(const HumanController& part, SaveNumbering& numbering);
 void RestoreBodyPart(HumanController& part, const HumanData& data, int version);
 /// Returns whether the part could take it.
 bool RestoreHeldThing(HumanController& part, Object* held);
-void RestoreSeat(HumanController& head, Object& vehicle, int slotId);
+/// Returns whether the vehicle had that seat free.
+bool RestoreSeat(HumanController& part, const Object& vehicle, int slotId);
 
 }  // namespace kavit

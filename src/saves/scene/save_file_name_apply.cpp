@@ -24,8 +24,9 @@ bool ReadsAsCopy(std::string_view name) {
   std::u32string letters = DecodeUtf8(name);
   while (!letters.empty() && IsInvisible(letters.back())) letters.pop_back();
   letters.erase(letters.begin(), std::ranges::find_if_not(letters, IsInvisible));
-  return std::ranges::equal(letters, std::u32string_view(U"copy"),
-                            [](char32_t typed, char32_t small) { return typed == small || typed == small - 'a' + 'A'; });
+  return std::ranges::equal(letters, std::u32string_view(U"copy"), [](char32_t typed, char32_t small) {
+    return typed == small || typed == small - 'a' + 'A';
+  });
 }
 
 bool EnterWasPressed() {

@@ -20,7 +20,9 @@ class SaveNumbering {
   }
 
   /// Never 0. Any object has one, saved or not.
-  int InstanceId(const Object& object) { return instanceIds.emplace(&object, int(instanceIds.size()) + 1).first->second; }
+  int InstanceId(const Object& object) {
+    return instanceIds.emplace(&object, int(instanceIds.size()) + 1).first->second;
+  }
 
  private:
   std::unordered_map<const Object*, int> numbers;

@@ -147,7 +147,8 @@ Object* SaveReader::FindPart(Object& thing, const SaveObjectChild& record, const
   };
   if (parent) {
     if (fits(parent->Child(path.back()))) return parent->Child(path.back());
-    if (const auto named = std::ranges::find_if(parent->Children(), fits); named != parent->Children().end()) return *named;
+    if (const auto named = std::ranges::find_if(parent->Children(), fits); named != parent->Children().end())
+      return *named;
   }
   Skip("Invalid child object");
   return nullptr;

@@ -74,8 +74,9 @@ void SaveReader::SetVehicleSlots() {
     auto* head = made.object ? made.object->Get<HumanController>() : nullptr;
     if (!person || !head || !person->isAttachedToSlot) continue;
     // The vehicle need not have been saved with its passenger.
-    if (const auto vehicle = byInstanceId.find(person->slotVehicleInstanceId); vehicle != byInstanceId.end())
-      RestoreSeat(*head, *vehicle->second, person->occupedSlotId);
+    const auto vehicle = byInstanceId.find(person->slotVehicleInstanceId);
+    if (vehicle != byInstanceId.end() && !RestoreSeat(*head, *vehicle->second, person->occupedSlotId))
+      Skip("a person cannot take that seat");
   }
 }
 

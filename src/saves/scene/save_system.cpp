@@ -8,11 +8,11 @@
 #include "input/camera/camera_movement_for_phone.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/format/save_files.h"
+#include "saves/maps/level.h"
 #include "saves/scene/save_limits.h"
 #include "saves/scene/save_reader.h"
 #include "saves/scene/save_writer.h"
 #include "ui/log/logger.h"
-#include "saves/maps/level.h"
 
 namespace kavit {
 namespace {
@@ -93,7 +93,8 @@ Object* SaveSystem::Load(std::string_view fileName, const LoadOptions& options) 
   Object& container = CurrentScene().Create("LoadContainer");
   try {
     const SaveObjectDataContainer save = ReadByName(fileName);
-    if (!options.position && !IsWithinReach(Vec2(save.averagePosition))) throw std::runtime_error("It lies too far away");
+    if (!options.position && !IsWithinReach(Vec2(save.averagePosition)))
+      throw std::runtime_error("It lies too far away");
     SaveReader reader(save, options, container);
     reader.Read();
     if (reader.Skipped() > 0 && !options.isPreview) Tell(fmt::format("Some of {} could not be loaded", fileName));

@@ -34,7 +34,8 @@ void SaveSystem::AddSaveToSpawnMenu(const SaveObjectDataContainer& save, std::st
   Category* saves = SpawnButtonsList::Instance().SavesCategory();
   if (!saves || IsReservedSaveName(name)) return;
   SpawnButton item = MenuItem(save, name);
-  if (const auto listed = std::ranges::find(saves->buttons, item.path, &SpawnButton::path); listed != saves->buttons.end()) {
+  if (const auto listed = std::ranges::find(saves->buttons, item.path, &SpawnButton::path);
+      listed != saves->buttons.end()) {
     *listed = std::move(item);
   } else {
     saves->buttons.push_back(std::move(item));

@@ -42,7 +42,7 @@ bool CanBeMadeAgain(const Object& object) {
 
 /// A worn bandage or splint comes back through its wearer's `clothesIds`.
 bool IsWornDressing([[maybe_unused]] const Object& object) {
-  // TODO(people): true for a Bandage or Splint that is worn.
+  // TODO(gear): true for a Bandage or Splint that is worn.
   return false;
 }
 
@@ -176,11 +176,10 @@ SaveObjectDataContainer RecordThings(std::span<Object* const> things) { return S
 std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> things, int side) {
   std::optional<Rect> bounds;
   for (const Object* thing : things) {
-    thing->ForEachInChildren<Renderer>([&](const Renderer& renderer) {
-      const auto* sprite = renderer.As<SpriteRenderer>();
-      // TODO(vehicles): frame a DeformableSprite too.
-      if (!sprite || !sprite->Running() || !sprite->sprite || sprite->color.a == 0) return;
-      bounds = bounds ? bounds->Union(renderer.Bounds()) : renderer.Bounds();
+    thing->ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+      // Also one that is switched off: that of a part that dents only holds its picture.
+      if (!sprite.sprite || sprite.color.a == 0) return;
+      bounds = bounds ? bounds->Union(sprite.Bounds()) : sprite.Bounds();
     });
   }
   const Rect view = bounds.value_or(Rect::Around(things.front()->Position(), {1, 1}));

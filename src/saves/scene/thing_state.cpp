@@ -5,7 +5,10 @@
 #include "core/layers.h"
 #include "engine/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "machines/simple/spray.h"
 #include "machines/wiring/mechanic.h"
+#include "props/breakable/breakable_base.h"
+#include "saves/format/save_text.h"
 
 namespace kavit {
 namespace {
@@ -20,6 +23,23 @@ void RestoreMachine(Mechanic& machine, const MechanicData& data) {
   if (data.floatParameters.size() != machine.inputData.size()) return;
   for (size_t i = 0; i < machine.inputData.size(); ++i) machine.inputData[i].value = data.floatParameters[i];
   machine.activationInput = data.activationInput;
+}
+
+std::vector<AdditionalSaveData> RecordSpray(const Spray& spray) {
+  return {{"Spray", "effectName", spray.effectName}, {"Spray", "effectColor", ColorText(spray.effectColor)}};
+}
+
+void RestoreSpray(Spray& spray, const std::vector<AdditionalSaveData>& fields) {
+  for (const auto& [type, fieldName, fieldData] : fields) {
+    if (type != "Spray") continue;
+    if (fieldName == "effectName") spray.effectName = fieldData;
+    if (fieldName != "effectColor") continue;
+    if (const std::optional<Color> color = ParseColor(fieldData)) {
+      spray.effectColor = *color;
+    } else {
+      Log::Warning("The saved colour of {} cannot be read", spray.Owner().name);
+    }
+  }
 }
 
 }  // namespace
@@ -52,30 +72,31 @@ void RestoreProperties(Properties& properties, const Object& thing, const SaveOb
 void RecordThingState(const Object& thing, SaveObject& record) {
   RecordPartState(thing, record);
   // TODO(lights): record.light = the first LightBehaviour on or below `thing`; its childrenSaveData = every one below.
-  // TODO(props): record.breakable = {IsBroken, IsBreakable} of its BreakableBase.
+  if (const auto* breakable = thing.Get<BreakableBase>())
+    record.breakable = {breakable->IsBroken(), breakable->IsBreakable()};
   if (const auto* machine = thing.GetInChildren<Mechanic>()) record.mechanicData = {RecordMachine(*machine)};
-  // TODO(weapons): for a Spray, addData = {{"Spray", "effectName", name}, {"Spray", "effectColor", ColorText(colour)}}.
+  if (const auto* spray = thing.Get<Spray>()) record.addData = RecordSpray(*spray);
 }
 
 void RestoreThingState(Object& thing, const SaveObject& record) {
-  // TODO(props): BreakableBase::InitSaveData(record.breakable).
+  if (auto* breakable = thing.Get<BreakableBase>()) breakable->InitSaveData(record.breakable);
   RestorePartState(thing, record);
   auto* machine = thing.GetInChildren<Mechanic>();
   if (machine && !record.mechanicData.empty()) RestoreMachine(*machine, record.mechanicData.front());
-  // TODO(weapons): a Spray takes its two addData entries; log and skip a colour that ParseColor (save_text.h) refuses.
+  if (auto* spray = thing.Get<Spray>()) RestoreSpray(*spray, record.addData);
 }
 
 void RestoreLight([[maybe_unused]] Object& thing, [[maybe_unused]] const SaveObject& record) {
   // TODO(lights): the first LightBehaviour on or below `thing` gets InitSaveData(record.light).
 }
 
-void RecordPartState([[maybe_unused]] const Object& part, [[maybe_unused]] SaveObject& record) {
+void RecordPartState(const Object& part, SaveObject& record) {
   // TODO(lights): record.light = the state of the object's own LightBehaviour, without children.
-  // TODO(props): record.notBreakable = it has a BreakableBase that is not IsBreakable.
+  if (const auto* breakable = part.Get<BreakableBase>()) record.notBreakable = !breakable->IsBreakable();
 }
 
-void RestorePartState([[maybe_unused]] Object& part, [[maybe_unused]] const SaveObject& record) {
-  // TODO(props): its BreakableBase's IsBreakable = !record.notBreakable.
+void RestorePartState(Object& part, const SaveObject& record) {
+  if (auto* breakable = part.Get<BreakableBase>()) breakable->SetBreakable(!record.notBreakable);
 }
 
 }  // namespace kavit

@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/theme.h"
@@ -30,12 +31,19 @@ class KeptOnScreen final : public Component {
   void LateUpdate() override { Owner().Require<RectTransform>().KeepInsideParent(theme::kMargin); }
 };
 
-/// With the middle of its left edge at that point.
-void PlaceAt(Object& panel, Vec2 screenPoint) {
+void PlaceAt(Object& panel, Vec2 pivot, Vec2 screenPoint) {
   auto& frame = panel.Require<RectTransform>();
-  frame.pivot = {0, 0.5f};
+  frame.pivot = pivot;
   frame.SetScreenPosition(screenPoint);
   panel.Add<KeptOnScreen>();
+}
+
+/// To the right of it, or to the left where there is no room.
+void PlaceBeside(Object& panel, Vec2 finger) {
+  const auto& frame = panel.Require<RectTransform>();
+  const float pixels = frame.RootCanvas()->ScaleFactor(), gap = kBesideFinger * pixels;
+  const bool fits = finger.x + gap + frame.size.x * pixels <= ScreenSize().x;
+  PlaceAt(panel, {fits ? 0 : 1, 0.5f}, finger + Vec2(fits ? gap : -gap, 0));
 }
 
 bool WorldWasPressed() {
@@ -64,8 +72,7 @@ void ContextMenu::Open(Object& tapped, Object* under, Vec2 screenPoint) {
     addButton(entry, isOn ? entry.textOn : entry.textOff, [this, &entry] { Run(entry); });
   }
 
-  PlaceAt(Owner(), screenPoint);
-  Owner().Require<RectTransform>().anchoredPosition.x += kBesideFinger;
+  PlaceBeside(Owner(), screenPoint);
   Owner().SetLocalScale(Vec2(kUnseenScale));
   ScaleTo(1);
   if (trg->tag == tag::kEasterEgg) Close();
@@ -117,8 +124,11 @@ std::vector<Object*> ContextMenu::SelectionOrTarget() const {
 }
 
 Object& ContextMenu::OpenPanel(const Template& panel) const {
+  for (Object* old : Owner().Parent()->Children())
+    if (old->Get<KeptOnScreen>() && !old->Get<ContextMenu>()) old->Destroy();
+  const auto& frame = Owner().Require<RectTransform>();
   Object& opened = Instantiate(panel, {.parent = Owner().Parent()});
-  PlaceAt(opened, Owner().Require<RectTransform>().ScreenPosition());
+  PlaceAt(opened, frame.pivot, frame.ScreenPosition());
   return opened;
 }
 

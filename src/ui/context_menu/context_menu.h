@@ -56,7 +56,7 @@ class ContextMenu final : public Component {
   std::vector<Object*> TargetWithItsSelection() const;
   /// The selection if there is one, whatever it holds, else the target alone.
   std::vector<Object*> SelectionOrTarget() const;
-  /// Opens an editor where the menu is. It outlives the menu.
+  /// Opens an editor where the menu is, in place of the last one. It outlives the menu.
   Object& OpenPanel(const Template& panel) const;
 
  private:

@@ -16,9 +16,11 @@
 #include "engine/physics/body.h"
 #include "engine/scene/template.h"
 #include "input/camera/camera_movement_for_phone.h"
+#include "machines/melee/blade_script.h"
 #include "machines/wiring/mechanic.h"
 #include "people/head.h"
 #include "people/human_controller.h"
+#include "props/breakable/breakable_base.h"
 #include "saves/format/save_files.h"
 #include "saves/scene/save_file_name_apply.h"
 #include "saves/scene/save_system.h"
@@ -40,8 +42,7 @@ Object* TouchedAttachment(const ContextMenu& menu) {
 }
 
 bool CanBeAttached(const Object& root) {
-  // TODO(blades): nor one with a BladeScript.
-  return root.Get<Body>() && root.tag != tag::kRagdoll && !root.Get<Mechanic>();
+  return root.Get<Body>() && root.tag != tag::kRagdoll && !root.Get<Mechanic>() && !root.Get<BladeScript>();
 }
 
 void AttachSelection(Object& target) {
@@ -218,6 +219,13 @@ bool IgniteCheck(const ContextMenu& menu) {
 }
 
 bool CanBurn(const ContextMenu& menu) { return menu.properties && menu.properties->canBurn; }
+
+void Breakable(ContextMenu& menu) {
+  auto* breakable = menu.trg->Get<BreakableBase>();
+  if (breakable) breakable->IsBreakable() ? breakable->SetBreakable(false) : breakable->MakeBreakable();
+}
+
+bool BreakableCheck(const ContextMenu& menu) { return menu.trg->Require<BreakableBase>().IsBreakable(); }
 
 void Resize(ContextMenu& menu, const Template& resizeCross) {
   const bool onlyCloses = ResizeCheck(menu);

@@ -39,6 +39,9 @@ void Ignite(ContextMenu& menu);
 bool IgniteCheck(const ContextMenu& menu);
 bool CanBurn(const ContextMenu& menu);
 
+void Breakable(ContextMenu& menu);
+bool BreakableCheck(const ContextMenu& menu);
+
 /// Opens the resize cross, or closes the one that the target has.
 void Resize(ContextMenu& menu, const Template& resizeCross);
 bool ResizeCheck(const ContextMenu& menu);

@@ -1,16 +1,16 @@
 #include "ui/spawn/ghost.h"
 
 #include "core/global_setting.h"
+#include "core/spawn/self_destroy_on_enable.h"
 #include "core/tags.h"
 #include "engine/log.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "saves/scene/save_system.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/spawn/thing_look.h"
-#include "saves/scene/save_system.h"
-#include "core/spawn/self_destroy_on_enable.h"
 
 namespace kavit {
 

@@ -8,6 +8,7 @@
 #include "core/body/properties.h"
 #include "core/layers.h"
 #include "core/sound/hit_sound_controller.h"
+#include "core/spawn/object_catalogue.h"
 #include "core/spawn/preview_renderer.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
@@ -23,7 +24,6 @@
 #include "people/person_parts.h"
 #include "people/pixel.h"
 #include "props/water/splash.h"
-#include "core/spawn/object_catalogue.h"
 
 namespace kavit {
 namespace {
