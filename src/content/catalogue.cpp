@@ -13,7 +13,6 @@
 #include "content/things/plain_things.h"
 #include "content/things/vehicles/vehicles.h"
 #include "content/things/wet_things.h"
-#include "ui/spawn/spawn_buttons_list.h"
 #include "saves/format/save_files.h"
 #include "ui/spawn/spawn_buttons_list.h"
 
