@@ -6,6 +6,7 @@
 #include "input/joints/constraint_controller.h"
 #include "saves/format/save_files.h"
 #include "saves/scene/save_system.h"
+#include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
 namespace {
