@@ -97,7 +97,7 @@ const Item kItems[] = {
     {kPeople, "Clothes", kArmyHelmet},
     {kPeople, "Clothes", kSpaceHelmet},
     {kPeople, "Clothes", kBodyArmour},
-    {kPeople, "Clothes", kSuit},
+    {kPeople, "Clothes", kSuit, "gear/suit/icon"},
     {kPeople, "Clothes", kBoots},
     {kPeople, "Medical", kBandage},
     {kPeople, "Medical", kSplint},
@@ -136,6 +136,7 @@ const Item kItems[] = {
     {kFirearms, "Special", kPaintballGun},
     {kFirearms, "Special", kRandomGun},
     {kFirearms, "Special", kTurret},
+    {kMisc, "Household", kFlask, "things/flask_icon"},
 };
 // clang-format on
 

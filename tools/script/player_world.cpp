@@ -10,6 +10,8 @@
 #include "script/session.h"
 #include "ui/context_menu/context_menu.h"
 #include "ui/spawn/spawn_buttons_list.h"
+#include "core/global_setting.h"
+#include "core/undo_behaviour.h"
 
 namespace kavit {
 namespace {
@@ -99,10 +101,14 @@ Thing Player::Spawn(std::string_view label, Vec2 point) {
   MouseMove({ScreenSize().x / 2, tile.y});
   Carry(point, kDragFromMenu);
   const std::vector<Ref<Object>> old(CurrentScene().Roots().begin(), CurrentScene().Roots().end());
+  const std::vector<UndoContainer>& history = GlobalSetting::Instance().undoBehaviour->history;
+  const size_t oldSteps = history.size();
   LetGo();
 
+  // What is dropped onto a person is worn at once, and is no root any more.
+  const auto worn = [&] { return history.size() > oldSteps ? history.back().obj.front().Ptr() : nullptr; };
   Object* spawned = nullptr;
-  if (!WaitUntil([&] { return spawned = FindNewcomer(old, item.source); }, 1s)) {
+  if (!WaitUntil([&] { return (spawned = FindNewcomer(old, item.source)) || (spawned = worn()); }, 1s)) {
     throw CannotPlay(fmt::format("dragging \"{}\" out of the menu spawned nothing", label));
   }
   const Thing thing(*spawned);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kGroundOrder = 100;
 
 /// Mass per unit of area. Wood floats half out of it, and a person only just.
-constexpr float kWaterDensity = 25;
+constexpr float kWaterDensity = 29;
 constexpr float kWaterDrag = 2.5f;
 constexpr float kAirThickness = 0.05f;
 

@@ -32,9 +32,16 @@ bool WornItem::IsLoose() const {
 
 void WornItem::OnStart() {
   if (!IsLoose()) return;
-  for (const Collider* own : Owner().GetAll<Collider>())
-    for (const Collider* other : Service<Physics>().OverlapCollider(*own))
-      if (auto* part = other->Get<HumanController>(); part && FitsWhenSpawned(*part)) return PutOn(*part);
+  // Of two limbs that overlap, the player means the one that can be seen.
+  const auto order = [](const HumanController& part) { return part.Owner().Require<SpriteRenderer>().sortingOrder; };
+  HumanController* front = nullptr;
+  for (const Collider* own : Owner().GetAll<Collider>()) {
+    for (const Collider* other : Service<Physics>().OverlapCollider(*own)) {
+      auto* part = other->Get<HumanController>();
+      if (part && FitsWhenSpawned(*part) && (!front || order(*part) > order(*front))) front = part;
+    }
+  }
+  if (front) PutOn(*front);
 }
 
 void WornItem::OnCollisionEnter(const Collision& collision) {
