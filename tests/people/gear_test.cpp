@@ -53,10 +53,8 @@ TEST_F(Gear, AHatGoesOnlyOnTheHeadAndOutOfTheHand) {
 
 TEST_F(Gear, APersonDressedInEverythingStandsAndDoesNotCatchFireThroughIt) {
   player.Tap("Mirror");
-  for (const auto& [item, part] : {std::pair{"Suit", "UpperBody"},
-                                   {"Body armour", "UpperBody"},
-                                   {"Space helmet", "Head"},
-                                   {"Boots", "FootFront"}})
+  for (const auto& [item, part] :
+       {std::pair{"Suit", "UpperBody"}, {"Body armour", "UpperBody"}, {"Space helmet", "Head"}, {"Boots", "FootFront"}})
     SpawnOn(item, part);
   ASSERT_THAT(Worn(), SizeIs(16));
   for (const WornItem* piece : Worn()) {

@@ -80,11 +80,10 @@ TEST_F(Sprays, ChangeTemperatureOnceAFrame) {
     const char* effect;
     Object& target;
     float before, after;
-  } cases[] = {
-      {"Ignite", *cube, 20, 25},      {"Freezer", *cube, 0, -0.14f}, {"Freezer", *cube, -1, -1.07f},
-      {"Freezer", head, 0, -0.44f},   {"Freezer", head, -1, -1.37f}, {"Freezer", *cube, -216.99f, -217},
-      {"Extinguish", *cube, 25, 24},  {"Extinguish", *cube, 5, 20},  {"Extinguish", *cube, 19.5f, 19.5f},
-      {"Extinguish", *cube, 20.5, 20}};
+  } cases[] = {{"Ignite", *cube, 20, 25},      {"Freezer", *cube, 0, -0.14f}, {"Freezer", *cube, -1, -1.07f},
+               {"Freezer", head, 0, -0.44f},   {"Freezer", head, -1, -1.37f}, {"Freezer", *cube, -216.99f, -217},
+               {"Extinguish", *cube, 25, 24},  {"Extinguish", *cube, 5, 20},  {"Extinguish", *cube, 19.5f, 19.5f},
+               {"Extinguish", *cube, 20.5, 20}};
   for (const auto& [effect, target, before, after] : cases) {
     target.Require<Properties>().temperature = before;
     Spray(effect, target);

@@ -42,13 +42,14 @@ class WaterLog final : public Component, public ISplashListner {
 };
 
 TEST_F(Play, AFallSplashesOnceAtTheSurfaceAndListenersHearOfIt) {
-  const Thing cube = player.Spawn("Metal cube", {107, 2});
+  const Thing cube = player.Spawn("Metal cube", {100, 0.4f});
   cube->Add<CircleCollider>(0.1f);
   auto& log = cube->Add<WaterLog>();
   auto& listener = cube->Add<WaterListener>();
   std::vector<bool> wasUnder;
   listener.UnderWater.Subscribe(listener, [&] { wasUnder.push_back(listener.IsUnderWater()); });
 
+  cube->SetPosition({107, 2});
   ASSERT_TRUE(player.WaitUntil([] { return Count("Splash") > 0; }));
   EXPECT_NEAR(CurrentScene().Roots().back()->Position().y, kSurface, 0.02f);
   cube.Get<Splash>().ShowSplashWithCurrentWater();

@@ -1,6 +1,8 @@
 #include <unordered_set>
 
+#include "core/global_setting.h"
 #include "core/spawn/spawner.h"
+#include "core/undo_behaviour.h"
 #include "engine/physics/body.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -10,8 +12,6 @@
 #include "script/session.h"
 #include "ui/context_menu/context_menu.h"
 #include "ui/spawn/spawn_buttons_list.h"
-#include "core/global_setting.h"
-#include "core/undo_behaviour.h"
 
 namespace kavit {
 namespace {

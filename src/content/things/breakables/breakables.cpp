@@ -2,6 +2,7 @@
 
 #include "content/things/breakables/breakable_kit.h"
 #include "props/breakable/breakable.h"
+#include "props/water/tea.h"
 
 namespace kavit {
 namespace {
@@ -123,7 +124,7 @@ const Template kEmptyPaintCan{"Empty paint can", [](Scene& scene) -> Object& {
 const Template kCupOfTea{"Cup of tea", [](Scene& scene) -> Object& {
   Object& cup = SolidThing(scene, {.sprite = "breakables/cup_of_tea", .material = material::kDishes, .grip = Vec2(-5_px, 0)});
   MakeBreakable(cup, kCupShards, {.health = 5, .breakSpeed = 7, .sound = "breaking/china", .effect = &kSpill, .contents = kTea});
-  // TODO(gear): a Tea with kTea.
+  cup.Add<Tea>().teaColor = kTea;
   return cup;
 }};
 // clang-format on
