@@ -15,6 +15,7 @@ constexpr float kTravelPerStep = 0.01f;  ///< At speed 1 and scale 1.
 void Piston::GetOutputData() {
   Body* ram = MovingPart(distJoint);
   if (!ram) return;
+  indicator->SetActive(IsOn());
   const float scale = Owner().LocalScale().y;
   const float travel = inputData[Speed].value * kTravelPerStep * scale;
   const float lastDist = distJoint->Distance();

@@ -15,6 +15,7 @@ class Piston final : public Mechanic {
   float startDist = 0.02f;  ///< Shortest length, at scale 1.
   float maxDist = 0.26f;
   Ref<DistanceJoint> distJoint;  ///< To the ram.
+  Ref<Object> indicator;
   Ref<AudioSource> audioSource;
 
  private:

@@ -26,6 +26,10 @@ struct GateSave {
 class VPChip final : public Mechanic {
  public:
   std::vector<GateSave> gatesSave;  ///< The diagram that the chip editor shows. It is neither run nor saved.
+  Ref<Object> indicator;
+
+ private:
+  void GetOutputData() override { indicator->SetActive(IsOn()); }
 };
 
 }  // namespace kavit

@@ -4,7 +4,11 @@
 
 namespace kavit {
 
-extern const Template kSwitch;
-extern const Template kThruster;
+// controls.cpp
+extern const Template kSwitch, kPushButton, kLever, kRangeFinder, kTimer, kLogicChip;
+// motors.cpp
+extern const Template kThruster, kMotorWheel, kPiston, kPropeller, kGyroscope, kRotationLock;
+// emitters.cpp
+extern const Template kPulseCannon, kWaterGun;
 
 }  // namespace kavit
