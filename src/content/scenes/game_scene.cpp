@@ -4,6 +4,7 @@
 #include "content/scenes/input_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "content/screens/drive_panel_screen.h"
+#include "content/screens/chip_editor.h"
 #include "content/screens/interface.h"
 #include "content/screens/play_screen.h"
 #include "core/level_controller.h"
@@ -48,6 +49,7 @@ void BuildGameScene(Scene& scene) {
   const PlayScreen screen = BuildPlayScreen(canvas, slowMotion, *global.undoBehaviour);
   AddInputRig(camera, canvas, screen);
   AddEditingRig(canvas, screen);
+  AddChipEditor(slowMotion);
 
   Object& level = scene.Create("Level");
   auto& levelCanvas = canvas.Add<LevelCanvasController>();

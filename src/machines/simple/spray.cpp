@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 #include "props/effects/particle_color_set.h"
+#include "props/effects/particle_effect.h"
 
 namespace kavit {
 
@@ -16,7 +17,7 @@ void Spray::SetColor() {
 }
 
 void Spray::SetEffect() {
-  // TODO(machines): copy effectName into the ParticleEffect of thisEffect.
+  if (auto* effect = thisEffect ? thisEffect->Get<ParticleEffect>() : nullptr) effect->effectName = effectName;
 }
 
 void Spray::Update() {

@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
+#include "engine/math/parse_number.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/text/text.h"
@@ -34,9 +33,7 @@ void MechanicDataMenu::ChangeData(int index, float value) {
 }
 
 void SetInputData::SetData(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size() && IsFinite(value)) dataMenu->ChangeData(index, value);
+  if (const std::optional<float> value = ParseNumber(text)) dataMenu->ChangeData(index, *value);
   ShowValue();
 }
 

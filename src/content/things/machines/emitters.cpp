@@ -3,7 +3,7 @@
 #include "core/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/effectors.h"
-#include "machines/explosives/explosion_wave.h"
+#include "machines/explosives/waves.h"
 #include "machines/simple/pulse.h"
 #include "machines/simple/spray.h"
 #include "props/effects/particle_color_set.h"
