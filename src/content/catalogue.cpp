@@ -137,6 +137,18 @@ const Item kItems[] = {
     {kFirearms, "Special", kRandomGun},
     {kFirearms, "Special", kTurret},
     {kMisc, "Household", kFlask, "things/flask_icon"},
+    {kMachines, "Controls", kPushButton},
+    {kMachines, "Controls", kLever},
+    {kMachines, "Controls", kRangeFinder},
+    {kMachines, "Controls", kTimer},
+    {kMachines, "Controls", kLogicChip},
+    {kMachines, "Motors", kMotorWheel},
+    {kMachines, "Motors", kPiston},
+    {kMachines, "Motors", kPropeller},
+    {kMachines, "Motors", kGyroscope},
+    {kMachines, "Motors", kRotationLock},
+    {kMachines, "Emitters", kPulseCannon},
+    {kMachines, "Emitters", kWaterGun},
 };
 // clang-format on
 

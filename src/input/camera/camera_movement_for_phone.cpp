@@ -136,7 +136,8 @@ void CameraMovementForPhone::HandleMouse() {
   const Input& input = Service<Input>();
   if (const auto zoom = input.Zoom(); zoom && canZoom && !IsPointerOverUIObject(zoom->point))
     ZoomAbout(zoom->point, WorldPoint(zoom->point), mainCamera->orthographicSize * zoom->SizeFactor());
-  if (const auto pan = input.Pan(); pan && !follow) Pan(WorldPoint(pan->from), WorldPoint(pan->to));
+  if (const auto pan = input.Pan(); pan && !follow && !IsPointerOverUIObject(pan->from))
+    Pan(WorldPoint(pan->from), WorldPoint(pan->to));
 
   const std::optional<Vec2> menuAt = input.MenuAtPoint();
   if (!menuAt || IsPointerOverUIObject(*menuAt)) return;

@@ -48,7 +48,7 @@ void GateBehaviour::UpdateStatus() {
 
 void ConstantGate::OnEdit() {
   std::string& typed = inputField->text;
-  if (typed.empty()) typed = "0";
+  if (typed.empty()) typed.push_back('0');
   if (const std::optional<Vec3> vector = ParseVector(typed)) {
     gateData = {.vector = *vector};
     outputs[0]->SetType(GateType::Vector);

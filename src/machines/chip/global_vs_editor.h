@@ -24,7 +24,7 @@ struct GateTypeLook {
 /// The panel in which a chip's diagram is drawn. The play scene has one, and time stands still while it is open.
 class GlobalVSEditor final : public Component {
  public:
-  std::vector<const Template*> gateIDs;  ///< A gate's kind is its place here.
+  std::vector<const Template*> gateIDs;   ///< A gate's kind is its place here.
   std::array<GateTypeLook, 5> typeLooks;  ///< By `GateType`.
   const Template* linePrefab = nullptr;
   Ref<Object> panel;                         ///< Shown only while the editor is open or shrinking away.

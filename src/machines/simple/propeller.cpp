@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/effectors.h"
 #include "people/human_controller.h"
+#include "props/breakable/breakable_base.h"
 
 namespace kavit {
 namespace {
@@ -58,7 +59,9 @@ void Propeller::OnTriggerStay(Collider& other, Collider& own) {
   const Vec2 point = other.ClosestPoint(upBlade.zone->Owner().Position());
   if (auto* bodyPart = other.Get<HumanController>()) {
     bodyPart->Hit(point, kCutDamage);
-  }  // TODO(machines): else BreakableBase::Hit(kCutDamage).
+  } else if (auto* breakable = other.Get<BreakableBase>()) {
+    breakable->Hit(kCutDamage);
+  }
   if (StrikesSparks(other)) Grind(point);
 }
 

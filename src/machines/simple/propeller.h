@@ -35,6 +35,8 @@ class Propeller final : public Mechanic, public TriggerListener, public TriggerS
  private:
   void AddInputData() override;
   void GetOutputData() override;
+  /// The first touch cuts too, since it flings a light thing clear before there is a second.
+  void OnTriggerEnter(Collider& other, Collider& own) override { OnTriggerStay(other, own); }
   void OnTriggerStay(Collider& other, Collider& own) override;
   void OnTriggerExit(Collider& other, Collider& own) override;
 

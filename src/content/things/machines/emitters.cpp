@@ -20,7 +20,8 @@ void AddWave(Object& effect) {
   constexpr float kLength = 0.08f, kHalfHeight = 0.05f;
   Object& wave = effect.AddChild("Wave");
   wave.SetLayer(layer::kIgnoreRaycast);
-  wave.Add<PolygonCollider>(Polygon{{0, -kHalfHeight}, {kLength, -kHalfHeight}, {kLength, kHalfHeight}, {0, kHalfHeight}})
+  wave.Add<PolygonCollider>(
+          Polygon{{0, -kHalfHeight}, {kLength, -kHalfHeight}, {kLength, kHalfHeight}, {0, kHalfHeight}})
       .SetTrigger(true);
   wave.Add<DirectExplosionWave>().effector = wave.Add<PointEffector>();
 }

@@ -97,6 +97,7 @@ const Template kThruster{"Thruster", [](Scene& scene) -> Object& {
   Object& motor = MachineHousing(scene, {.sprite = "machines/thruster", .shape = Shape::Box, .extraMass = 4, .activatable = true});
   auto& thruster = motor.Add<Thruster>();
   thruster.rigbody = motor.Require<Body>();
+  thruster.rigbody->SetDrag(0.6f);  // Or a hovering craft would bob ever higher.
   thruster.audioSource = AddSound(motor, "machines/thruster", {.volume = 0.5f, .loop = true});
   thruster.thrustEffect = AddJet(motor.AddChild("Nozzle", {0, -20_px}));
 
