@@ -1,6 +1,6 @@
 #include "bench/game_bench.h"
+#include "content/things/breakables/breakables.h"
 #include "content/things/machines/simple_machines.h"
-#include "content/things/plain_things.h"
 #include "core/global_setting.h"
 #include "input/joints/constraint_controller.h"
 #include "machines/wiring/mechanic.h"

@@ -21,6 +21,7 @@
 #include "input/joints/views/line_views.h"
 #include "input/picking.h"
 #include "input/rotate_object.h"
+#include "machines/wiring/mechanic.h"
 
 namespace kavit {
 namespace {
@@ -35,9 +36,12 @@ bool IsNonInteractive(const Collider& collider) {
   return mark && mark->isNonInteractive;
 }
 
-/// The main object of the body that the collider is part of; null where the tool has no say.
-Object* ThingOf(const Collider* collider) {
+/// The main object of the body that the collider is part of; null where the tool has no say. A wire takes a
+/// wheel or a handle for its machine.
+Object* ThingOf(const Collider* collider, JointKind kind) {
   if (!collider || IsNonInteractive(*collider)) return nullptr;
+  if (const auto* machine = kind == JointKind::Wire ? collider->Owner().GetInParents<Mechanic>() : nullptr)
+    return &machine->Owner();
   return ObjectsHelper::GetActualMainGO(&collider->AttachedBody()->Owner());
 }
 
@@ -96,7 +100,7 @@ void ConstraintController::BeginGesture(const Touch& touch) {
   gestureKind = selectedID;
 
   const Vec2 point = WorldPoint(touch.position);
-  trg = ThingOf(PickCollider(point));
+  trg = ThingOf(PickCollider(point), selectedID);
   if (!trg || !Joins(selectedID)) return;
   posBegin = PointOn(*trg, point);
   preview = Instantiate(IsPin(selectedID) ? *pinPreview : *ropePreview);
@@ -110,7 +114,7 @@ void ConstraintController::MoveGesture(Vec2 screenPoint) {
   if (selectedID == JointKind::RotationBall || (!trg && selectedID != JointKind::Delete)) return Tint(nullptr);
 
   Vec2 point = WorldPoint(screenPoint);
-  Object* under = IsPointerOverUIObject(screenPoint) ? nullptr : ThingOf(PickCollider(point));
+  Object* under = IsPointerOverUIObject(screenPoint) ? nullptr : ThingOf(PickCollider(point), selectedID);
   Tint(under);
   if (!preview) return;
   if (under) point = under->TransformPoint(PointOn(*under, point));
@@ -126,7 +130,7 @@ void ConstraintController::FinishGesture(Vec2 screenPoint) {
   const Vec2 point = WorldPoint(screenPoint);
   const Collider* collider = PickCollider(point);
   if (collider && IsNonInteractive(*collider)) return;
-  Object* under = ThingOf(collider);
+  Object* under = ThingOf(collider, selectedID);
 
   if (selectedID == JointKind::Delete) {
     if (under && Service<Input>().TouchCount() == 1 && !IsPointerOverUIObject(screenPoint)) Delete(*under);

@@ -1,6 +1,5 @@
 #include "content/things/machines/machine_kit.h"
 
-#include "core/body/properties.h"
 #include "engine/physics/body.h"
 
 namespace kavit {
@@ -20,7 +19,6 @@ Body& AddMovingPart(Object& housing, std::string name, Vec2 localPosition, Thing
   options.burns = false;
   Object& part = SolidPart(housing, std::move(name), localPosition, options);
   part.SetLocalZ(kJustBehind);
-  part.Require<Properties>().mainObject = housing;
   return part.Require<Body>();
 }
 
