@@ -19,7 +19,8 @@ class ChipEditor : public Sandbox {
   ChipEditor() { Open(chip); }
 
   void Open(VPChip& opened) {
-    editor.Open(opened);
+    player.Menu(opened);
+    player.Tap("Edit chip");
     player.Wait(0.4s);
   }
   void Close() {

@@ -8,6 +8,7 @@
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
 #include "machines/vehicles/base_vehicle_controller.h"
+#include "machines/wiring/vp_chip.h"
 #include "props/breakable/breakable_base.h"
 #include "ui/context_menu/context_menu.h"
 #include "ui/context_menu/machine_actions.h"
@@ -51,8 +52,7 @@ std::vector<MenuButton> Entries() {
   return {
       // TODO(lights): "ChangeColor" for TargetHas<IColorChangeable>: ShowColorPicker; not reported, and does not wait.
 
-      // TODO(machines): "VPEditor" for TargetHas<VPChip>: OpenVPEditor.
-
+      {"VPEditor", "memory", "Edit chip", OpenVPEditor, TargetHas<VPChip>},
       AtOnce({"MechanicEditor", "tune", "Parameters", With(OpenMechanicDataEditor, kMachineParameters), HasParameters}),
 
       Unreported(AtOnce({"Drive", "drive_eta", "Drive", Drive, TargetHas<BaseVehicleController>})),

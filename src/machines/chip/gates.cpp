@@ -4,7 +4,7 @@
 
 #include <ranges>
 
-#include "engine/math/parse_number.h"
+#include "engine/math/number_text.h"
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/text/text.h"
 

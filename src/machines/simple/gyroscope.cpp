@@ -12,13 +12,14 @@ constexpr float kTorquePerDegree = 3;
 
 void Gyroscope::GetOutputData() {
   indicator->SetActive(IsOn());
-  if (!IsOn()) return;
+  auto* body = Get<Body>();
+  if (!body || !IsOn()) return;
   const Vec2 scale = Owner().LocalScale();
   const float area = scale.x * scale.y, strength = area * area;
-  const float spin = rigbody->AngularVelocity();
-  rigbody->SetAngularVelocity(Sign(spin) * std::sqrt(std::abs(spin)) * strength);
-  const float error = DeltaAngle(rigbody->Rotation(), inputData[Angle].value);
-  rigbody->AddTorque(activationInput * error * kTorquePerDegree * strength);
+  const float spin = body->AngularVelocity();
+  body->SetAngularVelocity(Sign(spin) * std::sqrt(std::abs(spin)) * strength);
+  const float error = DeltaAngle(body->Rotation(), inputData[Angle].value);
+  body->AddTorque(activationInput * error * kTorquePerDegree * strength);
 }
 
 void Gyro::Active() {
@@ -26,10 +27,10 @@ void Gyro::Active() {
   clickSource->Play();
 }
 
-void Gyro::OnCreate() { rb->SetCanSleep(false); }
+void Gyro::OnCreate() { Owner().Require<Body>().SetCanSleep(false); }
 
 void Gyro::Update() {
-  if (rb) rb->SetRotationLocked(toggle);
+  if (auto* body = Get<Body>()) body->SetRotationLocked(toggle);
   indicator->SetActive(toggle);
 }
 

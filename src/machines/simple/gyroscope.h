@@ -5,7 +5,6 @@
 namespace kavit {
 
 class AudioSource;
-class Body;
 
 /// While on, it turns itself, and whatever is welded to it, to its "angle" and holds it there.
 class Gyroscope final : public Mechanic {
@@ -13,7 +12,6 @@ class Gyroscope final : public Mechanic {
   enum Input { Angle = 1 };
 
   Ref<Object> indicator;
-  Ref<Body> rigbody;
 
  private:
   void AddInputData() override { inputData.push_back({"angle", 0}); }
@@ -24,7 +22,6 @@ class Gyroscope final : public Mechanic {
 class Gyro final : public Component, public IActive {
  public:
   bool toggle = false;
-  Ref<Body> rb;
   Ref<Object> indicator;
   Ref<AudioSource> clickSource;
 

@@ -33,7 +33,8 @@ void Propeller::AddInputData() { inputData.insert(inputData.end(), {{"force", kD
 
 void Propeller::GetOutputData() {
   const Vec2 scale = Owner().LocalScale();
-  if (IsOn()) rigbody->AddRelativeForce({inputData[Force].value * activationInput * scale.x * scale.y, 0});
+  if (auto* body = Get<Body>(); body && IsOn())
+    body->AddRelativeForce({inputData[Force].value * activationInput * scale.x * scale.y, 0});
   audioSource->SetPlaying(IsOn());
   indicator->SetActive(IsOn());
 

@@ -8,7 +8,6 @@ namespace kavit {
 
 class AreaEffector;
 class AudioSource;
-class Body;
 class ParticleSystem;
 
 /// An airscrew that pulls along its own x axis. Its blades cut and fling whatever gets between them.
@@ -23,7 +22,6 @@ class Propeller final : public Mechanic, public TriggerListener, public TriggerS
     Ref<ParticleSystem> sparks;
   };
 
-  Ref<Body> rigbody;
   Ref<Object> indicator;
   Ref<Object> bladeContainer;  ///< Its children are pairs of blades, a quarter turn apart.
   Blade upBlade, downBlade;

@@ -29,7 +29,7 @@ void Thruster::GetOutputData() {
   if (!IsOn()) return thrustEffect->Stop();
   const Vec2 scale = Owner().LocalScale();
   const float force = inputData[Force].value * activationInput * std::abs(scale.x * scale.y);
-  rigbody->AddRelativeForce({0, force});
+  if (auto* body = Get<Body>()) body->AddRelativeForce({0, force});
   effector->forceMagnitude = force * kBlastShare;
   localProperties->temperature += kOwnHeating;
   if (!thrustEffect->IsEmitting()) thrustEffect->Play();

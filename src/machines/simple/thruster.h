@@ -7,7 +7,6 @@ namespace kavit {
 
 class AreaEffector;
 class AudioSource;
-class Body;
 class ParticleSystem;
 class Properties;
 
@@ -16,7 +15,6 @@ class Thruster final : public Mechanic, public TriggerStayListener {
  public:
   Ref<ParticleSystem> thrustEffect;
   Ref<AudioSource> audioSource;
-  Ref<Body> rigbody;
   Ref<Collider> forceCollider;  ///< The flame's reach.
   Ref<AreaEffector> effector;
 

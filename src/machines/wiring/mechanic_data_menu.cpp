@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/math/parse_number.h"
+#include "engine/math/number_text.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/text/text.h"

@@ -7,10 +7,12 @@
 #include "core/game_controller.h"
 #include "core/level_controller.h"
 #include "input/fireable.h"
+#include "machines/chip/global_vs_editor.h"
 #include "machines/simple/motor_wheel.h"
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/wiring/mechanic.h"
 #include "machines/wiring/mechanic_data_menu.h"
+#include "machines/wiring/vp_chip.h"
 #include "ui/context_menu/context_menu.h"
 
 namespace kavit::menu_action {
@@ -36,6 +38,8 @@ bool HasParameters(const ContextMenu& menu) {
 void OpenMechanicDataEditor(ContextMenu& menu, const Template& editor) {
   menu.OpenPanel(editor).Require<MechanicDataMenu>().mechanic = menu.trg->Get<Mechanic>();
 }
+
+void OpenVPEditor(ContextMenu& menu) { GlobalVSEditor::Instance().Open(menu.trg->Require<VPChip>()); }
 
 void ActivationToggle(ContextMenu& menu) {
   if (auto* weapon = menu.trg->Get<Mechanic>()) weapon->activationInput = weapon->IsOn() ? 0 : 1;

@@ -11,6 +11,7 @@ namespace menu_action {
 bool HasParameters(const ContextMenu& menu);
 /// The root of `editor` carries a `MechanicDataMenu`.
 void OpenMechanicDataEditor(ContextMenu& menu, const Template& editor);
+void OpenVPEditor(ContextMenu& menu);
 
 /// Keeps a weapon firing, or stops it.
 void ActivationToggle(ContextMenu& menu);

@@ -96,8 +96,7 @@ void AddSlipstream(Object& object) {
 const Template kThruster{"Thruster", [](Scene& scene) -> Object& {
   Object& motor = MachineHousing(scene, {.sprite = "machines/thruster", .shape = Shape::Box, .extraMass = 4, .activatable = true});
   auto& thruster = motor.Add<Thruster>();
-  thruster.rigbody = motor.Require<Body>();
-  thruster.rigbody->SetDrag(0.6f);  // Or a hovering craft would bob ever higher.
+  motor.Require<Body>().SetDrag(0.6f);  // Or a hovering craft would bob ever higher.
   thruster.audioSource = AddSound(motor, "machines/thruster", {.volume = 0.5f, .loop = true});
   thruster.thrustEffect = AddJet(motor.AddChild("Nozzle", {0, -20_px}));
 
@@ -148,7 +147,6 @@ const Template kPiston{"Piston", [](Scene& scene) -> Object& {
 const Template kPropeller{"Propeller", [](Scene& scene) -> Object& {
   Object& engine = MachineHousing(scene, {.sprite = "machines/propeller", .material = material::kArmour, .extraMass = 4, .activatable = true});
   auto& propeller = engine.Add<Propeller>();
-  propeller.rigbody = engine.Require<Body>();
   propeller.indicator = AddIndicator(engine, "machines/propeller_on");
   AddSlipstream(*propeller.indicator);
 
@@ -169,7 +167,6 @@ const Template kPropeller{"Propeller", [](Scene& scene) -> Object& {
 const Template kGyroscope{"Gyroscope", [](Scene& scene) -> Object& {
   Object& casing = MachineHousing(scene, {.sprite = "machines/gyroscope", .shape = Shape::Box, .activatable = true});
   auto& gyroscope = casing.Add<Gyroscope>();
-  gyroscope.rigbody = casing.Require<Body>();
   gyroscope.indicator = AddSoundingIndicator(casing, "machines/gyroscope_on", "machines/gyroscope", {.volume = 0.2f, .loop = true});
   return casing;
 }};
@@ -177,7 +174,6 @@ const Template kGyroscope{"Gyroscope", [](Scene& scene) -> Object& {
 const Template kRotationLock{"Rotation lock", [](Scene& scene) -> Object& {
   Object& casing = MachineHousing(scene, {.sprite = "machines/rotation_lock", .shape = Shape::Box, .activatable = true});
   auto& lock = casing.Add<Gyro>();
-  lock.rb = casing.Require<Body>();
   lock.indicator = AddIndicator(casing, "machines/rotation_lock_on");
   lock.clickSource = AddSound(casing, "machines/lock");
   return casing;
