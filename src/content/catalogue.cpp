@@ -6,8 +6,11 @@
 #include "content/things/explosives/explosives.h"
 #include "content/things/firearms/firearms.h"
 #include "content/things/machines/simple_machines.h"
+#include "content/things/machines/airfoils.h"
 #include "content/things/melee/blades.h"
 #include "content/things/people/clothes.h"
+#include "content/things/melee/melee_weapons.h"
+#include "content/things/people/medicine.h"
 #include "content/things/people/figures.h"
 #include "content/things/people/medical.h"
 #include "content/things/plain_things.h"
@@ -149,6 +152,22 @@ const Item kItems[] = {
     {kMachines, "Motors", kRotationLock},
     {kMachines, "Emitters", kPulseCannon},
     {kMachines, "Emitters", kWaterGun},
+    {kMelee, "Blades", kPlasmaBlade, "melee/plasma_icon"},
+    {kMelee, "Blunt", kHammer},
+    {kMelee, "Blunt", kBaseballBat},
+    {kMelee, "Blunt", kFrostStaff},
+    {kMelee, "Saws and traps", kCircularSaw},
+    {kMelee, "Saws and traps", kBearTrap},
+    {kPeople, "Medicine", kHealingSyringe},
+    {kPeople, "Medicine", kRevivalSyringe},
+    {kPeople, "Medicine", kVirusSyringe},
+    {kPeople, "Medicine", kAcidSyringe},
+    {kPeople, "Medicine", kImmortalitySyringe},
+    {kPeople, "Medicine", kFireproofSyringe},
+    {kPeople, "Medicine", kGillsSyringe},
+    {kPeople, "Medicine", kHeartMonitor},
+    {kMachines, "Motors", kRotor},
+    {kMachines, "Motors", kWing},
 };
 // clang-format on
 

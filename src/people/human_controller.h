@@ -175,6 +175,8 @@ class HumanController final : public Component,
   void MakeImmortal() override;
   void MakeFireProof() override;
   void UnderWaterBreath() override;
+  /// An infection is spreading through it.
+  bool IsOnEffect() const { return isOnEffect; }
 
   // Holding
 

@@ -41,6 +41,7 @@ void AddSoundBank(Object& camera) {
       Pack("fruit", "flesh", "soft"),     // N
       Pack("toy", "wood", "wood"),        // O
       Pack("water", "soft", "soft"),      // P
+      Pack("bat", "wood", "wood"),        // Q
   };
   bank.fastBurn = LoadTakes("fire/sizzle");
   bank.stabPack = LoadTakes("melee/stab");

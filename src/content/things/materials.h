@@ -30,6 +30,7 @@ inline constexpr PhysicsMaterial kRubber{"jI Rubber", 1.2f, 0.35f};
 inline constexpr PhysicsMaterial kBouncyRubber{"jI Bouncy rubber", 0.9f, 0.85f};
 inline constexpr PhysicsMaterial kWater{"kP Water", 0};
 inline constexpr PhysicsMaterial kHardwood{"lA Hardwood", 0.5f, 0.05f};
+inline constexpr PhysicsMaterial kBatWood{"lQ Bat wood", 0.5f, 0.45f};
 inline constexpr PhysicsMaterial kWood{"mA Wood", 0.55f, 0.05f};
 inline constexpr PhysicsMaterial kConcrete{"nH Concrete", 0.8f};
 inline constexpr PhysicsMaterial kPlush{"oL Plush", 0.9f, 0.15f};

@@ -1,7 +1,10 @@
 #include "content/things/melee/blades.h"
 
 #include "content/things/melee/blade_kit.h"
-#include "core/body/body_components.h"
+#include "content/effects/effect_kit.h"
+#include "core/body/properties.h"
+#include "engine/render/light_2d.h"
+#include "machines/melee/light_saber.h"
 #include "core/body/flight.h"
 
 namespace kavit {
@@ -54,6 +57,30 @@ const Template kArrow{"Arrow", [](Scene& scene) -> Object& {
   AddBlock(arrow, {-18_px, -1.5_px}, {0, 1.5_px}, material::kHardwood);
   arrow.Add<FlyControl>().forceMultiplier = 0.6f;
   return arrow;
+}};
+
+const Template kPlasmaBlade{"Plasma blade", [](Scene& scene) -> Object& {
+  Object& hilt = SolidThing(scene, {.sprite = "melee/plasma_hilt",
+                                    .shape = Shape::Box,
+                                    .tag = tag::kMelleeWeapon,
+                                    .grip = Vec2(-2_px, 0),
+                                    .activatable = true,
+                                    .burns = false});
+  Object& beam = hilt.AddChild("Beam");
+  auto& picture = beam.Add<SpriteRenderer>();
+  picture.sprite = LoadSprite("melee/plasma_beam").WithPivot({-8 / 53.0f, 0.5f});
+  picture.sortingOrder = kStuckOrder;
+  picture.material = MakeMaterial({.lit = false});
+  hilt.Require<Properties>().materialIgnoreList.push_back(picture);
+  beam.AddChild("Light", {34_px, 0}).Add<Light2D>().color = Color::Hex(0xf58cc0);
+  AddSound(beam, "melee/plasma_on", {.volume = 0.6f, .autoplay = true});
+  AddSound(beam, "melee/plasma_hum", {.volume = 0.25f, .loop = true, .autoplay = true});
+
+  auto& blade = hilt.Add<BladeScript>();
+  Sharpen(blade, beam, {.heel = {8_px, 0}, .tip = {61_px, 0}, .width = 3_px, .damage = 400, .pitch = 1.7f});
+  hilt.Add<LightSaber>().blade = beam;
+  beam.SetActive(false);
+  return hilt;
 }};
 // clang-format on
 
