@@ -165,7 +165,7 @@ TEST_F(Melee, ABearTrapBreaksALegHoldsOnAndCanBeSetAgain) {
   auto& trap = thing.Get<Trap>();
   player.Wait(2s);
   ASSERT_TRUE(trap.IsArmed());
-  const Thing person = player.Spawn("Human", {10, 1.5f});
+  player.Spawn("Human", {10, 1.5f});
   ASSERT_TRUE(player.WaitUntil([&] { return trap.trapped; }));
   const auto& foot = *thing.Get<FixedJoint>().ConnectedBody()->Get<HumanController>();
   EXPECT_EQ(foot.health, 0);

@@ -21,9 +21,8 @@ void Sharpen(BladeScript& blade, Object& holder, const Edge& edge) {
   const Vec2 side = across * edge.width / 2.0f, front = edge.tip + along * kTriggerLead;
   blade.blades = {AddBlock(holder, edge.heel - side, edge.tip + side)};
   // The trigger shows only at the point, so that what touches the flat of the blade is not impaled.
-  const Vec2 core = across * 0.25_px, flare = side + across * 0.5_px;
-  holder.Add<PolygonCollider>(Polygon{edge.heel - core, front - flare, front + flare, edge.heel + core})
-      .SetTrigger(true);
+  const Vec2 flare = side + across * 0.5_px;
+  holder.Add<PolygonCollider>(Polygon{edge.heel, front - flare, front + flare}).SetTrigger(true);
 
   blade.hitPos = blade.Owner().AddChild("Point", edge.tip);
   blade.rotation = AngleOf(along) - 90;
