@@ -40,7 +40,6 @@ TEST_F(Medicine, EachSyringeDoesWhatItSays) {
     player.Carry({9.85f, 1.4f});
     player.LetGo();
     player.Wait(0.5s);
-    player.Look({10,1.2f},1.5f); player.Shot(std::string("/tmp/bl/m")+label[0]+".png"); // SHOT
     EXPECT_TRUE(player.WaitUntil([&] { return worked(leg); }, 12s)) << label;
     person->Destroy();
     syringe->Destroy();
@@ -74,7 +73,6 @@ TEST_F(Medicine, TheMonitorShowsAPulseAndThenAFlatLine) {
   player.Drag(stand, {10, 1.52f}, 2s);
   ASSERT_TRUE(player.WaitUntil(spikes, 3s));
   player.Wait(0.3s);
-  player.Look({10,1.2f},1.5f); player.Shot("/tmp/bl/tb.png"); // SHOT
   EXPECT_GT(monitor.heartSprite->color.g, monitor.heartSprite->color.r);
   EXPECT_FALSE(monitor.deadAudioSource->IsPlaying());
 

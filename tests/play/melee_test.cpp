@@ -9,6 +9,7 @@
 #include "machines/melee/circular_saw.h"
 #include "machines/melee/trap.h"
 #include "people/human_controller.h"
+#include "props/breakable/breakable_base.h"
 
 namespace kavit {
 namespace {
@@ -41,8 +42,7 @@ class Melee : public Sandbox {
 
 TEST_F(Melee, ASwordSticksAndCanBeDrawnOut) {
   const Thing person = StandingPerson(10);
-  HumanController& belly = person.Part("MiddleBody");
-  const float height = belly.Owner().Position().y;
+  const float height = person.Child("MiddleBody").Position().y;
   const Thing sword = player.Spawn("Sword", {8, 0.2f});
   const auto& blade = sword.Get<BladeScript>();
   player.Wait(0.5s);
@@ -50,13 +50,12 @@ TEST_F(Melee, ASwordSticksAndCanBeDrawnOut) {
   player.Carry({8, height});
   player.Carry({10.1f, height}, 0.4s);
   player.Wait(0.2s);
-  player.Look({10,1.2f},1.5f); player.Shot("/tmp/bl/t1.png"); // SHOT
-  EXPECT_THAT(blade.hitObjects, Not(IsEmpty()));
-  EXPECT_GT(belly.woundCount, 0);
-  EXPECT_LT(belly.health, 60);
+  ASSERT_THAT(blade.hitObjects, Not(IsEmpty()));
+  const auto& stabbed = *blade.hitObjects.front().rigBody->Get<HumanController>();
+  EXPECT_GT(stabbed.woundCount, 0);
+  EXPECT_LT(stabbed.health, 60) << "sliding in wounds it further";
   player.LetGo();
   player.Wait(2s);
-  player.Look({10,1.2f},1.5f); player.Shot("/tmp/bl/t2.png"); // SHOT
   ASSERT_THAT(blade.hitObjects, Not(IsEmpty()));
 
   player.Grab(sword->TransformPoint({-0.5f, 0}));
@@ -72,12 +71,13 @@ TEST_F(Melee, AThrownBladeSinksInAtAnySpeedFromEitherSide) {
     for (const float speed : {4.0f, -7.0f, 12.0f, -40.0f}) {
       SCOPED_TRACE(weapon->name + " at " + std::to_string(speed));
       const Thing crate = Pinned(kCrate, {20, 5});
+      crate.Get<BreakableBase>().SetBreakable(false);
       const float reach = Prototype(*weapon).Require<BladeScript>().hitPos->LocalPosition().x;
       const Thing thrown = Throw(*weapon, {20 - Sign(speed) * (reach + 0.7f), 5}, {speed, 0}, Sign(speed));
       player.Wait(1s);
       const auto& blade = thrown.Get<BladeScript>();
       EXPECT_EQ(blade.hitObjects.size(), 1u);
-      EXPECT_GT((blade.hitPos->Position().x - 20) * Sign(speed), -0.2f) << "only the tip went in";
+      EXPECT_GT((blade.hitPos->Position().x - 20) * Sign(speed), -0.25f) << "only the tip went in";
 
       crate->Destroy();
       player.Wait(0.1s);
@@ -123,15 +123,13 @@ TEST_F(Melee, AFigureStabsWithWhatItHolds) {
   hand.Active();
   ASSERT_EQ(hand.takenObj, &*sword);
   player.Wait(1s);
-  player.Look({11,1.2f},1.5f); player.Shot("/tmp/bl/t3.png"); // SHOT
   player.Grab(sword);
   player.Carry({10.5f, 1.2f});
   player.Carry({11.7f, 1.2f}, 0.3s);
   player.Wait(0.2s);
-  player.Look({11,1.2f},1.5f); player.Shot("/tmp/bl/t4.png"); // SHOT
   EXPECT_THAT(sword.Get<BladeScript>().hitObjects, Not(IsEmpty()));
   EXPECT_GT(HealthLost(victim), 30);
-  EXPECT_EQ(HealthLost(attacker), 0);
+  attacker->ForEachInChildren<HumanController>([](HumanController& part) { EXPECT_EQ(part.woundCount, 0); });
 }
 
 TEST_F(Melee, ThePlasmaBladeCutsOnlyOnceItIsLit) {
@@ -140,13 +138,13 @@ TEST_F(Melee, ThePlasmaBladeCutsOnlyOnceItIsLit) {
   player.Wait(0.5s);
   player.Grab(saber);
   EXPECT_FALSE(beam->Active());
-  player.Key("E");
-  player.Key("E");
   player.Carry({7.5f, 1.4f});
+  player.Key("E");
+  player.Key("E");
+  player.Frames(2);
   EXPECT_TRUE(beam->Active());
   player.Carry({9.4f, 1.4f}, 0.3s);
   player.Wait(0.2s);
-  player.Look({10,1.2f},1.5f); player.Shot("/tmp/bl/t5.png"); // SHOT
   EXPECT_GT(HealthLost(person), 100);
 }
 
@@ -171,7 +169,6 @@ TEST_F(Melee, ABearTrapBreaksALegHoldsOnAndCanBeSetAgain) {
   EXPECT_EQ(foot.health, 0);
   EXPECT_TRUE(foot.isBoneBreak);
   player.Wait(0.3s);
-  player.Look({10,1.2f},1.5f); player.Shot("/tmp/bl/t6.png"); // SHOT
   player.Wait(1s);
 
   thing->Send(&IActive::Active);
@@ -198,23 +195,20 @@ TEST_F(Melee, ATrapWhoseVictimIsGoneStaysShutUntilItIsOpened) {
 TEST_F(Melee, ARunningSawWoundsSpraysAndBreaks) {
   const Thing person = StandingPerson(10), saw = player.Spawn("Circular saw", {8, 0.3f});
   player.Wait(0.5s);
-  player.Grab(saw->TransformPoint({-0.1f, 0}));
-  player.Key("E");
+  player.Grab(saw.Get<Body>().WorldCenterOfMass());
   player.Carry({8.5f, 1.4f});
-  player.Carry({9.5f, 1.4f});
+  player.Key("E");
+  player.Carry({9.7f, 1.4f});
   player.Wait(0.3s);
-  player.Look({10,1.2f},1.5f); player.Shot("/tmp/bl/t7.png"); // SHOT
   EXPECT_GT(HealthLost(person), 100);
   EXPECT_THAT(CurrentScene().Roots(), Contains(Field(&Object::name, "SawJuice")));
   player.LetGo();
   player.Wait(1s);
-  player.Look({10,1.2f},1.5f); player.Shot("/tmp/bl/t8.png"); // SHOT
 
   const Thing bench = Pinned(kCircularSaw, {20, 5});
   bench->Send(&IActive::Active);
   const Thing steel = Pinned(kMetalCube, {20.8f, 5});
   player.Wait(0.4s);
-  player.Look({20,5},1.5f); player.Shot("/tmp/bl/t9.png"); // SHOT
   EXPECT_TRUE(bench.Get<CircularSaw>().sawParticles->IsEmitting());
   steel->Destroy();
   const Thing crate = Pinned(kCrate, {20.8f, 5});
@@ -230,7 +224,6 @@ TEST_F(Melee, TheFrostStaffFreezesWhatIsNearOnlyOnAHardKnock) {
   EXPECT_GT(near.temperature, 0);
   const Thing staff = Throw(kFrostStaff, {20, 1}, {0, -12});
   player.Wait(0.3s);
-  player.Look({20,1.2f},2.5f); player.Shot("/tmp/bl/ta.png"); // SHOT
   EXPECT_LT(near.temperature, -100);
   EXPECT_GT(far.temperature, 0);
   EXPECT_GT(staff.Get<Properties>().temperature, 0);

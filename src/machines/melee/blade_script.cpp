@@ -155,7 +155,10 @@ void BladeScript::OnTriggerExit(Collider& other, Collider& own) {
   if (!hit) return;
   RemoveJoints(*hit);
   hitObjects.erase(hitObjects.begin() + (hit - hitObjects.data()));
-  other.Owner().Root().ForEachInChildren<Collider>([&](Collider& collider) {
+  const Object& root = other.Owner().Root();
+  // Whoever pulls it out of their own body now holds it, and what is held passes through them.
+  if (propertiesBlade->takenBy && propertiesBlade->takenBy->IsWithin(root)) return;
+  root.ForEachInChildren<Collider>([&](Collider& collider) {
     const bool samePerson = other.Owner().tag == tag::kRagdoll && !HitOf(collider);
     if (samePerson || &collider.Owner() == &other.Owner()) CollideAgain(collider);
   });

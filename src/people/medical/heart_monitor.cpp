@@ -8,6 +8,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "people/body_part.h"
+#include "people/gear/worn_item.h"
 #include "people/human_controller.h"
 
 namespace kavit {
@@ -27,8 +28,7 @@ Color HeartColor(float integrity) {
 }
 
 bool BelongsOnAPerson(const Object& object) {
-  // TODO(gear): also loose clothing, splints and bandages.
-  return object.Root().tag == tag::kRagdoll;
+  return object.tag == tag::kRagdoll || object.Get<WornItem>();
 }
 
 }  // namespace

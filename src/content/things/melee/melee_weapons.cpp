@@ -2,6 +2,7 @@
 
 #include "content/effects/effect_kit.h"
 #include "content/things/melee/blade_kit.h"
+#include "core/body/body_components.h"
 #include "core/body/properties.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -165,8 +166,8 @@ const Template kCircularSaw{"Circular saw", [](Scene& scene) -> Object& {
                                      .grip = Vec2(-17_px, 2_px),
                                      .activatable = true});
   AddBlock(motor, {-20_px, -7_px}, {3_px, 7_px}, material::kToughPlastic);
+  motor.Add<CustomMassCenter>().mass = {-5_px, 0};  // Else it would shift when the disc stops being solid.
   Object& disc = motor.AddChild("Disc", {17_px, 0});
-  disc.SetSmoothed(true);
   auto& saw = motor.Add<CircularSaw>();
   saw.bladeCollider = AddCollider(disc, AddSprite(disc, "melee/saw_disc", kStuckOrder).sprite, Shape::Circle,
                                   material::kMetal);

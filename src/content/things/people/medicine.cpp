@@ -4,6 +4,7 @@
 #include "content/things/melee/blade_kit.h"
 #include "core/body/body_components.h"
 #include "core/body/properties.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_mask.h"
@@ -13,6 +14,7 @@
 namespace kavit {
 namespace {
 
+constexpr float kCarryDrag = 4;
 constexpr int kMonitorOrder = 10;  ///< In front of every limb.
 
 /// `kind` names its picture, the sign that rises from the needle, and its sound.
@@ -23,6 +25,8 @@ Template SyringeOf(std::string name, std::string kind, std::string effectName, C
                                       .grip = Vec2(-6_px, 0),
                                       .order = kStuckOrder});
     AddBlock(tube, {-14_px, -3.5_px}, {6_px, 3.5_px}, material::kToughPlastic);
+    tube.Add<CustomMassCenter>();  // In the middle, so that it stays level when it is carried by the barrel.
+    tube.Require<Body>().SetAngularDrag(kCarryDrag);
     auto& syringe = tube.Add<Syringe>();
     Sharpen(syringe, tube, {.heel = {6_px, 0}, .tip = {14_px, 0}, .width = 2_px, .pitch = 2});
     syringe.source->volume = 0.25f;
@@ -33,13 +37,13 @@ Template SyringeOf(std::string name, std::string kind, std::string effectName, C
     syringe.doseParticles = AddParticles(tube.AddChild("Dose", {10_px, 0}),
                                          {.playOnEnable = false,
                                           .duration = 0.6f,
-                                          .rate = 12,
+                                          .rate = 9,
                                           .shape = {.radius = 9_px},
                                           .lifetime = {0.7f, 1.1f},
                                           .speed = {0.1f, 0.5f},
                                           .size = 5_px,
                                           .color = fluid,
-                                          .gravity = -0.15f,
+                                          .gravity = -0.3f,
                                           .colorOverLife = FadeOut(0.6f),
                                           .sprite = LoadSprite("medical/sign_" + kind)},
                                          Shine::Glowing);
