@@ -107,6 +107,21 @@ TEST_F(Melee, OnlyThePointGoesInAndOnlyIntoSoftThings) {
   }
 }
 
+TEST_F(Melee, AKnifeGoesThroughASuitButNotThroughArmour) {
+  float x = 0;
+  for (const auto& [clothes, wounds] : {std::pair{"Suit", true}, {"Body armour", false}}) {
+    const Thing person = StandingPerson(x += 15);
+    const HumanController& chest = person.Part("UpperBody");
+    player.Spawn(clothes, chest.Owner().Position());
+    player.Wait(1s);
+    ASSERT_THAT(chest.clothesIds, Not(IsEmpty()));
+    const Thing knife = Throw(kKnife, chest.Owner().Position() - Vec2(0.7f, 0), {6, 0});
+    player.Wait(0.3s);
+    EXPECT_EQ(chest.woundCount > 0, wounds) << clothes;
+    EXPECT_EQ(knife.Get<BladeScript>().hitObjects.empty(), !wounds) << clothes;
+  }
+}
+
 TEST_F(Melee, WhatFallsOntoAPointIsImpaled) {
   const Thing spear = Pinned(kSpear, {20, 1.1f});
   spear->SetAngle(90);

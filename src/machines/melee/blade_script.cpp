@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "people/gear/worn_item.h"
 #include "people/human_controller.h"
 
 namespace kavit {
@@ -42,8 +43,7 @@ Vec2 BladeScript::Axis() const { return Direction(hitPos->Angle() + 90 + Owner()
 /// Its object also holds the joints.
 Body* BladeScript::BladeBody() const { return Owner().GetInParents<Body>(); }
 
-BladeScript::HitObject* BladeScript::HitOf(const Collider& collider) {
-  const Body* body = collider.Get<Body>();
+BladeScript::HitObject* BladeScript::HitOf(const Body* body) {
   const auto found = std::ranges::find(hitObjects, body, [](const HitObject& hit) { return hit.rigBody.Ptr(); });
   return body && found != hitObjects.end() ? &*found : nullptr;
 }
@@ -74,6 +74,13 @@ bool BladeScript::CanCut(const Collider& other) const {
   return other.Owner().tag != tag::kBound && !material.empty() && Contains(materialFilter, material.front());
 }
 
+/// The trigger reaches through thin armour, which the edge does not.
+bool BladeScript::IsArmoured(const Body& body, const Collider& ownTrigger) const {
+  return std::ranges::any_of(body.Colliders(), [&](const Collider* cover) {
+    return cover->Get<WornItem>() && !CanCut(*cover) && cover->Overlaps(ownTrigger);
+  });
+}
+
 bool BladeScript::MeetsPointFirst(const Collider& other, Vec2 otherVelocity) const {
   if (Dot(Axis(), Normalized(approach)) > kLeastAlignment) return true;
   return Dot(Axis(), Normalized(otherVelocity)) < -kLeastAlignment && (!trigger || other.Get<Collider>() == trigger);
@@ -81,7 +88,7 @@ bool BladeScript::MeetsPointFirst(const Collider& other, Vec2 otherVelocity) con
 
 void BladeScript::OnTriggerEnter(Collider& other, Collider& own) {
   Body *body = other.Get<Body>(), *bladeBody = BladeBody();
-  if (!own.IsTrigger() || !body || !bladeBody || HitOf(other) || !CanCut(other)) return;
+  if (!own.IsTrigger() || !body || !bladeBody || HitOf(body) || !CanCut(other) || IsArmoured(*body, own)) return;
   const Vec2 otherVelocity = VelocityBeforeContacts(*body);
   if (!MeetsPointFirst(other, otherVelocity) || (body->IsKinematic() && !hitObjects.empty())) return;
 
@@ -90,6 +97,9 @@ void BladeScript::OnTriggerEnter(Collider& other, Collider& own) {
   hit.entrySpeed = Dot(approach - otherVelocity, Axis());
   body->AddForce(-kStabForce * Axis());
   bladeBody->AddForce(kStabForce * Axis());
+
+  for (Collider* cover : body->Colliders())
+    if (cover->Get<WornItem>() && CanCut(*cover)) PassThrough(*cover);
 
   // The edge may have got there within the same step, and no new contact would follow.
   if (std::ranges::any_of(blades, [&](const Collider* blade) { return blade && blade->IsTouching(other); })) {
@@ -119,13 +129,12 @@ BladeScript::HitObject& BladeScript::AddSlider(Body& body) {
 }
 
 void BladeScript::OnCollisionEnter(const Collision& collision) {
-  HitObject* hit = HitOf(collision.other);
+  HitObject* hit = HitOf(collision.other.Get<Body>());
   if (hit && !collision.own.Ignores(collision.other)) Pierce(*hit, collision.other, collision.contacts);
 }
 
 void BladeScript::Pierce(HitObject& hit, Collider& other, std::span<const ContactPoint> contacts) {
-  for (Collider* blade : blades)
-    if (blade && !blade->Ignores(other)) propertiesBlade->AddCollidersIgnore(*blade, other);
+  PassThrough(other);
   hit.hitPos = other.Owner().InverseTransformPoint(contacts.back().point);
   CarryOn(hit);
   OnPierce(other, contacts);
@@ -151,7 +160,7 @@ void BladeScript::OnPierce(Collider& other, std::span<const ContactPoint> contac
 }
 
 void BladeScript::OnTriggerExit(Collider& other, Collider& own) {
-  const HitObject* hit = own.IsTrigger() ? HitOf(other) : nullptr;
+  const HitObject* hit = own.IsTrigger() ? HitOf(other.Get<Body>()) : nullptr;
   if (!hit) return;
   RemoveJoints(*hit);
   hitObjects.erase(hitObjects.begin() + (hit - hitObjects.data()));
@@ -159,9 +168,14 @@ void BladeScript::OnTriggerExit(Collider& other, Collider& own) {
   // Whoever pulls it out of their own body now holds it, and what is held passes through them.
   if (propertiesBlade->takenBy && propertiesBlade->takenBy->IsWithin(root)) return;
   root.ForEachInChildren<Collider>([&](Collider& collider) {
-    const bool samePerson = other.Owner().tag == tag::kRagdoll && !HitOf(collider);
-    if (samePerson || &collider.Owner() == &other.Owner()) CollideAgain(collider);
+    const Body* body = collider.AttachedBody();
+    if (body == other.AttachedBody() || (other.Owner().tag == tag::kRagdoll && !HitOf(body))) CollideAgain(collider);
   });
+}
+
+void BladeScript::PassThrough(Collider& other) {
+  for (Collider* blade : blades)
+    if (blade && !blade->Ignores(other)) propertiesBlade->AddCollidersIgnore(*blade, other);
 }
 
 void BladeScript::CollideAgain(Collider& other) {

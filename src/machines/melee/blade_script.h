@@ -58,12 +58,14 @@ class BladeScript : public Component, public TriggerListener, public CollisionLi
   void OnCollisionEnter(const Collision& collision) override;
 
   Body* BladeBody() const;
-  HitObject* HitOf(const Collider& collider);
+  HitObject* HitOf(const Body* body);
   bool CanCut(const Collider& other) const;
+  bool IsArmoured(const Body& body, const Collider& ownTrigger) const;
   bool MeetsPointFirst(const Collider& other, Vec2 otherVelocity) const;
   HitObject& AddSlider(Body& body);
   void Pierce(HitObject& hit, Collider& other, std::span<const ContactPoint> contacts);
   void CarryOn(HitObject& hit);
+  void PassThrough(Collider& other);
   void CollideAgain(Collider& other);
 
   Ref<Properties> propertiesBlade;
