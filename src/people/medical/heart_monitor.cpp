@@ -27,9 +27,7 @@ Color HeartColor(float integrity) {
   return integrity == 0 ? kBlack : Color::FromHsv({Clamp01(integrity / kGreenIntegrity) * kGreenHue, 1, 0.8f});
 }
 
-bool BelongsOnAPerson(const Object& object) {
-  return object.tag == tag::kRagdoll || object.Get<WornItem>();
-}
+bool BelongsOnAPerson(const Object& object) { return object.tag == tag::kRagdoll || object.Get<WornItem>(); }
 
 }  // namespace
 

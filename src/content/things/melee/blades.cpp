@@ -1,11 +1,11 @@
 #include "content/things/melee/blades.h"
 
-#include "content/things/melee/blade_kit.h"
 #include "content/effects/effect_kit.h"
+#include "content/things/melee/blade_kit.h"
+#include "core/body/flight.h"
 #include "core/body/properties.h"
 #include "engine/render/light_2d.h"
 #include "machines/melee/light_saber.h"
-#include "core/body/flight.h"
 
 namespace kavit {
 namespace {

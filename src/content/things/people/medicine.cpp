@@ -20,10 +20,9 @@ constexpr int kMonitorOrder = 10;  ///< In front of every limb.
 /// `kind` names its picture, the sign that rises from the needle, and its sound.
 Template SyringeOf(std::string name, std::string kind, std::string effectName, Color fluid) {
   const auto recipe = [=](Scene& scene) -> Object& {
-    Object& tube = SolidThing(scene, {.sprite = "medical/syringe_" + kind,
-                                      .shape = Shape::None,
-                                      .grip = Vec2(-6_px, 0),
-                                      .order = kStuckOrder});
+    Object& tube = SolidThing(
+        scene,
+        {.sprite = "medical/syringe_" + kind, .shape = Shape::None, .grip = Vec2(-6_px, 0), .order = kStuckOrder});
     AddBlock(tube, {-14_px, -3.5_px}, {6_px, 3.5_px}, material::kToughPlastic);
     tube.Add<CustomMassCenter>();  // In the middle, so that it stays level when it is carried by the barrel.
     tube.Require<Body>().SetAngularDrag(kCarryDrag);
@@ -78,7 +77,8 @@ const Template kHealingSyringe = SyringeOf("Healing syringe", "healing", "HealPx
 const Template kRevivalSyringe = SyringeOf("Revival syringe", "revival", "Regen", Color::Hex(0xf58cc0));
 const Template kVirusSyringe = SyringeOf("Virus syringe", "virus", "InfectPx", Color::Hex(0x9a55d0));
 const Template kAcidSyringe = SyringeOf("Acid syringe", "acid", "Acid", Color::Hex(0x8fdc32));
-const Template kImmortalitySyringe = SyringeOf("Immortality syringe", "immortality", "MakeImmortal", Color::Hex(0xffd845));
+const Template kImmortalitySyringe =
+    SyringeOf("Immortality syringe", "immortality", "MakeImmortal", Color::Hex(0xffd845));
 const Template kFireproofSyringe = SyringeOf("Fireproof syringe", "fireproof", "MakeFireProof", Color::Hex(0xf08c28));
 const Template kGillsSyringe = SyringeOf("Gills syringe", "gills", "UnderWaterBreath", Color::Hex(0x49a0e0));
 
