@@ -12,7 +12,7 @@ ParticleSettings Droplets(Spread burst, Spread speed) {
   return {.burst = burst,
           .lifetime = {0.4f, 0.8f},
           .speed = speed,
-          .size = {1_px, 3_px},
+          .size = {1_px, 2_px},
           .color = kSpray,
           .otherColor = kDeepSpray,
           .gravity = 1,

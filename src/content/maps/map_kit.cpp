@@ -66,7 +66,7 @@ Object& AddWater(Object& map, const Rect& area) {
   look.sprite = WhiteSprite();
   look.drawMode = SpriteDrawMode::Sliced;
   look.size = area.Size();
-  look.color = Color::Hex(0x2a7cc8, 0.42f);
+  look.color = Color::Hex(0x1c8ce8, 0.33f);
   look.sortingLayer = SortingLayer::Foreground;
   look.sortingOrder = -1;
 

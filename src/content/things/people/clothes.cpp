@@ -86,7 +86,7 @@ const Template kCap{"Cap", [](Scene& scene) -> Object& {
 }};
 
 const Template kTopHat{"Top hat", [](Scene& scene) -> Object& {
-  return Clothing(scene, {.pieces = {{kHead, "gear/top_hat", {0, 13_px}}}});
+  return Clothing(scene, {.pieces = {{kHead, "gear/top_hat", {0, 12_px}}}});
 }};
 
 const Template kArmyHelmet{"Army helmet", [](Scene& scene) -> Object& {
