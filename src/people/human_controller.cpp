@@ -33,6 +33,10 @@ void HumanController::OnCreate() {
   properties = Get<Properties>();
   pixel = Get<Pixel>();
   if (headScript) color = headScript->color;
+  // Now, while the figure is whole: a loader takes the lost limbs off before it starts.
+  for (const HumanController* child : ChildParts())
+    if (const HingeJoint* joint = child->hinge)
+      connectableParts.push_back({joint->ConnectedAnchor(), joint->Anchor(), child->partIndex});
 }
 
 void HumanController::OnEnable() { ResolveBones(); }
@@ -52,9 +56,6 @@ void HumanController::OnStart() {
     const MaterialClass material = ClassOfMaterial(collider.MaterialName());
     canRot |= material == MaterialClass::Flesh || material == MaterialClass::Fruit;
   });
-  for (const HumanController* child : ChildParts())
-    if (const HingeJoint* joint = child->hinge)
-      connectableParts.push_back({joint->ConnectedAnchor(), joint->Anchor(), child->partIndex});
 }
 
 void HumanController::OnDestroy() {

@@ -92,7 +92,7 @@ class HumanController final : public Component,
   Ref<Object> takenObj;
   Ref<Joint> slotJoint;  ///< To a vehicle's seat.
 
-  // Found when it is created, or for the last two when it starts.
+  // Found when it is created, or for `localPartPos` when it starts.
   Ref<Body> rb;
   Ref<Properties> properties;
   Ref<Pixel> pixel;

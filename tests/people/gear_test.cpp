@@ -7,16 +7,16 @@
 #include "people/gear/wear.h"
 #include "people/head.h"
 #include "people/human_controller.h"
-#include "play/play.h"
+#include "play/editing.h"
 
 namespace kavit {
 namespace {
 
 using namespace testing;
 
-class Gear : public Play {
+class Gear : public Editing {
  protected:
-  Gear() { player.Wait(1s); }
+  Gear() { TogglePause(); }
 
   HumanController& Part(std::string_view name) const { return person.Part(name); }
   Thing SpawnOn(std::string_view item, std::string_view part) {
@@ -73,7 +73,7 @@ TEST_F(Gear, TakingOffOrUndoingRemovesTheWholeItemWithItsRecordAndMass) {
     SpawnOn("Suit", "UpperBody");
     EXPECT_THAT(Part("ThighBack").clothesIds, SizeIs(1));
     EXPECT_GT(Part("ThighBack").rb->Mass(), mass + 0.01f);
-    undo ? player.Key("Ctrl+Z") : Worn<Wear>().back()->TakeOff();
+    undo ? player.Key("Ctrl+Z") : Do("Take off", Part("ShinFront"));
     player.Frames(1);
     ASSERT_TRUE(person.Exists());
     EXPECT_THAT(Worn(), IsEmpty());
@@ -145,11 +145,15 @@ TEST_F(Gear, AConnectorBringsALimbBackToItsOwnPlace) {
   arm->Owner().SetPosition({14, 0.6f});
   chest->properties->Freeze();
 
-  const Thing connector = player.Spawn("Limb connector", chest->Owner().Position() + Vec2(0.2f, 0));
-  const Thing spare = player.Spawn("Limb connector", chest->Owner().Position() + Vec2(-0.2f, 0));
+  TogglePause();
+  const Thing one = player.Spawn("Limb connector", chest->Owner().Position() + Vec2(0.27f, 0));
+  const Thing other = player.Spawn("Limb connector", chest->Owner().Position() - Vec2(0.27f, 0));
+  for (const Thing& connector : {one, other}) connector.Get<Properties>().gravity = false;
+  player.Key("Space");
+  player.Wait(0.2s);
   EXPECT_THAT(Worn(), SizeIs(1));
-  ASSERT_TRUE(player.WaitUntil([&] { return !connector.Exists(); }));
-  EXPECT_TRUE(spare.Exists());
+  ASSERT_TRUE(player.WaitUntil([&] { return Worn().empty(); }));
+  EXPECT_NE(one.Exists(), other.Exists());
 
   player.Wait(2s);
   EXPECT_EQ(arm->ParentPart(), chest.Ptr());
@@ -171,6 +175,66 @@ TEST_F(Gear, AConnectorIgnoresAWholeLimbAndGivesUpOnOneThatIsGone) {
   EXPECT_THAT(Worn(), SizeIs(1));
   player.Key("Space");
   EXPECT_TRUE(player.WaitUntil([&] { return !connector.Exists(); }, 2s));
+}
+
+TEST_F(Gear, WhatIsWornComesBackFromASaveOnceAndWhatWasTakenOffDoesNot) {
+  TogglePause();
+  SpawnOn("Suit", "UpperBody");
+  SpawnOn("Boots", "FootFront");
+  SpawnOn("Cap", "Head")->Destroy();
+  SpawnOn("Space helmet", "Head");
+  SpawnOn("Bandage", "ShinFront");
+  SpawnOn("Splint", "ForearmFront");
+  const auto wardrobe = [&] {
+    std::vector<std::string> lines;
+    for (const WornItem* item : Worn())
+      lines.push_back(fmt::format("{} on {} of {} items and mass {:.2f}", item->Owner().name,
+                                  item->Wearer()->Owner().name, item->Wearer()->clothesIds.size(),
+                                  item->Wearer()->rb->Mass()));
+    return lines;
+  };
+  const std::vector<std::string> before = wardrobe();
+  ASSERT_THAT(before, SizeIs(16));
+
+  for (int time = 0; time < 2; ++time) {
+    const std::vector<Thing> things = RoundTrip();
+    ASSERT_THAT(things, SizeIs(1));
+    person = things[0];
+    EXPECT_THAT(wardrobe(), UnorderedElementsAreArray(before));
+  }
+  EXPECT_TRUE(person.Get<Head>().canBreathUnderWater);
+  EXPECT_THAT(player.LogLines(), Not(Contains(Field(&LogLine::level, LogLevel::Warning))));
+}
+
+TEST_F(Gear, ALimbThatWasSavedOffCanBeJoinedOnAndSavedAgain) {
+  TogglePause();
+  TearOff("ShinFront");
+  person = RoundTrip()[0];
+  const Thing connector = SpawnOn("Limb connector", "ThighFront");
+  RunFor(5s);
+  EXPECT_FALSE(connector.Exists());
+  person = RoundTrip()[0];
+  EXPECT_EQ(Part("ShinFront").ParentPart(), &Part("ThighFront"));
+  EXPECT_TRUE(Part("ShinFront").hinge);
+}
+
+TEST_F(Gear, ArmourStopsAPistolBulletAndASuitDoesNot) {
+  for (const std::string_view item : {"Suit", "Body armour"}) {
+    RemoveThings();
+    person = player.Spawn("Human", {8, 1.05f});
+    Part("UpperArmFront").Owner().Destroy();
+    Part("UpperArmBack").Owner().Destroy();
+    HumanController& chest = Part("UpperBody");
+    chest.properties->Freeze();
+    SpawnOn(item, "UpperBody");
+    const Thing pistol = player.Spawn("Pistol", {10, 0.2f});
+    pistol->SetPose(chest.Owner().Position() - Vec2(1.5f, 0.05f), 0);
+    pistol.Get<Properties>().Freeze();
+    const int wounds = chest.woundCount;
+    pistol->Send(&IActive::Active);
+    player.Wait(0.5s);
+    EXPECT_EQ(chest.woundCount > wounds, item == "Suit") << item;
+  }
 }
 
 }  // namespace

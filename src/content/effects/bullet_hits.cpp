@@ -2,6 +2,7 @@
 
 #include "content/effects/effect_kit.h"
 #include "content/things/thing_kit.h"
+#include "props/effects/particle_helpers.h"
 
 namespace kavit {
 namespace {
@@ -86,14 +87,20 @@ const Template kMetalSpark{"Metal spark", [](Scene& scene) -> Object& {
 }};
 
 const Template kRicochet{"Ricochet", [](Scene& scene) -> Object& {
-  return Sparkle(scene, Sparks({8, 12}, {.arc = 150}), 0.28f);
+  Object& effect = Sparkle(scene, Sparks({8, 12}, {.arc = 150}), 0.28f);
+  effect.Find("Glint")->Add<ParticleLocalRotation>();
+  return effect;
 }};
 
 const Template kWoodGib{"Splinters", [](Scene& scene) -> Object& {
   ParticleSettings splinters = Crumbs({6, 9}, Color::Hex(0x6b4226), Color::Hex(0xc9955a));
   splinters.size = {2.5_px, 5_px};
   splinters.aspect = 0.3f;
-  return Debris(scene, splinters, Color::Hex(0xc9955a), "bullet_hits/wood");
+  Object& effect = Debris(scene, splinters, Color::Hex(0xc9955a), "bullet_hits/wood");
+  auto& fan = effect.Add<SparkRandomize>();
+  fan.min = 30;
+  fan.max = 150;
+  return effect;
 }};
 
 const Template kHitSmoke{"Hit smoke", [](Scene& scene) -> Object& {

@@ -78,7 +78,7 @@ std::vector<MenuButton> Entries() {
       {"Sit", "event_seat", "Sit", Sit, IsFreePerson},
       {"Walk", "directions_walk", "Walk", Walk, IsFreePerson},
       Unreported({"StopAnimations", "accessibility", "Stand", StopAnimations, IsFreePerson}),
-      // TODO(gear): "TakeOff" for a target that is worn or wears something.
+      {"TakeOff", "checkroom", "Take off", TakeOff, WearsOrIsWorn},
 
       {"EngageBreaks", "do_not_disturb_on", "Brake", EngageBreaks, HasMotorWheel, EngageBreaksCheck, "Release brake"},
       {"ReverseEngine", "swap_horiz", "Reverse", ReverseEngine, HasMotorWheel},

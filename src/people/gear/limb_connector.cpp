@@ -38,8 +38,8 @@ HumanController* FindSecond(const HumanController& part) {
 }
 
 bool HasConnector(const HumanController& part) {
-  return std::ranges::any_of(part.Owner().Children(),
-                             [](const Object* child) { return child->Active() && child->Get<LimbConnector>(); });
+  return std::ranges::any_of(part.Owner().GetAllInChildren<LimbConnector>(),
+                             [&](const LimbConnector* connector) { return connector->Wearer() == &part; });
 }
 
 /// Saves find a part by its place among its siblings.

@@ -24,7 +24,7 @@ class Wear final : public WornItem {
   /// that has this `rootIndex`.
   void WearToObj(HumanController& part, int rootIndex);
   /// Removes the whole item.
-  void TakeOff();
+  void TakeOff() override;
 
  private:
   bool Fits(const HumanController& part) const override;

@@ -130,15 +130,16 @@ void WornItem::PlayWearSound() const {
   GlobalSetting::PlaySound(Random::Pick(wearSounds), kWearVolume, nullptr, Owner().Position());
 }
 
-void PutBackOn(HumanController& part, int clothesId) {
-  // The number comes from a file, and may name anything.
-  const Template* source = ObjectCatalogue::Instance().Find(clothesId);
-  if (!source || !Prototype(*source).GetInChildren<WornItem>(Inactive::Include)) return;
-  Object& copy = Instantiate(*source, {.position = part.Owner().Position()});
+bool PutBackOn(HumanController& part, const Template& item) {
+  // A file may name anything, a bomb included.
+  if (!Prototype(item).GetInChildren<WornItem>(Inactive::Include)) return false;
+  const size_t wornBefore = part.clothesIds.size();
+  Object& copy = Instantiate(item, {.position = part.Owner().Position()});
   ObjectCatalogue::Instance().Mark(copy);
   for (Wear* piece : copy.GetAllInChildren<Wear>()) piece->WearToObj(part, part.rootIndex);
   if (auto* dressing = copy.Get<FirstAid>()) dressing->WearToObj(part, false);
   if (!copy.Parent()) copy.Destroy();
+  return part.clothesIds.size() > wornBefore;
 }
 
 }  // namespace kavit

@@ -18,6 +18,8 @@ class WornItem : public Component, public CollisionListener {
   bool IsWorn() const { return weared; }
   /// The part that wears it, if any.
   HumanController* Wearer() const { return wearer; }
+  /// Removes it for good.
+  virtual void TakeOff() { Owner().Destroy(); }
 
  protected:
   /// Whether a touch puts it onto this part.
@@ -50,7 +52,7 @@ class WornItem : public Component, public CollisionListener {
   int clothesId = 0;
 };
 
-/// Puts a new copy of a catalogue item onto a part of a loaded person, without a sound. What does not fit is dropped.
-void PutBackOn(HumanController& part, int clothesId);
+/// Puts a new copy of a catalogue item onto a part of a loaded person, without a sound. False if it does not fit.
+bool PutBackOn(HumanController& part, const Template& item);
 
 }  // namespace kavit

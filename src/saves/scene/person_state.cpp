@@ -9,6 +9,7 @@
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/vehicles/slot_controller.h"
 #include "people/animation_controller.h"
+#include "people/gear/worn_item.h"
 #include "people/head.h"
 #include "people/human_controller.h"
 #include "saves/format/save_text.h"
@@ -28,17 +29,10 @@ void RestorePicture(SpriteRenderer& look, const std::vector<uint8_t>& png) {
   look.sprite = Sprite(picture.texture, look.sprite.pixelsPerUnit, look.sprite.pivot);
 }
 
-/// Returns whether `item` is something that this part can wear.
-bool PutOn([[maybe_unused]] HumanController& part, [[maybe_unused]] const Template& item) {
-  // TODO(gear): if Prototype(item) has a Wear whose wearIndex is part.partIndex, a Bandage or a Splint: Instantiate it,
-  // ObjectCatalogue::Mark it, WearToObj (silently), destroy what is left of a clothing item, and return true.
-  return false;
-}
-
 void RestoreClothes(HumanController& part, const std::vector<int>& clothesIds) {
   for (const int id : std::span(clothesIds).first(std::min(clothesIds.size(), kMostClothesOnAPart))) {
     const Template* item = ObjectCatalogue::Instance().Find(id);
-    if (!item || !PutOn(part, *item)) Log::Warning("{} cannot wear the saved item {}", part.Owner().name, id);
+    if (!item || !PutBackOn(part, *item)) Log::Warning("{} cannot wear the saved item {}", part.Owner().name, id);
   }
 }
 

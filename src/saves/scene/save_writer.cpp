@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/sprite_renderer.h"
+#include "people/gear/wear.h"
 #include "people/human_controller.h"
 #include "saves/scene/joint_state.h"
 #include "saves/scene/person_state.h"
@@ -40,10 +41,11 @@ bool CanBeMadeAgain(const Object& object) {
   return ObjectCatalogue::Instance().Find(CatalogueId(object)) || !ModId(object).empty();
 }
 
-/// A worn bandage or splint comes back through its wearer's `clothesIds`.
-bool IsWornDressing([[maybe_unused]] const Object& object) {
-  // TODO(gear): true for a Bandage or Splint that is worn.
-  return false;
+/// A worn bandage or splint comes back through its wearer's `clothesIds`, and a limb connector at work not at all.
+/// Clothes come back that way too, but their pieces are parts, with a place and joints of their own.
+bool IsWornDressing(const Object& object) {
+  const auto* item = object.Get<WornItem>();
+  return item && item->IsWorn() && !item->As<Wear>();
 }
 
 /// The root of a person stays where it was spawned, so its children say where it is.

@@ -43,7 +43,9 @@ Object& AddPiece(Object& item, const Garment& garment, const Piece& piece, Vec2 
                               .extraMass = 0.1f,
                               .order = shape.sortingOrder});
   if (garment.shape == Shape::None) {
-    object.Add<BoxCollider>((shape.collider - 2.0f) * 1_px).SetMaterial(&garment.material);
+    const Rect cloth = object.Require<SpriteRenderer>().sprite.OpaqueBounds();
+    const Rect box = cloth.Intersection(Rect::Around({0, 0}, (shape.collider - 2.0f) * 1_px));
+    object.Add<BoxCollider>(box.Size(), box.Center()).SetMaterial(&garment.material);
     object.Require<Body>().SetMinTurningRadius(8_px);
   }
   auto& wear = object.Add<Wear>();

@@ -5,6 +5,7 @@
 #include "core/body/properties.h"
 #include "people/gear/first_aid.h"
 #include "people/gear/limb_connector.h"
+#include "props/effects/particle_helpers.h"
 
 namespace kavit {
 namespace {
@@ -30,10 +31,21 @@ SpriteRenderer& AddSpinner(Object& connector) {
 }
 
 // clang-format off
+/// Blue or green sparks, in a flash that turns to smoke.
 const Template kConnectorSparks{"Connector sparks", [](Scene& scene) -> Object& {
-  return ParticleBurst(scene, {.burst = 22, .lifetime = {0.25f, 0.6f}, .speed = {0.8f, 3}, .size = {1_px, 2_px},
-                               .color = kGlow, .drag = 5, .colorOverLife = FadeOut(0.4f), .alongVelocity = true,
-                               .stretch = 0.03f}, Shine::Glowing);
+  Object& flash = scene.Create();
+  auto& glow = flash.Add<SpriteRenderer>();
+  glow.sprite = SoftDiscSprite().WithPixelsPerUnit(2 * SoftDiscSprite().pixelsPerUnit);
+  glow.color = kGlow;
+  glow.sortingLayer = SortingLayer::Foreground;
+  flash.Add<Desintegrate>();
+
+  ParticleSystem& sparks = AddParticles(flash.AddChild("Sparks"), {
+      .burst = 22, .lifetime = {0.25f, 0.6f}, .speed = {0.8f, 3}, .size = {1_px, 2_px}, .drag = 5,
+      .colorOverLife = FadeOut(0.4f), .alongVelocity = true, .stretch = 0.03f, .whenDone = WhenDone::Destroy});
+  const auto shining = [](Color color) { return MakeMaterial({.color = color, .lit = false, .emission = 1}); };
+  sparks.Owner().Add<ParticleRandomizer>().particles = {{sparks, {shining(kGlow), shining(Color::Hex(0xa9d86a))}}};
+  return flash;
 }};
 
 const Template kConnectorBubbles{"Connector bubbles", [](Scene& scene) -> Object& {
