@@ -165,6 +165,10 @@ TEST_F(ChipEditor, TheSheetPansAndZoomsWithinLimitsAndTheSceneStays) {
   EXPECT_EQ(sheet.LocalScale().x, 0.1f);
   player.Wheel(100);
   EXPECT_EQ(sheet.LocalScale().x, 1);
+  player.Send(input_event::FingerDown{0, {900, 300}});
+  player.Send(input_event::FingerDown{1, {1400, 300}});
+  player.Send(input_event::FingerMove{1, {1300, 300}});
+  EXPECT_NEAR(sheet.LocalScale().x, 0.7f, 0.001f) << "pinched";
   EXPECT_EQ(player.ToScreen(chip), sceneBefore);
 }
 

@@ -36,6 +36,10 @@ TEST_F(Machines, APushButtonIsOnOnlyUnderALoad) {
   crate->Destroy();
   player.Wait(0.5s);
   EXPECT_FALSE(Sends(button));
+
+  player.Grab({5, 0.28f});
+  player.Carry({5, 0.1f});
+  EXPECT_TRUE(Sends(button)) << "pressed by hand";
 }
 
 TEST_F(Machines, ALeverStaysWhereItIsThrownWhicheverWayItFaces) {
@@ -158,10 +162,10 @@ TEST_F(Machines, APulseCannonBlowsThingsAwayAndMustCharge) {
   for (const float facing : {1.0f, -1.0f}) {
     const float x = 50 + 2 * facing;
     const Thing cannon = Pin(kPulseCannon, {x, 0.3f}, facing);
-    const Thing crate = Put(kCrate, {x + 3 * facing, 0.33f});
+    const Thing tyre = Put(kTyre, {x + 3 * facing, 0.33f});
     Activate(cannon);
     player.Wait(1s);
-    EXPECT_GT((crate.Position().x - x) * facing, 6);
+    EXPECT_GT((tyre.Position().x - x) * facing, 6);
     EXPECT_EQ(cannon.Get<Properties>().thisMaterial->burn, 0) << "its own wave spares it";
     player.Wait(4s);
   }

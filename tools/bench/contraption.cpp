@@ -8,9 +8,9 @@
 namespace kavit {
 namespace {
 
-void Join(JointKind kind, Object& first, Object* second, Vec2 endPoint = {0, 0}) {
+void Join(JointKind kind, Object& first, Object* second) {
   GlobalSetting::Instance().defaultConstraintController->AddConstraint(
-      {.kind = kind, .first = first, .second = second, .endPoint = endPoint});
+      {.kind = kind, .first = first, .second = second});
 }
 
 /// Ten machines welded to a plank that is pinned in the air, about which it swings and spins. Returns their switch.

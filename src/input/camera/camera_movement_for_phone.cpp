@@ -117,6 +117,7 @@ void CameraMovementForPhone::HandleTwoFingers(const Touch& first, const Touch& s
   if (!isDraging || !ToolGrabs()) {
     // The fire and activate keys count as fingers, but not for a pinch.
     if (second.source != Touch::Source::Screen) return;
+    if (IsPointerOverUIObject(first.position) && IsPointerOverUIObject(second.position)) return;
     if (!IsOldTool()) Pan(mousePos, WorldPoint(middle));
     Zoom(first, second);
     return;

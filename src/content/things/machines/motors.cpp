@@ -27,6 +27,7 @@ ParticleSystem& AddJet(Object& nozzle) {
                                                        .drag = 2.5f,
                                                        .sizeOverLife = {{0, 0.5f}, {1, 2}},
                                                        .colorOverLife = FadeOut(0.1f),
+                                                       .collision = {.enabled = true, .bounce = 0.1f, .friction = 0},
                                                        .sprite = LoadSprite("effects/smoke")});
   return AddParticles(nozzle,
                       {.playOnEnable = false,
@@ -166,6 +167,7 @@ const Template kPropeller{"Propeller", [](Scene& scene) -> Object& {
 
 const Template kGyroscope{"Gyroscope", [](Scene& scene) -> Object& {
   Object& casing = MachineHousing(scene, {.sprite = "machines/gyroscope", .shape = Shape::Box, .activatable = true});
+  casing.Require<Body>().SetMinTurningRadius(0.45f);  // Its flywheel, which calms a whole craft.
   auto& gyroscope = casing.Add<Gyroscope>();
   gyroscope.indicator = AddSoundingIndicator(casing, "machines/gyroscope_on", "machines/gyroscope", {.volume = 0.2f, .loop = true});
   return casing;
