@@ -120,7 +120,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
     const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
     if (std::max({a, b, c}) >= added.size()) continue;
-    indices.insert(indices.end(), {first + a, first + b, first + c});
+    for (const uint32_t corner : {a, b, c}) indices.push_back(first + corner);
     openArea += TwiceArea(added[b].position - added[a].position, added[c].position - added[a].position) / 2;
   }
 }
