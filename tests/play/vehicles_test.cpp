@@ -1,6 +1,4 @@
 #include "core/body/properties.h"
-#include "core/game_controller.h"
-#include "core/level_controller.h"
 #include "core/objects_helper.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
@@ -12,13 +10,18 @@
 #include "machines/vehicles/slot_controller.h"
 #include "people/head.h"
 #include "people/human_controller.h"
-#include "play/play.h"
+#include "play/editing.h"
+#include "machines/vehicles/armoured_car.h"
+#include "machines/weapons/guns/gun.h"
+#include "people/gear/wear.h"
 
 namespace kavit {
 namespace {
 
-class Vehicles : public Play {
+class Vehicles : public Editing {
  protected:
+  Vehicles() { TogglePause(); }
+
   Thing Park(std::string_view label, float x) {
     const Thing vehicle = player.Spawn(label, {x, 1.3f});
     player.Wait(0.5s);
@@ -30,10 +33,6 @@ class Vehicles : public Play {
   static SlotController* SeatOf(const Thing& person) { return person.Part("Head").properties->attachetToSlot; }
   static Collider& ColliderOf(const Thing& thing) { return thing->Require<Collider>(); }
 
-  void TogglePause() {
-    player.Key("Space");
-    player.Wait(1.2s);
-  }
   void DragHeadWhilePaused(const Thing& person, const Spot& to) {
     TogglePause();
     player.Drag(person.Part("Head"), to);
@@ -44,14 +43,14 @@ class Vehicles : public Play {
     DragHeadWhilePaused(person, Seat(vehicle, seat));
     return person;
   }
-  void Drive(const Thing& vehicle) {
-    GameController::Instance().currentLevelController->SetDriveToolState(vehicle.Get<BaseVehicleController>());
-    player.Wait(0.6s);
+  /// Through the menu of a wheel, which stands for the vehicle.
+  void Order(std::string_view action, const Thing& vehicle) {
+    player.Look(vehicle.Position(), 5);
+    Do(action, *vehicle.Get<BaseVehicleController>().wheels.front());
+    player.Wait(0.5s);
   }
-  void Mirror(const Thing& vehicle) {
-    vehicle->SetLocalScale(vehicle->LocalScale() * Vec2(-1, 1));
-    vehicle.Get<BaseVehicleController>().OnObjectAction(ObjectAction::Flip);
-  }
+  void Drive(const Thing& vehicle) { Order("Drive", vehicle); }
+  void Mirror(const Thing& vehicle) { Order("Flip", vehicle); }
   void Launch(const Thing& vehicle, float speed) {
     for (Body* body : vehicle->GetAllInChildren<Body>()) body->SetVelocity({speed, 0});
   }
@@ -59,6 +58,13 @@ class Vehicles : public Play {
     Object& wall = CurrentScene().Create("Wall");
     wall.SetPosition({x, 1});
     wall.Add<BoxCollider>(Vec2(1, 4));
+  }
+  static void ExpectSeated(const Thing& person, const Thing& vehicle) {
+    const Object& head = person.Part("Head").Owner();
+    EXPECT_EQ(SeatOf(person), &Seat(vehicle));
+    EXPECT_EQ(head.Facing(), vehicle->Facing());
+    EXPECT_LT(Distance(head.Position(), Seat(vehicle).HumanDummy->Find("Head")->Position()), 0.15f);
+    ExpectUnhurt(person);
   }
   static void ExpectUnhurt(const Thing& person) {
     for (const HumanController* part : person->GetAllInChildren<HumanController>())
@@ -84,10 +90,23 @@ TEST_P(EachVehicle, DrivesThirtyUnitsBothWaysWithARider) {
 
   EXPECT_NEAR(WrapAngle(vehicle->Angle()), 0, 3);
   EXPECT_EQ(vehicle->GetAllInChildren<Body>().size(), parts);
-  EXPECT_EQ(SeatOf(rider), &Seat(vehicle));
-  EXPECT_EQ(rider.Part("Head").Owner().Facing(), vehicle->Facing());
-  EXPECT_LT(Distance(rider.Part("Head").Owner().Position(), Seat(vehicle).HumanDummy->Find("Head")->Position()), 0.15f);
-  ExpectUnhurt(rider);
+  ExpectSeated(rider, vehicle);
+}
+
+TEST_P(EachVehicle, ComesBackFromASaveWithItsDriverSeated) {
+  const auto [label, mirrored] = GetParam();
+  const Thing vehicle = Park(label, 10);
+  Select({vehicle, Board(vehicle)});
+  ASSERT_TRUE(Saves().Save("Outing"));
+  RemoveThings();
+
+  if (mirrored) player.Tap("Mirror");
+  const Thing copy = player.Spawn("Outing", {30, 1.5f});
+  player.Wait(1s);
+  copy.Get<Mechanic>().Active();
+  player.Wait(3s);
+  EXPECT_GT((copy.Position().x - 30) * (mirrored ? -1 : 1), 5);
+  ExpectSeated(Things().at(1), copy);
 }
 INSTANTIATE_TEST_SUITE_P(, EachVehicle,
                          testing::Combine(testing::Values("Jeep", "Armoured car", "Scooter"), testing::Bool()));
@@ -102,6 +121,45 @@ TEST_F(Vehicles, SwitchedOnItDrivesTheWayItFacesAndFallsSilentWhenSwitchedOff) {
   ObjectsHelper::Activate(*jeep);
   player.Wait(0.1s);
   EXPECT_FALSE(jeep.Get<EngineVehicle>().IsEngineRunning());
+}
+
+TEST_F(Vehicles, AWreckIsSavedWithoutThePartsThatCameOff) {
+  const Thing jeep = Park("Jeep", 10);
+  jeep.Child("Rear wheel").Get<VehicleDeformablePartController>().DeAttachPart();
+  const std::vector<Thing> loaded = RoundTrip();
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_FALSE(loaded[0]->Find("Rear wheel"));
+  EXPECT_THAT(loaded[0].Child("Front wheel")->LocalPosition(), IsNear(1.28f, -0.84f, 0.02f));
+  loaded[0].Get<Mechanic>().Active();
+  player.Wait(1s);
+}
+
+TEST_F(Vehicles, TheDriverTurnsWithASelectedCarAndIsSetDownOnRequest) {
+  const Thing jeep = Park("Jeep", 10), driver = Board(jeep);
+  Select({jeep, driver});
+  Mirror(jeep);
+  EXPECT_EQ(jeep->Facing(), -1);
+  ExpectSeated(driver, jeep);
+
+  Order("Let people out", jeep);
+  player.Wait(2s);
+  EXPECT_EQ(SeatOf(driver), nullptr);
+  EXPECT_GT(Distance(driver.Position(), jeep.Position()), 2);
+  ExpectUnhurt(driver);
+}
+
+TEST_F(Vehicles, TheTurretFiresFromThePanelUntilItIsTornOff) {
+  const Thing car = Park("Armoured car", 10), turret = car.Child("Turret");
+  int shots = 0;
+  turret.Get<Gun>().onShoot.Subscribe(*car, [&] { ++shots; });
+  Drive(car);
+  for (int i = 0; i < 3; ++i) {
+    if (i == 2) turret.Get<BTRTowerController>().DeAttachPart();
+    player.Key("E");
+    player.Key("E");
+    player.Wait(0.5s);
+  }
+  EXPECT_EQ(shots, 2);
 }
 
 TEST_F(Vehicles, ThePanelIdlesOneEngineAtATime) {
@@ -178,6 +236,25 @@ TEST_F(Vehicles, AMaimedPassengerCollidesWithTheCarAgain) {
   person.Part("ForearmBack").Owner().Destroy();
   DragHeadWhilePaused(person, {16, 2});
   EXPECT_FALSE(ColliderOf(person.Part("Head").Owner()).Ignores(ColliderOf(jeep)));
+}
+
+TEST_F(Vehicles, WhatADriverWearsAndHoldsComesAlong) {
+  const Thing jeep = Park("Jeep", 12), person = player.Spawn("Human", {7, 1.05f}), hat = Park("Cap", 5);
+  Mirror(jeep);
+  hat.Get<Wear>().WearToObj(person.Part("Head"));
+  HumanController& hand = person.Part("ForearmFront");
+  const Thing pistol = player.Spawn("Pistol", hand.grabTransform->Position() + Vec2(0.4f, 0));
+  pistol->SetPosition(hand.grabTransform->Position());
+  hand.TakeObject(*pistol);
+  const Collider& brim = person.Get<Wear>().Owner().Require<Collider>();
+
+  DragHeadWhilePaused(person, Seat(jeep));
+  ExpectSeated(person, jeep);
+  EXPECT_EQ(pistol->Facing(), -1);
+  EXPECT_LT(Distance(pistol.Position(), hand.grabTransform->Position()), 0.2f);
+  EXPECT_TRUE(brim.Ignores(ColliderOf(jeep)));
+  Order("Let people out", jeep);
+  EXPECT_FALSE(brim.Ignores(ColliderOf(jeep)));
 }
 
 TEST_F(Vehicles, RemovingOneSetsItsPassengersDownAndEndsTheDrive) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "props/water/splash.h"
+#include "machines/weapons/guns/gun.h"
 
 namespace kavit {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kSlowestChurn = 0.1f;  ///< The speed from which a wheel throws 
 }  // namespace
 
 void BTRVehicleController::OnActivateButton() {
-  // TODO(firearms): if (gun) gun->Active();
+  if (gun) gun->Active();
 }
 
 void BTRVehicleController::GetOutputData() {
@@ -26,6 +27,6 @@ void BTRVehicleController::GetOutputData() {
 
 float BTRVehicleController::TorqueShare() const { return isMotorInWater ? kTorqueShareInWater : 1; }
 
-void BTRGunController::StopAnimation() { animator->SetBool("Shoot", false); }
+void BTRGunController::StopAnimation() { animator->SetBool(kShootParameter, false); }
 
 }  // namespace kavit

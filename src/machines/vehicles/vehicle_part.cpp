@@ -11,6 +11,7 @@
 #include "machines/deformation/deformable_object.h"
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "people/human_controller.h"
+#include "machines/weapons/guns/gun.h"
 
 namespace kavit {
 namespace {
@@ -103,7 +104,7 @@ void VehicleDeformablePartController::DeAttachPart() {
   auto& properties = Owner().Require<Properties>();
   properties.mainObject = nullptr;
   properties.objectId = -1;  // No template makes it alone, so a save cannot hold it.
-  // TODO(firearms): if (auto* gun = Get<Gun>()) gun->BrokeGun();
+  if (auto* gun = Get<Gun>()) gun->BrokeGun();
 }
 
 void VehicleDeformablePartController::DestroyAllChildParts() {

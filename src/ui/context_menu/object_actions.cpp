@@ -141,7 +141,8 @@ void Remove(ContextMenu& menu, const Template& deleteEffect) {
 void Mirror(ContextMenu& menu) {
   const std::vector<Object*> selection = ContextMenu::Selection();
   Object& whole = selection.empty() ? menu.trg->Root() : GatherGroup(selection, menu.worldPoint);
-  if (const std::vector<Head*> heads = whole.GetAllInChildren<Head>(); heads.size() == 1) {
+  const std::vector<Head*> heads = whole.GetAllInChildren<Head>();
+  if (heads.size() == 1 && !heads.front()->Owner().Require<Properties>().attachetToSlot) {
     MirrorPerson(heads.front()->Owner());
   } else {
     Negate(whole);

@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joints.h"
+#include "content/things/firearms/firearm_kit.h"
+#include "machines/weapons/guns/gun.h"
 
 namespace kavit {
 namespace {
@@ -21,7 +23,11 @@ void AddTurret(BTRVehicleController& car) {
                     .toughness = {2400, 40, 350},
                     .deepestDent = 0.08f,
                     .armoured = true});
-  Mount(car, tower, turret.Add<FixedJoint>());
+  // It can be tipped by hand to aim, and a brake keeps it so.
+  auto& mount = turret.Add<HingeJoint>();
+  mount.SetLimits(-8, 8);
+  mount.SetMotor(0, 300);
+  Mount(car, tower, mount);
 
   constexpr float kRest = 58_px;
   Object& barrel = turret.AddChild("Barrel", {kRest, 0});
@@ -33,8 +39,21 @@ void AddTurret(BTRVehicleController& car) {
       .LocalX(barrel, {{0, kRest}, {0.04f, kRest - 10_px}, {0.28f, kRest}})
       .At(0.28f, recoil, &BTRGunController::StopAnimation)
       .Then("Idle");
-  animator.AddTransition({.from = "Idle", .to = "Shoot", .when = {IsTrue("Shoot")}});
-  // TODO(firearms): car.gun = AddGun(turret, ...).
+  animator.AddTransition({.from = "Idle", .to = "Shoot", .when = {IsTrue(std::string(kShootParameter))}});
+
+  car.gun = AddGun(turret, {.sound = "vehicles/cannon",
+                            .muzzle = {kRest + 32_px, 0},
+                            .shellPort = Vec2(0, 12_px),
+                            .damage = 1400,
+                            .penetration = 600,
+                            .spread = 0.5f,
+                            .shootingDelay = 0.35f,
+                            .recoil = -2500,
+                            .hitForce = 14,
+                            .bullet = kRifleBullet,
+                            .flash = kBrakeFlash,
+                            .shell = kRifleShell});
+  car.gun->shootingAnimator = animator;
 }
 
 }  // namespace

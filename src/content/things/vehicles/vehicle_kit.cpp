@@ -23,7 +23,7 @@ constexpr PhysicsMaterial kBodywork{"gG Bodywork", 0.4f, 0.05f};
 constexpr PhysicsMaterial kTyreRubber{"jI Tyre", 1.3f, 0.1f};
 
 const DeformationPresets kMetals{{
-    {.Name = "Sheet metal", .GUID = "sheet", .mass = 500},
+    {.Name = "Sheet metal", .GUID = "sheet", .mass = 400},
     {.Name = "Armour plate", .GUID = "armour", .mass = 2200},
 }};
 
