@@ -6,14 +6,14 @@
 #include "engine/physics/joints.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "machines/vehicles/armoured_car.h"
 #include "machines/vehicles/jeep.h"
 #include "machines/vehicles/slot_controller.h"
+#include "machines/weapons/guns/gun.h"
+#include "people/gear/wear.h"
 #include "people/head.h"
 #include "people/human_controller.h"
 #include "play/editing.h"
-#include "machines/vehicles/armoured_car.h"
-#include "machines/weapons/guns/gun.h"
-#include "people/gear/wear.h"
 
 namespace kavit {
 namespace {
@@ -241,7 +241,7 @@ TEST_F(Vehicles, AMaimedPassengerCollidesWithTheCarAgain) {
 TEST_F(Vehicles, WhatADriverWearsAndHoldsComesAlong) {
   const Thing jeep = Park("Jeep", 12), person = player.Spawn("Human", {7, 1.05f}), hat = Park("Cap", 5);
   Mirror(jeep);
-  hat.Get<Wear>().WearToObj(person.Part("Head"));
+  hat.Get<Wear>().WearToObj(person.Part("Head"), 0);
   HumanController& hand = person.Part("ForearmFront");
   const Thing pistol = player.Spawn("Pistol", hand.grabTransform->Position() + Vec2(0.4f, 0));
   pistol->SetPosition(hand.grabTransform->Position());
@@ -285,6 +285,20 @@ TEST_F(Vehicles, ACrashDentsPictureAndColliderInwardsAndTheDentSurvivesAResize) 
     jeep.Get<Properties>().ResizeColliders();
     EXPECT_LT(PolygonArea(jeep.Get<PolygonCollider>().Points()), area - 0.05f);
   }
+}
+
+TEST_F(Vehicles, BeingThrownAboutWrecksThemWithoutAFault) {
+  const std::vector<Thing> vehicles{Park("Jeep", 20), Park("Scooter", 26), Park("Armoured car", 32)};
+  for (int toss = 0; toss < 20; ++toss) {
+    float x = 14;
+    for (const Thing& vehicle : vehicles) {
+      vehicle->SetPose({x += 6, 4}, float(toss) * 67);
+      for (Body* body : vehicle->GetAllInChildren<Body>()) body->SetVelocity({0, -12});
+    }
+    player.Wait(0.7s);
+  }
+  EXPECT_FALSE(vehicles[0]->Find("Door"));
+  for (const Thing& vehicle : vehicles) EXPECT_NEAR(vehicle.Position().y, 2, 2) << vehicle->name;
 }
 
 TEST_F(Vehicles, ACrashThrowsTheRiderOffAScooter) {

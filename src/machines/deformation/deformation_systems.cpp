@@ -41,7 +41,8 @@ void DeformationSystem::UpdateCollider() {
   Polygon points;
   points.reserve(segmentsVertices.size());
   for (const SegmentVertex& point : segmentsVertices) points.push_back(point.In(mesh));
-  polygonCollider.SetPoints(std::move(points));
+  // Where a thin piece folds over, the last outline that made sense serves.
+  if (!HasCrossingEdges(points)) polygonCollider.SetPoints(std::move(points));
 }
 
 PolygonDeformationSystemXO::PolygonDeformationSystemXO(PolygonCollider& collider, Mesh& mesh,

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
-#include "props/water/splash.h"
 #include "machines/weapons/guns/gun.h"
+#include "props/water/splash.h"
 
 namespace kavit {
 namespace {

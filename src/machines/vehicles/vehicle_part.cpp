@@ -10,8 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "machines/deformation/deformable_object.h"
 #include "machines/vehicles/base_vehicle_controller.h"
-#include "people/human_controller.h"
 #include "machines/weapons/guns/gun.h"
+#include "people/human_controller.h"
 
 namespace kavit {
 namespace {

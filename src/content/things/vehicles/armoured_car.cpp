@@ -1,12 +1,12 @@
 #include "machines/vehicles/armoured_car.h"
 
+#include "content/things/firearms/firearm_kit.h"
 #include "content/things/vehicles/vehicle_kit.h"
 #include "content/things/vehicles/vehicles.h"
 #include "core/body/properties.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joints.h"
-#include "content/things/firearms/firearm_kit.h"
 #include "machines/weapons/guns/gun.h"
 
 namespace kavit {
