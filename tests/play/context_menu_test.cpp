@@ -14,6 +14,7 @@
 #include "people/animation_controller.h"
 #include "people/human_controller.h"
 #include "play/editing.h"
+#include "props/breakable/breakable_base.h"
 
 namespace kavit {
 namespace {
@@ -30,13 +31,19 @@ struct RemovalCounter final : Component, IObjectActionListner {
 class Menus : public Editing {
  protected:
   static size_t OpenMenus() { return CurrentScene().FindAll<ContextMenu>().size(); }
+  void RightClick(const Spot& spot) {
+    player.MouseMove(player.ToScreen(spot));
+    player.MouseDown(MouseButton::Right);
+    player.MouseUp(MouseButton::Right);
+    player.Wait(0.5s);
+  }
 
   Thing crate = player.Spawn("Crate", {10, 3});
   Thing brick = player.Spawn("Brick", {8, 3});
 };
 
 TEST_F(Menus, OffersWhatFitsTheTargetAndStaysOnTheScreen) {
-  const Thing person = player.Spawn("Human", {18, 7}), thruster = player.Spawn("Thruster", {7, 5});
+  const Thing person = player.Spawn("Human", {17.2f, 5}), thruster = player.Spawn("Thruster", {7, 5});
   player.Menu(crate);
   EXPECT_FALSE(player.CanTap("Kill") || player.CanTap("Parameters"));
   player.Menu(thruster);
@@ -56,10 +63,7 @@ TEST_F(Menus, Closes) {
       [&] { player.Look({10.1f, 3}, 5); }, [&] { crate->Destroy(); },
   };
   for (const auto& cause : causes) {
-    player.MouseMove(player.ToScreen(crate));
-    player.MouseDown(MouseButton::Right);
-    player.MouseUp(MouseButton::Right);
-    player.Wait(0.5s);
+    RightClick(crate);
     ASSERT_EQ(OpenMenus(), 1u);
     cause();
     player.Wait(0.3s);
@@ -126,7 +130,10 @@ TEST_F(Menus, DeletesAJointAPersonOrTheSelectionAndTellsOnlyThose) {
   EXPECT_EQ(told, 2);
 
   Join("Rope", crate, {10, 6});
-  Do("Delete", *crate.Get<JointHandle>().coll);
+  player.Tap("Delete");  // The tool, which shows the handles.
+  RightClick(*crate.Get<JointHandle>().coll);
+  player.Tap("Delete");
+  player.Frames(3);
   EXPECT_FALSE(crate->Get<DistanceJoint>());
   EXPECT_EQ(crateTold, 0);
   player.Wait(1s);
@@ -165,6 +172,23 @@ TEST_F(Menus, OrdersPeopleActivatesAndFollows) {
   player.Wait(2s);
   Do("Follow", brick);
   EXPECT_FALSE(CameraMovementForPhone::Instance().follow);
+}
+
+TEST_F(Menus, KeepsAGunFiringAndMakesAThingUnbreakable) {
+  const Thing gun = player.Spawn("Pistol", {13, 5});
+  gun.Get<Mechanic>().activationInput = 0.5f;
+  Do("Stop firing", gun);
+  EXPECT_EQ(gun.Get<Mechanic>().activationInput, 0);
+  Do("Keep firing", gun);
+  EXPECT_EQ(gun.Get<Mechanic>().activationInput, 1);
+
+  Do("Unbreakable", crate);
+  crate = RoundTrip().at(0);
+  crate.Get<BreakableBase>().Hit(1e4f);
+  Do("Breakable", crate);
+  EXPECT_TRUE(crate.Exists()) << "it is whole again";
+  crate.Get<BreakableBase>().Hit(1e4f);
+  EXPECT_FALSE(crate.Exists());
 }
 
 class Editors : public Menus {

@@ -212,17 +212,17 @@ TEST_F(Saving, APersonKeepsWoundsPoseLostLimbsAndWhatIsHeld) {
 TEST_F(Saving, AFlippedPersonIsLoadedUnhurtEitherWayRound) {
   const Thing person = player.Spawn("Human", {10, 1.2f});
   Do("Flip", person.Part("UpperBody"));
-  Do("Sit", person.Part("UpperBody"));
   RunFor(2s);
-  SaveAs("Sitter", person.Part("UpperBody"));
+  SaveAs("Flipped", person.Part("UpperBody"));
   for (const float facing : {-1, 1}) {
     RemoveThings();
-    const Thing loaded = player.Spawn("Sitter", {12, 1.2f});
+    const Thing loaded = player.Spawn("Flipped", {12, 2.2f});
     RunFor(2s);
     for (const HumanController* part : loaded->GetAllInChildren<HumanController>()) {
       EXPECT_EQ(part->Owner().Facing(), facing);
-      EXPECT_GT(part->health, 80) << part->Owner().name;
+      ASSERT_GT(part->health, 80) << part->Owner().name;
     }
+    EXPECT_GT(loaded.Position().y, 1.7f) << "it still stands";
     player.Tap("Mirror");
     player.Wait(1s);
   }

@@ -14,6 +14,7 @@
 #include "ui/context_menu/machine_actions.h"
 #include "ui/context_menu/object_actions.h"
 #include "ui/context_menu/person_actions.h"
+#include "machines/weapons/triggered_weapon.h"
 
 namespace kavit {
 namespace {
@@ -60,7 +61,7 @@ std::vector<MenuButton> Entries() {
 
       {"Delete", "delete", "Delete", With(Remove, kDeleteEffect)},
       {"Activate", "power_settings_new", "Activate", Active, CanBeActivated},
-      {"ActivationToggle", "all_inclusive", "Keep firing", ActivationToggle, HasTrigger, ActivationToggleCheck, "Stop firing"},
+      {"ActivationToggle", "all_inclusive", "Keep firing", ActivationToggle, TargetHas<TriggeredWeapon>, ActivationToggleCheck, "Stop firing"},
       {"Freeze", "ac_unit", "Freeze", With(Freeze, kFreezeEffect, kUnfreezeEffect), {}, FreezeCheck, "Unfreeze"},
       {"Gravity", "cloud_queue", "Gravity on", With(Gravity, kGravityOn, kGravityOff), {}, GravityCheck, "Gravity off"},
       {"Copy", "content_copy", "Copy", Copy},

@@ -8,6 +8,7 @@ namespace kavit {
 
 inline constexpr float kSaveReach = 1e5f;  ///< Of any position or length.
 inline constexpr float kSmallestSavedScale = 1e-3f, kLargestSavedScale = 1e3f;
+inline constexpr float kLargestMachineValue = 1e6f;
 inline constexpr size_t kMostLoadedObjects = 200'000;
 inline constexpr int kDeepestAttachment = 64;
 inline constexpr size_t kMostClothesOnAPart = 32;

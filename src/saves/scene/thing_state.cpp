@@ -9,6 +9,7 @@
 #include "machines/wiring/mechanic.h"
 #include "props/breakable/breakable_base.h"
 #include "saves/format/save_text.h"
+#include "saves/scene/save_limits.h"
 
 namespace kavit {
 namespace {
@@ -21,8 +22,9 @@ MechanicData RecordMachine(const Mechanic& machine) {
 
 void RestoreMachine(Mechanic& machine, const MechanicData& data) {
   if (data.floatParameters.size() != machine.inputData.size()) return;
-  for (size_t i = 0; i < machine.inputData.size(); ++i) machine.inputData[i].value = data.floatParameters[i];
-  machine.activationInput = data.activationInput;
+  const auto limited = [](float value) { return Clamp(value, -kLargestMachineValue, kLargestMachineValue); };
+  for (size_t i = 0; i < machine.inputData.size(); ++i) machine.inputData[i].value = limited(data.floatParameters[i]);
+  machine.activationInput = limited(data.activationInput);
 }
 
 std::vector<AdditionalSaveData> RecordSpray(const Spray& spray) {

@@ -6,7 +6,6 @@
 #include "core/editing/object_group.h"
 #include "core/game_controller.h"
 #include "core/level_controller.h"
-#include "input/fireable.h"
 #include "machines/chip/global_vs_editor.h"
 #include "machines/simple/motor_wheel.h"
 #include "machines/vehicles/base_vehicle_controller.h"
@@ -46,8 +45,6 @@ void ActivationToggle(ContextMenu& menu) {
 }
 
 bool ActivationToggleCheck(const ContextMenu& menu) { return menu.trg->Require<Mechanic>().IsOn(); }
-
-bool HasTrigger(const ContextMenu& menu) { return TargetHas<Mechanic>(menu) && TargetHas<IFireable>(menu); }
 
 bool HasMotorWheel(const ContextMenu& menu) { return TargetWheel(menu) != nullptr; }
 

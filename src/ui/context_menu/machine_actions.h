@@ -16,7 +16,6 @@ void OpenVPEditor(ContextMenu& menu);
 /// Keeps a weapon firing, or stops it.
 void ActivationToggle(ContextMenu& menu);
 bool ActivationToggleCheck(const ContextMenu& menu);
-bool HasTrigger(const ContextMenu& menu);
 
 bool HasMotorWheel(const ContextMenu& menu);
 /// Every selected wheel gets the opposite of what the target had.
