@@ -216,7 +216,7 @@ TEST_F(Saving, AFlippedPersonIsLoadedUnhurtEitherWayRound) {
   SaveAs("Flipped", person.Part("UpperBody"));
   for (const float facing : {-1, 1}) {
     RemoveThings();
-    const Thing loaded = player.Spawn("Flipped", {12, 2.2f});
+    const Thing loaded = player.Spawn("Flipped", {12, 1.85f});
     RunFor(2s);
     for (const HumanController* part : loaded->GetAllInChildren<HumanController>()) {
       EXPECT_EQ(part->Owner().Facing(), facing);

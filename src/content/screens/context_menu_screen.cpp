@@ -8,13 +8,13 @@
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
 #include "machines/vehicles/base_vehicle_controller.h"
+#include "machines/weapons/triggered_weapon.h"
 #include "machines/wiring/vp_chip.h"
 #include "props/breakable/breakable_base.h"
 #include "ui/context_menu/context_menu.h"
 #include "ui/context_menu/machine_actions.h"
 #include "ui/context_menu/object_actions.h"
 #include "ui/context_menu/person_actions.h"
-#include "machines/weapons/triggered_weapon.h"
 
 namespace kavit {
 namespace {
