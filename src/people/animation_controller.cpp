@@ -3,6 +3,7 @@
 #include "core/body/properties.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "engine/physics/joints.h"
 #include "people/human_controller.h"
 #include "people/person_parts.h"
 
@@ -11,6 +12,8 @@ namespace kavit {
 using namespace person_animation;
 
 namespace {
+
+constexpr float kCalmSpeed = 1, kCalmLean = 0.1f;
 
 /// Far enough that a step is needed, and not so far that it would be too late.
 bool NeedsAStep(float lean) { return lean > 0.1f && lean < 0.16f; }
@@ -33,20 +36,34 @@ void AnimationController::OnStart() {
 
 void AnimationController::Update() {
   if (Owner().ChildCount() == 0) return Owner().Destroy();
-  if (grounded && grounded2) {
-    const float speeds = Length(grounded->controller->rb->Velocity()) + Length(grounded2->controller->rb->Velocity());
-    animator->SetFloat(kVelocity, speeds / 2);
-  }
+  animator->SetFloat(kOrder, float(animationIndex));
+  if (grounded && grounded2) ReportFeet();
   if (!head || !lowerBody) return;
   ReportLean();
+  animator->SetBool(kIsRestrained, IsRestrained());
   animator->SetBool(kIsOnFire, head->properties->isOnFire);
+}
+
+bool AnimationController::IsRestrained() const {
+  if (head->properties->attachetToSlot || head->properties->isOnFrozen) return true;
+  // The search for a grip is dear in a crowd, and only matters to someone who is off balance.
+  const bool calm = animator->GetFloat(kVelocity) < kCalmSpeed && std::abs(animator->GetFloat(kSway)) < kCalmSpeed &&
+                    std::abs(animator->GetFloat(kAngle)) < kCalmLean;
+  return !calm && Owner().GetInChildren<TargetJoint>();
+}
+
+void AnimationController::ReportFeet() {
+  const Vec2 front = grounded->controller->rb->Velocity(), back = grounded2->controller->rb->Velocity();
+  animator->SetFloat(kVelocity, (Length(front) + Length(back)) / 2);
+  const bool stands = head && (Stands(grounded) || Stands(grounded2));
+  animator->SetFloat(kSway, stands ? (head->rb->Velocity().x - (front.x + back.x) / 2) * head->Owner().Facing() : 0);
 }
 
 void AnimationController::ReportLean() {
   const auto carries = [](const IsOnGround* foot) { return Stands(foot) && foot->controller->IsJoinedToHead(); };
   const Object& top = head->Owner();
   const float lean = carries(grounded) && carries(grounded2) ? top.Position().x - lowerBody->Owner().Position().x : 0;
-  animator->SetFloat(kAngle, lean / top.WorldScale().y);
+  animator->SetFloat(kAngle, lean * top.Facing() / top.WorldScale().y);
   animator->SetBool(kWalk, NeedsAStep(lean * top.Facing()));
   animator->SetBool(kWalkBackward, NeedsAStep(-lean * top.Facing()));
 }

@@ -22,7 +22,10 @@ inline constexpr std::string_view kWalkBackward = "WalkBackward";
 inline constexpr std::string_view kIsOnFire = "IsOnFire";
 inline constexpr std::string_view kIsDrowning = "IsDrowning";
 inline constexpr std::string_view kVelocity = "Velocity";
-inline constexpr std::string_view kAngle = "Angle";
+inline constexpr std::string_view kIsRestrained = "IsRestrained";  ///< Dragged, seated or frozen: it cannot stumble.
+inline constexpr std::string_view kAngle = "Angle";  ///< How far the head is ahead of the hips.
+inline constexpr std::string_view kSway = "Sway";  ///< How fast the head moves ahead of the feet.
+inline constexpr std::string_view kOrder = "Order";  ///< `animationIndex`, to go back to after a fall.
 
 }  // namespace person_animation
 
@@ -43,13 +46,16 @@ class AnimationController final : public Component {
 
   /// Sets `animationIndex` and fires its trigger. An unknown number stops the person.
   void Command(int order);
+  /// Without one, the person is limp.
   bool HasClip() const;
   bool IsPlaying(std::string_view clip) const;
 
  private:
   void OnStart() override;
   void Update() override;
+  void ReportFeet();
   void ReportLean();
+  bool IsRestrained() const;
 };
 
 }  // namespace kavit

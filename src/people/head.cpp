@@ -91,10 +91,10 @@ void Head::Balance() {
 
   Vec2 force(0);
   if (const float lean = std::abs(offset.x); lean > 0.01f && lean < 0.15f)
-    force.x = Clamp(-stiffness * offset.x, -kStrongestPush, kStrongestPush) - damping.x;
+    force.x = Clamp(-stiffness * offset.x, -kStrongestPush, kStrongestPush) * support - damping.x;
   const float restHeight = 0.22f + Owner().LocalScale().y;
   const float lift = Clamp(kLiftAtRest - stiffness * (offset.y - restHeight), 0, kStrongestLift);
-  force.y = (lift - damping.y) * Service<Physics>().Gravity().y / -9.8f;
+  force.y = (lift * support - damping.y) * Service<Physics>().Gravity().y / -9.8f;
   body.AddForce(force * Time::kStep);
 }
 

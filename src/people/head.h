@@ -20,6 +20,10 @@ class Head final : public Component, public IFlash, public IObjectActionListner 
   Color color;                           ///< Of the blood.
   Color originalColor;                   ///< What a heal restores: `color` as the template has it.
 
+  /// Driven by the animation: the share of the push that holds the person up. At 0 only its damping is left, which
+  /// breaks a fall.
+  float support = 1;
+
   float integrity = kFullIntegrity;  ///< At 0 the whole body dies.
   float oxygen = kFullOxygen;
   bool isFlashed = false;  ///< Blinded, and off balance.

@@ -108,10 +108,6 @@ void HumanController::LeaveSeat() {
 void HumanController::Update() {
   const float seconds = Time::Delta();
   if (isImmortal) Revive();
-  if (isHead && health == 0 && lastHealth != 0) {
-    LeaveSeat();
-    ++GlobalSetting::Instance().settings->KillCount;
-  }
   if (lastTemperature != properties->temperature) ReactToCold();
   if (health == 0) FailWithTheHead();
   damageTicker = std::max(damageTicker - kDamageForgotten * seconds, 0.0f);
@@ -123,6 +119,11 @@ void HumanController::Update() {
   Bleed();
   if (!lastTakenObjects.empty()) ForgetReleasedObjects();
 
+  // After the bleeding, so that a death by that counts too.
+  if (isHead && health == 0 && lastHealth != 0) {
+    LeaveSeat();
+    ++GlobalSetting::Instance().settings->KillCount;
+  }
   lastHealth = health;
   lastTemperature = properties->temperature;
   MarkDeath(health <= 0);

@@ -282,7 +282,7 @@ class HumanController final : public Component,
   int rottenTicker = 8000;  ///< Steps until the next stage.
 
   Vec2 localDistJointPos{0};
-  float strain = 0;  ///< The pull beyond `tearLoad`, summed over time.
+  Vec2 strain{0};  ///< The recent pull on its hinge.
   Job boneHeal;
   Ref<FrictionJoint> frictionJoint;
 

@@ -15,7 +15,7 @@ constexpr float kBoneGive = 15;  ///< Degrees beyond its range at which a bone b
 constexpr float kIntegrityLostToBreak = 300;
 constexpr float kSlack = 0.05f;       ///< How far the hinge must gape before `distJoint` takes any load.
 constexpr float kSnapForce = 4000;    ///< The load that then tears the part off at once.
-constexpr float kStrainToTear = 120;  ///< Force times seconds.
+constexpr float kStrainSeconds = 1;  ///< The time over which a pull is averaged.
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void HumanController::JoinTo(Body& parent, const ConnectablePart& place) {
   localPartPos = place.localPos;
   localDistJointPos = place.outPos;
   isBoneBreak = true;
-  strain = 0;
+  strain = Vec2(0);
   ResolveBones();
 }
 
@@ -82,15 +82,16 @@ Routine HumanController::BoneHeal() {
   isBoneBreak = false;
 }
 
-/// The hinge is so stiff that only a jolt reaches `distJoint`. A steady pull is felt here, and tears the part off once
-/// it has lasted, so that a person can be flung about by the arm and still be pulled apart.
+/// The hinge is so stiff that only a jolt reaches `distJoint`. A steady pull is felt here. The tugs of being swung about
+/// point all ways and cancel out, so a person can be flung by the arm and still be pulled apart.
 void HumanController::FeelStrain() {
   if (!hinge || !distJoint || distJoint->breakForce == kUnbreakable) return;
   const Body* parent = hinge->ConnectedBody();
   if (!parent || !rb->IsAwake()) return;
-  const float pull = Dot(hinge->ReactionForce(), Normalized(rb->Position() - parent->Position()));
-  strain = std::max(strain + (pull - tearLoad) * Time::kStep, 0.0f);
-  if (strain > kStrainToTear) distJoint->Break();
+  const Vec2 load = hinge->ReactionForce();
+  const bool pulls = Dot(load, rb->Position() - parent->Position()) > 0;
+  strain += ((pulls ? load : Vec2(0)) - strain) * (Time::kStep / kStrainSeconds);
+  if (Length(strain) > tearLoad) distJoint->Break();
 }
 
 void HumanController::OnJointBreak(Joint& joint) {

@@ -25,6 +25,13 @@ ParticleSystem& AddFlames(Object& fire) {
       Shine::Glowing, 2);
 }
 
+/// Most of a fire is behind what burns, which would otherwise be hidden.
+ParticleSystem& Behind(ParticleSystem& particles, int order) {
+  particles.sortingLayer = SortingLayer::Default;
+  particles.sortingOrder = order;
+  return particles;
+}
+
 ParticleSystem& AddSmoke(Object& fire) {
   return AddParticles(
       fire.AddChild("Smoke"),
@@ -69,8 +76,9 @@ const Template kFireEffect{"Fire", [](Scene& scene) -> Object& {
                                Shine::Additive, 1);
   auto& effect = fire.Add<FireEffect>();
   effect.layers = {
-      {.particles = AddFlames(fire), .rate = 18, .smallest = 0.16f, .largest = 0.34f},
-      {.particles = AddSmoke(fire), .rate = 3, .smallest = 0.3f, .largest = 0.5f},
+      {.particles = AddFlames(fire), .rate = 5, .smallest = 0.1f, .largest = 0.24f},
+      {.particles = Behind(AddFlames(fire), -40), .rate = 12, .smallest = 0.2f, .largest = 0.4f},
+      {.particles = Behind(AddSmoke(fire), -41), .rate = 2.5f, .smallest = 0.3f, .largest = 0.5f},
       {.particles = AddEmbers(fire), .rate = 2, .smallest = 0.02f, .largest = 0.04f},
   };
   effect.light = fire.Add<Light2D>();

@@ -10,17 +10,17 @@ namespace {
 
 constexpr Color kBone = Color::Hex(0xe9e2cc);
 
-/// Liquid, which ends where it lands.
+/// Liquid, which stays a moment where it lands.
 ParticleSettings Drops(Spread burst, Spread speed, float arc = 360) {
   return {.burst = burst,
           .shape = {.direction = 0, .arc = arc},
-          .lifetime = {0.9f, 1.5f},
+          .lifetime = {1.6f, 3},
           .speed = speed,
-          .size = {1_px, 2_px},
+          .size = {0.7_px, 1.5_px},
           .gravity = 1,
           .drag = 0.4f,
           .colorOverLife = FadeOut(0.75f),
-          .collision = {.enabled = true, .lifetimeLoss = 1},
+          .collision = {.enabled = true, .bounce = 0, .friction = 0.6f},
           .alongVelocity = true,
           .stretch = 0.012f};
 }
@@ -71,76 +71,73 @@ Object& Gore(Scene& scene, std::vector<ParticleSettings> tinted, std::vector<Par
 
 }  // namespace
 
+// clang-format off
 const Template kBleedingWound{"BleedingWound", [](Scene& scene) -> Object& {
-                                ParticleSettings drip = Drops(0, {0.05f, 0.6f}, 50);
-                                drip.loop = true;
-                                drip.duration = 1;
-                                drip.rate = 11;
-                                drip.inheritVelocity = 0.6f;
-                                ParticleSettings pulse = Drops({3, 6}, {0.8f, 1.9f}, 16);
-                                pulse.loop = true;
-                                pulse.duration = 0.8f;
-                                pulse.inheritVelocity = 0.6f;
-                                return Gore(scene, {drip, pulse});
-                              }};
+  ParticleSettings drip = Drops(0, {0.05f, 0.6f}, 50), pulse = Drops({3, 6}, {0.8f, 1.9f}, 16);
+  drip.loop = pulse.loop = true;
+  drip.inheritVelocity = pulse.inheritVelocity = 0.6f;
+  drip.duration = 1;
+  drip.rate = 11;
+  pulse.duration = 0.8f;
+  return Gore(scene, {drip, pulse});
+}};
 
 const Template kBloodPuff{"BloodPuff", [](Scene& scene) -> Object& {
-                            return Gore(scene, {Drops({10, 14}, {0.8f, 3.2f}), Mist(5, {8_px, 16_px})});
-                          }};
+  return Gore(scene, {Drops({14, 20}, {0.8f, 3.2f}), Mist(5, {8_px, 16_px})});
+}};
 
 const Template kFleshBurst{"FleshBurst", [](Scene& scene) -> Object& {
-                             return Gore(
-                                 scene,
-                                 {Drops({45, 60}, {1, 6.5f}), Bits("people/chunks", {9, 13}, {1.5f, 5}, {4_px, 7_px}),
-                                  Mist(9, {18_px, 34_px})},
-                                 {Bits("people/splinters", {3, 5}, {1.5f, 4.5f}, 5_px, kBone)});
-                           }};
+  return Gore(scene,
+              {Drops({55, 70}, {1, 6.5f}), Bits("people/chunks", {9, 13}, {1.5f, 5}, {4_px, 7_px}), Mist(9, {18_px, 34_px})},
+              {Bits("people/splinters", {3, 5}, {1.5f, 4.5f}, 5_px, kBone)});
+}};
 
 const Template kPartBreak{"PartBreak", [](Scene& scene) -> Object& {
-                            ParticleSettings crumbs = Bits("people/chunks", {34, 44}, {0.4f, 2.8f}, {2_px, 5_px});
-                            crumbs.shape = {.colorOfSprite = true};
-                            return Gore(scene, {}, {crumbs, Mist(4, {14_px, 26_px}, 0.2f)});
-                          }};
+  ParticleSettings crumbs = Bits("people/chunks", {34, 44}, {0.4f, 2.8f}, {2_px, 5_px});
+  crumbs.shape = {.colorOfSprite = true};
+  return Gore(scene, {}, {crumbs, Mist(4, {14_px, 26_px}, 0.2f)});
+}};
 
 const Template kBoneBreak{"BoneBreak", [](Scene& scene) -> Object& {
-                            return Gore(scene, {Drops({6, 9}, {0.5f, 2.2f}), Mist(2, {8_px, 12_px})},
-                                        {Bits("people/splinters", {3, 5}, {1, 2.8f}, {3_px, 5_px}, kBone)});
-                          }};
+  return Gore(scene, {Drops({6, 9}, {0.5f, 2.2f}), Mist(2, {8_px, 12_px})},
+              {Bits("people/splinters", {3, 5}, {1, 2.8f}, {3_px, 5_px}, kBone)});
+}};
 
-const Template kBite{
-    "Bite", [](Scene& scene) -> Object& {
-      ParticleSettings spurt = Drops({12, 16}, {0.4f, 2.4f});
-      spurt.duration = 0.6f;
-      spurt.rate = 25;
-      return Gore(scene, {spurt, Bits("people/chunks", {2, 4}, {0.8f, 2.4f}, {3_px, 4_px}), Mist(3, {8_px, 14_px})});
-    }};
+const Template kBite{"Bite", [](Scene& scene) -> Object& {
+  ParticleSettings spurt = Drops({12, 16}, {0.4f, 2.4f});
+  spurt.duration = 0.6f;
+  spurt.rate = 25;
+  return Gore(scene, {spurt, Bits("people/chunks", {2, 4}, {0.8f, 2.4f}, {3_px, 4_px}), Mist(3, {8_px, 14_px})});
+}};
 
 const Template kFrozenBite{"FrozenBite", [](Scene& scene) -> Object& {
-                             return Gore(
-                                 scene, {Bits("people/splinters", {6, 9}, {0.8f, 2.6f}, {3_px, 5_px})},
-                                 {Bits("people/splinters", {4, 6}, {0.8f, 2.6f}, {2_px, 4_px}, Color::Hex(0xa5e3f5)),
-                                  Mist(3, {8_px, 14_px}, 0.3f)});
-                           }};
+  return Gore(scene, {Bits("people/splinters", {6, 9}, {0.8f, 2.6f}, {3_px, 5_px})},
+              {Bits("people/splinters", {4, 6}, {0.8f, 2.6f}, {2_px, 4_px}, Color::Hex(0xa5e3f5)),
+               Mist(3, {8_px, 14_px}, 0.3f)});
+}};
 
 const Template kSearSmoke{"SearSmoke", [](Scene& scene) -> Object& {
-                            ParticleSettings smoke = Mist(3, {10_px, 18_px});
-                            smoke.duration = 0.3f;
-                            smoke.rate = 14;
-                            smoke.lifetime = {0.8f, 1.5f};
-                            smoke.color = Color::Hex(0x717d92, 0.45f);
-                            smoke.gravity = -0.3f;
-                            smoke.turbulence = 2;
-                            return Gore(scene, {}, {smoke});
-                          }};
+  ParticleSettings smoke = Mist(3, {8_px, 14_px});
+  smoke.sprite = LoadSprite("effects/smoke");
+  smoke.duration = 0.3f;
+  smoke.rate = 14;
+  smoke.lifetime = {0.8f, 1.5f};
+  smoke.rotation = {0, 360};
+  smoke.color = Color::Hex(0x4a5466, 0.5f);
+  smoke.gravity = -0.3f;
+  smoke.turbulence = 2;
+  return Gore(scene, {}, {smoke});
+}};
 
 const Template kPopcorn{"Popcorn", [](Scene& scene) -> Object& {
-                          ParticleSettings kernels = Bits("people/popcorn", {1, 3}, {2, 4.5f}, 6_px);
-                          kernels.shape.arc = 150;
-                          kernels.lifetime = {4, 6};
-                          kernels.collision.bounce = 0.45f;
-                          Object& effect = Gore(scene, {}, {kernels, Mist(2, {6_px, 12_px}, 0.4f)});
-                          AddSound(effect, "people/pop", {.volume = 0.4f, .autoplay = true});
-                          return effect;
-                        }};
+  ParticleSettings kernels = Bits("people/popcorn", {1, 3}, {2, 4.5f}, 6_px);
+  kernels.shape.arc = 150;
+  kernels.lifetime = {4, 6};
+  kernels.collision.bounce = 0.45f;
+  Object& effect = Gore(scene, {}, {kernels, Mist(2, {6_px, 12_px}, 0.4f)});
+  AddSound(effect, "people/pop", {.volume = 0.4f, .autoplay = true});
+  return effect;
+}};
+// clang-format on
 
 }  // namespace kavit

@@ -197,12 +197,23 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics
   const ParticleCollision& rules = settings.collision;
   const Vec2 move = particle.position - from;
   if (move == Vec2(0)) return;
-  const std::optional<RayHit> hit = physics.Raycast(from, move, Length(move), QueryFilter::SolidOnly(rules.layers));
+  const QueryFilter filter = QueryFilter::SolidOnly(rules.layers);
+  const auto isOwn = [&](const RayHit& hit) { return rules.ignoreOwnTree && &hit.collider->Owner().Root() == &Owner().Root(); };
+  const auto report = [&](const RayHit& hit) {
+    if (rules.report) hits.push_back({hit.collider, &hit.collider->Owner(), hit.point, hit.normal, particle.velocity});
+  };
+  // It flies out of whatever it was born in, but not through the floor on which that stands.
+  const auto stops = [&](const RayHit& hit) { return hit.distance > 0 && !isOwn(hit); };
+  std::optional<RayHit> hit = physics.Raycast(from, move, Length(move), filter);
   if (!hit) return;
-  Object& other = hit->collider->Owner();
-  if (rules.ignoreOwnTree && &other.Root() == &Owner().Root()) return;
-  if (rules.report) hits.push_back({hit->collider, &other, hit->point, hit->normal, particle.velocity});
-  if (hit->distance == 0) return;  // Born inside it: let it fly out.
+  if (!stops(*hit)) {
+    if (!isOwn(*hit)) report(*hit);
+    const RayHits all = physics.RaycastAll(from, move, Length(move), filter);
+    const auto beyond = std::ranges::find_if(all, stops);
+    if (beyond == all.end()) return;
+    hit = *beyond;
+  }
+  report(*hit);
 
   const Vec2 into = hit->normal * Dot(particle.velocity, hit->normal);
   particle.velocity = (particle.velocity - into) * (1 - rules.friction) - into * rules.bounce;

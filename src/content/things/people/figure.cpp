@@ -181,7 +181,6 @@ Object& BuildFigure(Scene& scene, const FigureKind& kind) {
 
   for (HumanController* part : parts) {
     part->headScript = head;
-    part->mainObj = parts[kUpperBody];
     part->grounded = animation.grounded;
     part->grounded2 = animation.grounded2;
     part->animController = animation;

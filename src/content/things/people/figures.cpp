@@ -21,45 +21,47 @@ Object& Fruit(Scene& scene, std::string sheets, uint32_t juice, uint32_t eyelid,
 
 }  // namespace
 
+// clang-format off
 const Template kHuman{"Human", [](Scene& scene) -> Object& {
-                        Object& human = BuildFigure(scene, {.sheets = "people/human",
-                                                            .blood = Color::Hex(0xa31c28),
-                                                            .eyelid = Color::Hex(0xc48a68),
-                                                            .eyes = {{12, 11}, {12, 12}}});
-                        PartOf(human, kHead).Require<Pixel>().foolSprite = LoadSprite("people/human/fool_head");
-                        return human;
-                      }};
+  Object& human = BuildFigure(scene, {
+      .sheets = "people/human", .blood = Color::Hex(0xa31c28),
+      .eyelid = Color::Hex(0xc48a68), .eyes = {{12, 11}, {12, 12}},
+  });
+  PartOf(human, kHead).Require<Pixel>().foolSprite = LoadSprite("people/human/fool_head");
+  return human;
+}};
 
 const Template kRobot{"Robot", [](Scene& scene) -> Object& {
-                        return BuildFigure(scene, {.sheets = "people/robot",
-                                                   .blood = Color::Hex(0x2a86d8),
-                                                   .eyelid = Color::Hex(0x49a0e0),
-                                                   .eyes = {{12, 12}, {12, 13}},
-                                                   .breakSound = "people/metal_break",
-                                                   .splatSound = "people/metal_break"});
-                      }};
+  return BuildFigure(scene, {
+      .sheets = "people/robot", .blood = Color::Hex(0x2a86d8),
+      .eyelid = Color::Hex(0x49a0e0), .eyes = {{12, 12}, {12, 13}},
+      .breakSound = "people/metal_break", .splatSound = "people/metal_break",
+  });
+}};
 
 const Template kPumpkinHead{"Pumpkin head", [](Scene& scene) -> Object& {
-                              // TODO(lights): a PumpkinLight on PartOf(figure, kHead); its carved face lies 3 px right
-                              // of the centre.
-                              return Fruit(scene, "people/pumpkin", 0xe8861c, 0x6b2c0c, {{10, 13}, {16, 13}});
-                            }};
+  // TODO(lights): a PumpkinLight on PartOf(figure, kHead); its carved face lies 3 px right of the centre.
+  return Fruit(scene, "people/pumpkin", 0xe8861c, 0x6b2c0c, {{10, 13}, {16, 13}});
+}};
 
-const Template kCornFigure{
-    "Corn figure", [](Scene& scene) -> Object& {
-      Object& corn = Fruit(scene, "people/corn", 0xf4d460, 0xe0a030, {{13, 13}, {13, 14}, {14, 13}, {14, 14}});
-      for (const HumanController* part : corn.Require<HumanSaveLinks>().humanControllers)
-        part->Owner().Add<PopcornHuman>().cornEffect = &kPopcorn;
-      return corn;
-    }};
+const Template kCornFigure{"Corn figure", [](Scene& scene) -> Object& {
+  Object& corn = Fruit(scene, "people/corn", 0xf4d460, 0xe0a030, {{13, 13}, {13, 14}, {14, 13}, {14, 14}});
+  for (const HumanController* part : corn.Require<HumanSaveLinks>().humanControllers)
+    part->Owner().Add<PopcornHuman>().cornEffect = &kPopcorn;
+  return corn;
+}};
 
-const Template kMelonKavit{"Melon Kavit",
-                           [](Scene& scene) -> Object& { return Fruit(scene, "people/melon", 0xf04860, 0x3a6b35); }};
+const Template kMelonKavit{"Melon Kavit", [](Scene& scene) -> Object& {
+  return Fruit(scene, "people/melon", 0xf04860, 0x3a6b35);
+}};
 
-const Template kOrangeKavit{"Orange Kavit",
-                            [](Scene& scene) -> Object& { return Fruit(scene, "people/orange", 0xffa820, 0xd0701e); }};
+const Template kOrangeKavit{"Orange Kavit", [](Scene& scene) -> Object& {
+  return Fruit(scene, "people/orange", 0xffa820, 0xd0701e);
+}};
 
-const Template kAppleKavit{"Apple Kavit",
-                           [](Scene& scene) -> Object& { return Fruit(scene, "people/apple", 0xe6d27a, 0xa32430); }};
+const Template kAppleKavit{"Apple Kavit", [](Scene& scene) -> Object& {
+  return Fruit(scene, "people/apple", 0xe6d27a, 0xa32430);
+}};
+// clang-format on
 
 }  // namespace kavit
