@@ -23,9 +23,9 @@ inline constexpr std::string_view kIsOnFire = "IsOnFire";
 inline constexpr std::string_view kIsDrowning = "IsDrowning";
 inline constexpr std::string_view kVelocity = "Velocity";
 inline constexpr std::string_view kIsRestrained = "IsRestrained";  ///< Dragged, seated or frozen: it cannot stumble.
-inline constexpr std::string_view kAngle = "Angle";  ///< How far the head is ahead of the hips.
-inline constexpr std::string_view kSway = "Sway";  ///< How fast the head moves ahead of the feet.
-inline constexpr std::string_view kOrder = "Order";  ///< `animationIndex`, to go back to after a fall.
+inline constexpr std::string_view kAngle = "Angle";                ///< How far the head is ahead of the hips.
+inline constexpr std::string_view kSway = "Sway";                  ///< How fast the head moves ahead of the feet.
+inline constexpr std::string_view kOrder = "Order";                ///< `animationIndex`, to go back to after a fall.
 
 }  // namespace person_animation
 

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kBoneGive = 15;  ///< Degrees beyond its range at which a bone breaks.
 constexpr float kIntegrityLostToBreak = 300;
-constexpr float kSlack = 0.05f;       ///< How far the hinge must gape before `distJoint` takes any load.
-constexpr float kSnapForce = 4000;    ///< The load that then tears the part off at once.
+constexpr float kSlack = 0.05f;      ///< How far the hinge must gape before `distJoint` takes any load.
+constexpr float kSnapForce = 4000;   ///< The load that then tears the part off at once.
 constexpr float kStrainSeconds = 1;  ///< The time over which a pull is averaged.
 
 }  // namespace
@@ -82,8 +82,8 @@ Routine HumanController::BoneHeal() {
   isBoneBreak = false;
 }
 
-/// The hinge is so stiff that only a jolt reaches `distJoint`. A steady pull is felt here. The tugs of being swung about
-/// point all ways and cancel out, so a person can be flung by the arm and still be pulled apart.
+/// The hinge is so stiff that only a jolt reaches `distJoint`. A steady pull is felt here. The tugs of being swung
+/// about point all ways and cancel out, so a person can be flung by the arm and still be pulled apart.
 void HumanController::FeelStrain() {
   if (!hinge || !distJoint || distJoint->breakForce == kUnbreakable) return;
   const Body* parent = hinge->ConnectedBody();

@@ -43,7 +43,8 @@ class Figure {
 
   /// Gives the head and the chest this speed to the right.
   void Push(float speed) const {
-    for (const int part : {kHead, kUpperBody, kMiddleBody}) (*this)[part].rb->AddForce({speed * (*this)[part].rb->Mass() / Time::kStep, 0});
+    for (const int part : {kHead, kUpperBody, kMiddleBody})
+      (*this)[part].rb->AddForce({speed * (*this)[part].rb->Mass() / Time::kStep, 0});
   }
 
  private:
@@ -52,7 +53,8 @@ class Figure {
   Ref<Object> root;
 };
 
-inline const Template* const kKinds[]{&kHuman, &kRobot, &kPumpkinHead, &kCornFigure, &kMelonKavit, &kOrangeKavit, &kAppleKavit};
+inline const Template* const kKinds[]{&kHuman,      &kRobot,       &kPumpkinHead, &kCornFigure,
+                                      &kMelonKavit, &kOrangeKavit, &kAppleKavit};
 
 inline std::vector<Color32> PictureOf(const HumanController& part) {
   const std::span<const Color32> pixels = part.pixel->texture->Pixels();

@@ -198,7 +198,9 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics
   const Vec2 move = particle.position - from;
   if (move == Vec2(0)) return;
   const QueryFilter filter = QueryFilter::SolidOnly(rules.layers);
-  const auto isOwn = [&](const RayHit& hit) { return rules.ignoreOwnTree && &hit.collider->Owner().Root() == &Owner().Root(); };
+  const auto isOwn = [&](const RayHit& hit) {
+    return rules.ignoreOwnTree && &hit.collider->Owner().Root() == &Owner().Root();
+  };
   const auto report = [&](const RayHit& hit) {
     if (rules.report) hits.push_back({hit.collider, &hit.collider->Owner(), hit.point, hit.normal, particle.velocity});
   };

@@ -12,9 +12,9 @@ namespace kavit {
 namespace {
 
 // What a person cannot stay upright through.
-constexpr float kShove = 3;    ///< The speed of the head against the feet.
+constexpr float kShove = 3;        ///< The speed of the head against the feet.
 constexpr float kToppling = 0.3f;  ///< The lean.
-constexpr float kFlying = 10;  ///< The speed of the feet.
+constexpr float kFlying = 10;      ///< The speed of the feet.
 constexpr float kLanded = 3;
 
 /// The angles of one side's limbs at one moment. The other side does the same half a round later.
