@@ -14,7 +14,6 @@ class Pulse final : public TriggeredWeapon {
   Ref<Object> pulseTransform;  ///< Where the wave starts.
   Ref<Object> indicator;       ///< Shown while it is charged.
   Ref<AudioSource> shootSource;
-  float recoil = 10;  ///< Forwards; a negative one kicks back.
 
   /// Does nothing while it is charging.
   void Shoot();
@@ -24,7 +23,6 @@ class Pulse final : public TriggeredWeapon {
 
  private:
   void Step() override;
-  void Kick(Vec2 muzzle);
 
   int ticker = 0;  ///< Steps until it is charged.
 };

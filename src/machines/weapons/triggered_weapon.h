@@ -18,7 +18,7 @@ class TriggeredWeapon : public Mechanic, public IFireable {
   float AimOf(const Object& point) const { return point.Angle() + (Owner().Facing() < 0 ? 180 : 0); }
   /// What it fires is as much larger as it is itself, and is turned rather than mirrored.
   Vec2 ShotScale() const { return {std::abs(Owner().LocalScale().x), Owner().LocalScale().y}; }
-  /// None while it levitates, or without a body of its own.
+  /// Shakes the view, and kicks the weapon unless it levitates or has no body of its own.
   void ApplyRecoil(const Object& muzzle) const;
 };
 

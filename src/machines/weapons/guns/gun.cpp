@@ -8,16 +8,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/template.h"
-#include "input/camera/camera_movement_for_phone.h"
 #include "machines/weapons/guns/bullet.h"
 #include "props/effects/particle_color_set.h"
 
 namespace kavit {
-namespace {
-
-constexpr float kRecoilPerShake = 30000;
-
-}  // namespace
 
 void Gun::OnStart() {
   if (muzzle && !customMuzzleFlashColor)
@@ -57,7 +51,6 @@ void Gun::PrepareShot() {
 
 void Gun::FireShot() {
   onShoot.Raise();
-  ShakeCamera();
   if (auto* properties = Get<Properties>()) properties->temperature += temperatureAddition;
   CreateMuzzleFlash();
   if (delay == 0) StartShootingAnimations();
@@ -65,13 +58,6 @@ void Gun::FireShot() {
   if (throwShell) ThrowShell();
   FireBullets();
   ticker = shootingDelay;
-}
-
-void Gun::ShakeCamera() const {
-  auto* camera = FindService<CameraMovementForPhone>();
-  if (!camera) return;
-  const float distance = Distance(Owner().Position(), camera->Owner().Position());
-  camera->Shake(std::abs(recoil) / kRecoilPerShake / std::max(1.0f, distance));
 }
 
 void Gun::CreateMuzzleFlash() const {

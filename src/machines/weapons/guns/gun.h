@@ -65,7 +65,6 @@ class Gun final : public TriggeredWeapon, public IThrowShell, public TriggerList
 
   void PrepareShot();
   void FireShot();
-  void ShakeCamera() const;
   void CreateMuzzleFlash() const;
   void StartShootingAnimations() const;
   void FireBullets() const;
