@@ -7,7 +7,7 @@
 namespace kavit {
 namespace {
 
-const ParticleShape kBackwards{.direction = 180, .arc = 110};
+const ParticleShape kBackwards{.direction = 180, .arc = 110, .offset = {-2_px, 0}};
 
 ParticleSettings Sparks(Spread burst, ParticleShape shape, Color color = Color::Hex(0xf08c28)) {
   return {.burst = burst,
@@ -35,7 +35,8 @@ ParticleSettings Crumbs(Spread burst, Color dark, Color light) {
           .color = dark,
           .otherColor = light,
           .gravity = 1,
-          .colorOverLife = FadeOut(0.7f)};
+          .colorOverLife = FadeOut(0.7f),
+          .collision = {.enabled = true, .bounce = 0.5f}};
 }
 
 ParticleSettings Dust(Color color) {

@@ -79,8 +79,8 @@ Object& Flash(Scene& scene, const FlashOptions& options) {
 
 Object& Shell(Scene& scene, std::string_view picture) {
   const Sprite sprite = LoadSprite(picture);
-  return ParticleBurst(scene, {.burst = 1,
-                               .shape = {.direction = 112, .arc = 26},
+  Object& shell = ParticleBurst(scene, {.burst = 1,
+                               .shape = {.direction = 122, .arc = 26},
                                .lifetime = {2, 2.6f},
                                .speed = {2.2f, 3.4f},
                                .size = sprite.Size().x,
@@ -90,6 +90,8 @@ Object& Shell(Scene& scene, std::string_view picture) {
                                .colorOverLife = FadeOut(0.8f),
                                .collision = {.enabled = true, .bounce = 0.4f, .friction = 0.4f},
                                .sprite = sprite});
+  AddSound(shell, "shots/shell", {.volume = 0.12f, .autoplay = true});
+  return shell;
 }
 
 }  // namespace

@@ -89,8 +89,11 @@ void Properties::ResizeColliders() {
   const Vec2 scale = DivisibleScale(Owner());
   for (const auto& [box, size] : originalBoxCollidersSizes)
     if (box) box->SetSize(glm::max(size - kShrink / scale, kThinnestBox / scale));
-  for (const auto& [polygon, points] : originalPolygonCollidersPoints)
-    if (polygon) polygon->SetPoints(Grown(points, -kShrink / scale));
+  for (const auto& [polygon, points] : originalPolygonCollidersPoints) {
+    const Polygon shrunk = Grown(points, -kShrink / scale);
+    // A barrel or a point may be thinner than what is taken off.
+    if (polygon) polygon->SetPoints(HasCrossingEdges(shrunk) ? points : shrunk);
+  }
   if (auto* frames = Get<ResizeFrames>()) frames->Resize();
 }
 

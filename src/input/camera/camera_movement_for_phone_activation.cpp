@@ -1,6 +1,7 @@
 #include "core/body/properties.h"
 #include "core/interfaces.h"
 #include "core/objects_helper.h"
+#include "core/tags.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -62,6 +63,9 @@ bool CameraMovementForPhone::ShowFireStrength(float strength) {
 void CameraMovementForPhone::ActivateWeapon() {
   if (!GOtarget) return;
   wasActivated = true;
+  // Dangling from one finger, it would spin under its own recoil.
+  const Properties* properties = GOtarget->Get<Properties>();
+  if (!trgAngle && GOtarget->tag == tag::kWeapon && properties && !properties->takenBy) trgAngle = GOtarget->Angle();
   GOtarget->Send(&IFireable::PullTrigger);
 }
 

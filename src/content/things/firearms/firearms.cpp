@@ -67,7 +67,7 @@ const Template kRevolver{"Revolver", [](Scene& scene) -> Object& {
   Object& revolver = Firearm(scene, {
       .sprite = "firearms/revolver", .sound = "shots/revolver",
       .muzzle = {13_px, 4.5_px}, .grip = Vec2(-8_px, -3_px),
-      .damage = 420, .penetration = 90, .spread = 0.3f, .shootingDelay = 0.6f, .recoil = -170, .hitForce = 3,
+      .damage = 380, .penetration = 90, .spread = 0.3f, .shootingDelay = 0.6f, .recoil = -170, .hitForce = 3,
       .flash = kRifleFlash, .material = material::kMetal,
   });
   AddCylinder(revolver, AddShootClip(revolver, 0.5f), "firearms/revolver_drum", {-2_px, 3_px});
@@ -107,7 +107,7 @@ const Template kSniperRifle{"Sniper rifle", [](Scene& scene) -> Object& {
   Object& rifle = Firearm(scene, {
       .sprite = "firearms/sniper_rifle", .sound = "shots/sniper_rifle",
       .muzzle = {36_px, 1_px}, .grip = Vec2(-18_px, -4_px), .shellPort = Vec2(-10_px, 3_px),
-      .damage = 1100, .penetration = 600, .shootingDelay = 1.4f, .recoil = -700, .hitForce = 7,
+      .damage = 620, .penetration = 600, .shootingDelay = 1.4f, .recoil = -700, .hitForce = 7,
       .bullet = kRifleBullet, .flash = kBrakeFlash, .shell = kRifleShell,
   });
   AddHandAction(rifle, "firearms/sniper_rifle_bolt", 5_px, 0.6f, 1.05f);

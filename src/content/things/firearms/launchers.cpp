@@ -127,7 +127,7 @@ const Template kGrenadeLauncher{"Grenade launcher", [](Scene& scene) -> Object& 
 const Template kCrossbow{"Crossbow", [](Scene& scene) -> Object& {
   Object& crossbow = WeaponBody(scene, "firearms/crossbow", {-10_px, -3_px});
   AddThrower(crossbow, {.thrown = kArrow, .sound = "shots/crossbow", .muzzle = {14_px, 1.5_px},
-                        .force = 700, .recoil = -80});
+                        .force = 1300, .recoil = -80});
   Object& drawn = AddMovingPart(crossbow, "firearms/crossbow_drawn");
   Object& slack = crossbow.AddChild("Slack string");
   slack.Add<SpriteRenderer>().sprite = LoadSprite("firearms/crossbow_slack");

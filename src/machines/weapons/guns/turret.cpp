@@ -79,11 +79,11 @@ void Turret::Track(const Body& body) {
   Object& person = *target->Parent();
   if (FirstHitIsOf(person, bulletPos->Position(), aim)) {
     gun->activationInput = 1;
-    return;
+  } else if (!WouldSee(*target)) {  // Far away, two degrees are enough to miss someone in plain sight.
+    thisAng = 0;
+    lastTargets.push_back(person);
+    target = nullptr;
   }
-  thisAng = 0;
-  lastTargets.push_back(person);
-  target = nullptr;
 }
 
 void Turret::OnTurretBreak(const Joint& joint) {
