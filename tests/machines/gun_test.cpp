@@ -4,9 +4,9 @@
 #include "content/effects/gunfire.h"
 #include "content/things/breakables/breakables.h"
 #include "content/things/firearms/ammunition.h"
-#include "content/things/vehicles/vehicles.h"
 #include "content/things/materials.h"
 #include "content/things/melee/blades.h"
+#include "content/things/vehicles/vehicles.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "machines/shooting_range.h"
@@ -21,10 +21,10 @@ namespace {
 
 using namespace testing;
 
-const Template* const kHandHeld[] = {&kPistol,      &kRevolver,       &kSubmachineGun,   &kAssaultRifle, &kShotgun,
-                                     &kSniperRifle, &kMinigun,        &kRailgun,         &kHomingGun,    &kBlaster,
-                                     &kLaserGun,    &kRocketLauncher, &kGrenadeLauncher, &kCrossbow,     &kPaintballGun,
-                                     &kRandomGun};
+const Template* const kHandHeld[] = {&kPistol,          &kRevolver,    &kSubmachineGun, &kAssaultRifle,
+                                     &kShotgun,         &kSniperRifle, &kMinigun,       &kRailgun,
+                                     &kHomingGun,       &kBlaster,     &kLaserGun,      &kRocketLauncher,
+                                     &kGrenadeLauncher, &kCrossbow,    &kPaintballGun,  &kRandomGun};
 
 class EveryFirearm : public ShootingRange {
  protected:
@@ -120,6 +120,30 @@ TEST_F(Guns, OneThatDanglesFromAFingerIsSteadyWhileItFires) {
     player.Wait(0.1s);
     EXPECT_NEAR(DeltaAngle(aim, gun->Angle()), 0, 12);
   }
+}
+
+TEST_F(Guns, FireOnceOnEAndSteadilyFromTheRotationBall) {
+  const Thing rifle = player.Spawn("Assault rifle", {10, 0.3f});
+  int shots = 0;
+  rifle.Get<Gun>().onShoot.Subscribe(*rifle, [&] { ++shots; });
+  player.Wait(1s);
+  player.Grab(rifle);
+  player.Wait(0.4s);
+  player.Key("E");
+  player.Wait(0.5s);
+  player.LetGo();
+  EXPECT_EQ(shots, 1);
+
+  player.Wait(1s);
+  player.Tap("Rotate");
+  player.Drag(rifle, {10, 3});
+  player.Wait(1s);
+  player.Grab(rifle.Position() + rifle->Right());
+  player.Carry({13, 3});
+  player.Wait(0.5s);
+  EXPECT_GT(shots, 4);
+  player.Carry({11, 3});
+  EXPECT_FALSE(rifle.Get<Gun>().IsOn());
 }
 
 TEST_F(Guns, AWindUpDelaysEachShot) {

@@ -89,7 +89,10 @@ TEST_F(Launchers, TheRandomGunActsOnWhatIsInFrontOfItAlsoWhenMirrored) {
   const Case cases[] = {
       {"scale", &LoolGun::RandomScaler, [](const Thing& chair) { return chair->LocalScale() != Vec2(1); }},
       {"explode", &LoolGun::MakeExplosive, [](const Thing& chair) { return !chair.Exists(); }},
-      {"push", &LoolGun::AddRandomForce, [](const Thing& chair) { return Distance(chair.Position(), {30, 20}) > 0.05f; }},
+      {"push", &LoolGun::AddRandomForce,
+       [](const Thing& chair) {
+         return Distance(chair.Position(), {30, 20}) > 0.05f;
+       }},
       {"ignite", &LoolGun::Ignite, [](const Thing& chair) { return chair.Get<Properties>().isOnFire; }},
       {"throw", &LoolGun::ThrowerShot, [](const Thing&) { return !CurrentScene().FindAll<Rocket>().empty(); }},
   };

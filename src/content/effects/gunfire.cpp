@@ -80,16 +80,16 @@ Object& Flash(Scene& scene, const FlashOptions& options) {
 Object& Shell(Scene& scene, std::string_view picture) {
   const Sprite sprite = LoadSprite(picture);
   Object& shell = ParticleBurst(scene, {.burst = 1,
-                               .shape = {.direction = 122, .arc = 26},
-                               .lifetime = {2, 2.6f},
-                               .speed = {2.2f, 3.4f},
-                               .size = sprite.Size().x,
-                               .aspect = sprite.Size().y / sprite.Size().x,
-                               .spin = {300, 900},
-                               .gravity = 1,
-                               .colorOverLife = FadeOut(0.8f),
-                               .collision = {.enabled = true, .bounce = 0.4f, .friction = 0.4f},
-                               .sprite = sprite});
+                                        .shape = {.direction = 122, .arc = 26},
+                                        .lifetime = {2, 2.6f},
+                                        .speed = {2.2f, 3.4f},
+                                        .size = sprite.Size().x,
+                                        .aspect = sprite.Size().y / sprite.Size().x,
+                                        .spin = {300, 900},
+                                        .gravity = 1,
+                                        .colorOverLife = FadeOut(0.8f),
+                                        .collision = {.enabled = true, .bounce = 0.4f, .friction = 0.4f},
+                                        .sprite = sprite});
   AddSound(shell, "shots/shell", {.volume = 0.12f, .autoplay = true});
   return shell;
 }
