@@ -22,7 +22,7 @@ namespace {
 using namespace ui;
 using namespace menu_action;
 
-constexpr float kWidth = 568, kTallestList = 580, kRowHeight = 56;
+constexpr float kWidth = 568, kTallestList = 600, kRowHeight = 56;
 
 /// An action with the effects or the panel that it shows.
 template <class Function, class... Templates>

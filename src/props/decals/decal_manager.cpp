@@ -85,7 +85,8 @@ void DecalManager::KillDecal(Object& decalObject) {
 
 void DecalManager::RemoveDecal(Object& decalObject) {
   Forget(decalObject);
-  decalObject.Require<DecalDestroyer>().DestroyDecal();
+  auto* fader = decalObject.Get<DecalDestroyer>();
+  fader ? fader->DestroyDecal() : decalObject.Destroy();
 }
 
 void DecalManager::KillDecals() {
