@@ -17,11 +17,11 @@ namespace {
 ParticleSystem& AddJet(Object& nozzle) {
   AddParticles(nozzle.AddChild("Smoke", {0, -30_px}), {.playOnEnable = false,
                                                        .loop = true,
-                                                       .rate = 24,
+                                                       .rate = 14,
                                                        .shape = {.direction = -90, .arc = 24},
-                                                       .lifetime = {0.6f, 1.1f},
+                                                       .lifetime = {0.45f, 0.75f},
                                                        .speed = {2, 4},
-                                                       .size = {0.2f, 0.35f},
+                                                       .size = {0.25f, 0.4f},
                                                        .rotation = {0, 360},
                                                        .color = Color::Hex(0xdde3ec, 0.55f),
                                                        .drag = 2.5f,
@@ -32,7 +32,7 @@ ParticleSystem& AddJet(Object& nozzle) {
   return AddParticles(nozzle,
                       {.playOnEnable = false,
                        .loop = true,
-                       .rate = 140,
+                       .rate = 110,
                        .shape = {.direction = -90, .arc = 8, .box = {4_px, 0}},
                        .lifetime = {0.12f, 0.22f},
                        .speed = {4.5f, 6},
@@ -79,7 +79,7 @@ Propeller::Blade AddBladeSweep(Object& propeller, float side) {
 /// Streaks of air behind the blades, while `object` is on.
 void AddSlipstream(Object& object) {
   AddParticles(object, {.loop = true,
-                        .rate = 40,
+                        .rate = 30,
                         .shape = {.direction = 180, .arc = 4, .box = {0, 52_px}, .offset = {kBladesAt, 0}},
                         .lifetime = {0.15f, 0.3f},
                         .speed = {5, 8},
