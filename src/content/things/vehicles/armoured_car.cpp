@@ -72,8 +72,8 @@ const Template kArmouredCar{"Armoured car", [](Scene& scene) -> Object& {
   hull.Require<Properties>().isMechanicManualActivated = true;
   car.ActivationUISprite = LoadSprite("vehicles/armoured_car/sight_icon");
   AddInterior(hull, "vehicles/armoured_car/interior", {-6_px, 19_px});
-  AddSeat(car, {.hips = {56_px, -22_px}, .pose = kDriving, .exit = {155_px, 36_px}});
-  AddSeat(car, {.hips = {-68_px, -22_px}, .pose = kDriving, .exit = {-185_px, 36_px}, .passenger = true});
+  AddSeat(car, {.hips = {56_px, -22_px}, .pose = kDriving, .exit = {155_px, 14_px}});
+  AddSeat(car, {.hips = {-68_px, -22_px}, .pose = kDriving, .exit = {-185_px, 14_px}, .passenger = true});
 
   AddEngine(car, "diesel", {-130_px, 24_px}, Color::Hex(0x4a5466, 0.55f));
   car.loopDelay = 1.3f;

@@ -81,8 +81,8 @@ const Template kJeep{"Jeep", [](Scene& scene) -> Object& {
            {{-110_px, -44_px}, {110_px, 48_px}});
   AddDentArea(*jeep.BaseVehicleBody, {0, -14_px}, 44_px, 0.06f);
   AddInterior(body, "vehicles/jeep/interior", {-26_px, -6_px});
-  AddSeat(jeep, {.hips = {-2_px, -22_px}, .pose = kDriving, .exit = {125_px, 30_px}});
-  AddSeat(jeep, {.hips = {-64_px, -19_px}, .pose = kRidingAlong, .exit = {-165_px, 30_px}, .passenger = true});
+  AddSeat(jeep, {.hips = {-2_px, -22_px}, .pose = kDriving, .exit = {125_px, 8_px}});
+  AddSeat(jeep, {.hips = {-64_px, -19_px}, .pose = kRidingAlong, .exit = {-165_px, 8_px}, .passenger = true});
 
   AddEngine(jeep, "jeep", {-103_px, -40_px}, Color::Hex(0xa3aebf, 0.5f));
   AddEngineBay(body, {64_px, -10_px}).Add<JeepWaterListner>().vehicle = jeep;

@@ -29,7 +29,7 @@ const Template kScooter{"Scooter", [](Scene& scene) -> Object& {
   body.Require<Properties>().isMechanicManualActivated = true;
   scooter.ActivationUISprite = LoadSprite("vehicles/scooter/bell_icon");
   scooter.RingAS = AddSound(body, "vehicles/bell", {.volume = 0.6f});
-  AddSeat(scooter, {.hips = {-20_px, 6_px}, .pose = kRiding, .exit = {-105_px, 50_px}, .enclosed = false});
+  AddSeat(scooter, {.hips = {-20_px, 6_px}, .pose = kRiding, .exit = {-105_px, 38_px}, .enclosed = false});
 
   AddWheel(scooter, "Rear wheel", {-36_px, -32_px}, "vehicles/scooter/wheel", kBetweenTheLegs - 1, kWheel);
   AddWheel(scooter, "Front wheel", {40_px, -32_px}, "vehicles/scooter/wheel", kBetweenTheLegs - 1, kWheel);

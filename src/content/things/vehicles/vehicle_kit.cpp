@@ -162,7 +162,7 @@ void AddSeat(BaseVehicleController& vehicle, const SeatOptions& options) {
   auto& ties = seat.HumanDummy->Add<HumanDummyHelper>();
   ties.fixedConnections = {kLowerBody, kFootFront, kFootBack};
   ties.springConnections = {kUpperBody, kForearmFront, kForearmBack};
-  if (!options.enclosed) ties.toMakeJointBreakable = {kForearmFront, kForearmBack};
+  if (!options.enclosed) ties.toMakeJointBreakable = ties.springConnections;
 }
 
 void AddInterior(Object& body, std::string_view sprite, Vec2 position) {
