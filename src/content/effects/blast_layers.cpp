@@ -27,9 +27,9 @@ ParticleSettings Thrown(const Puffs& puffs, Spread size, Spread lifetime) {
 Object& BlastFlash(Scene& scene, float scale, Color color) {
   Object& blast = ParticleBurst(scene,
                                 {.burst = 1,
-                                 .lifetime = 0.3f,
+                                 .lifetime = 0.2f,
                                  .size = 6,
-                                 .color = color.WithAlpha(0.8f),
+                                 .color = color.WithAlpha(0.45f),
                                  .colorOverLife = FadeOut(),
                                  .sprite = SoftDiscSprite()},
                                 Shine::Additive, kFlash);
@@ -50,7 +50,7 @@ Object& BlastFlash(Scene& scene, float scale, Color color) {
   light.outerRadius = 9 * scale;
   blast.Add<Animator>()
       .AddState("Fade", 0.8f)
-      .Field(light, &Light2D::intensity, {{0, 2}, {0.2f, 1}, {0.8f, 0}})
+      .Field(light, &Light2D::intensity, {{0, 2}, {0.12f, 0.8f}, {0.8f, 0}})
       .At(0.79f, light, [&light] { light.SetEnabled(false); });
   return blast;
 }
@@ -70,8 +70,8 @@ ParticleSettings Billows(const Puffs& puffs) {
 
 ParticleSystem& AddFireballs(Object& blast, const Puffs& puffs) {
   ParticleSettings fire = Billows(puffs);
-  fire.colorOverLife = {{0, kWhite},      {0.08f, kPale},  {0.2f, kYellow},
-                        {0.38f, kOrange}, {0.55f, kEmber}, {0.72f, kSoot}};
+  fire.colorOverLife = {{0, kWhite},      {0.05f, kPale},  {0.16f, kYellow},
+                        {0.34f, kOrange}, {0.55f, kEmber}, {0.72f, kSoot.WithAlpha(0.9f)}, {1, kAsh.WithAlpha(0.15f)}};
   ParticleSystem& system = AddParticles(blast.AddChild("Fire"), fire, Shine::Glowing, kFire);
   system.material->emission = 0.45f;  // Any more, and the halo hides the billows.
   return system;

@@ -16,9 +16,9 @@ constexpr Color kEarth = Color::Hex(0x6b4226);
 
 Object& Explosion(Scene& scene, float scale) {
   Object& blast = BlastFlash(scene, scale);
-  AddBlastSmoke(blast, {.count = 16, .speed = {1, 6}});
-  AddFireballs(blast, {.count = 14, .speed = {5, 11}, .size = 0.55f, .seconds = 0.8f});
-  AddFireballs(blast, {.count = 16, .speed = {0.5f, 6}});
+  AddBlastSmoke(blast, {.count = 16, .speed = {1, 7}, .arc = 220});
+  AddFireballs(blast, {.count = 16, .speed = {6, 13}, .arc = 220, .size = 0.55f, .seconds = 0.8f});
+  AddFireballs(blast, {.count = 16, .speed = {0.5f, 7}, .arc = 280});
   AddBlastSparks(blast, {.count = 46, .speed = {6, 24}});
   AddBlastDebris(blast, {.count = 14, .speed = {4, 12}});
   AddShockRing(blast, 7);
@@ -97,7 +97,7 @@ const Template kGroundExplosion{"Ground explosion", [](Scene& scene) -> Object& 
 const Template kFuelExplosion{"Fuel explosion", [](Scene& scene) -> Object& {
   Object& blast = BlastFlash(scene, 1.4f);
   AddBlastSmoke(blast, {.count = 22, .speed = {1, 6}, .size = 1.2f, .seconds = 1.5f, .rise = 5});
-  AddFireballs(blast, {.count = 22, .speed = {1, 8}});
+  AddFireballs(blast, {.count = 22, .speed = {1, 8}, .arc = 260});
   AddFireballs(blast, {.count = 22, .speed = {1, 6}, .arc = 170, .size = 1.1f, .seconds = 2.2f, .rise = 11});
   AddBurningDrops(blast, {.count = 22, .speed = {3, 8}, .arc = 150});
   AddBlastDebris(blast, {.count = 10, .speed = {3, 9}}).settings.otherColor = Color::Hex(0xa32430);
@@ -106,7 +106,7 @@ const Template kFuelExplosion{"Fuel explosion", [](Scene& scene) -> Object& {
 
 const Template kHugeExplosion{"Huge explosion", [](Scene& scene) -> Object& {
   Object& blast = BlastFlash(scene, 2.6f);
-  AddFireballs(blast, {.count = 36, .speed = {1, 10}, .seconds = 1.3f});
+  AddFireballs(blast, {.count = 36, .speed = {1, 10}, .arc = 210, .seconds = 1.3f});
   AddBlastSparks(blast, {.count = 120, .speed = {4, 22}, .size = 0.6f});
   AddBurningDrops(blast, {.count = 30, .speed = {2, 6}, .arc = 160, .size = 0.7f});
   AddDustSkirt(blast, {.count = 26, .speed = {2, 22}, .size = 0.6f, .seconds = 2});
@@ -124,7 +124,7 @@ const Template kHugeExplosion{"Huge explosion", [](Scene& scene) -> Object& {
 const Template kFlashExplosion{"Flash explosion", [](Scene& scene) -> Object& {
   Object& blast = BlastFlash(scene, 1.5f, kWhite);
   AddParticles(blast.AddChild("Glare"),
-               {.burst = 2, .lifetime = {0.7f, 1.1f}, .size = 16, .colorOverLife = FadeOut(0.1f), .sprite = SoftDiscSprite()},
+               {.burst = 1, .lifetime = 0.8f, .size = 11, .color = kWhite.WithAlpha(0.6f), .colorOverLife = FadeOut(0.1f), .sprite = SoftDiscSprite()},
                Shine::Additive, 6);
   AddBlastSparks(blast, {.count = 60, .speed = {3, 16}, .size = 0.6f}).settings.colorOverLife = FadeOut(0.5f);
   ParticleSettings& smoke = AddBlastSmoke(blast, {.count = 10, .speed = {0.5f, 3}, .size = 0.5f}).settings;

@@ -112,7 +112,7 @@ const Template kDynamite{"Dynamite", [](Scene& scene) -> Object& {
   });
   sticks.Add<BoxCollider>(Vec2(22_px, 10_px), Vec2(-3_px, 0)).SetMaterial(&material::kPaper);
   Detonator& detonator = AddDetonator(sticks, {
-      .radius = 7, .power = 9, .damage = 150, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
+      .radius = 7, .power = 13, .damage = 200, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
   }, 4);
   AddArming(detonator, "explosives/fuse", kLoop).particles = {AddSparkler(sticks.AddChild("Fuse", {13_px, 4_px}), {}, {0.5f, 2.2f}, 110)};
   AddHeatFuse(sticks, 60);
@@ -121,14 +121,14 @@ const Template kDynamite{"Dynamite", [](Scene& scene) -> Object& {
 
 const Template kStickyBomb{"Sticky bomb", [](Scene& scene) -> Object& {
   Object& bomb = Explosive(scene, {.sprite = "explosives/sticky_bomb", .material = material::kRubber, .grip = Vec2(-7_px, 0)});
-  AddBeeper(AddDetonator(bomb, {.radius = 4, .power = 6, .damage = 160}, 4), {0, 0});
+  AddBeeper(AddDetonator(bomb, {.radius = 4, .power = 8, .damage = 220}, 4), {0, 0});
   bomb.Add<Sticky>();
   return bomb;
 }};
 
 const Template kImpactCharge{"Impact charge", [](Scene& scene) -> Object& {
   Object& charge = Explosive(scene, {.sprite = "explosives/impact_charge", .grip = Vec2(-8_px, 0)});
-  AddArming(AddDetonator(charge, {.radius = 3.5f, .power = 4, .damage = 100, .effect = &kSmallExplosion}, 0.3f), "explosives/click");
+  AddArming(AddDetonator(charge, {.radius = 3.5f, .power = 6, .damage = 140, .effect = &kSmallExplosion}, 0.3f), "explosives/click");
   charge.Add<DetonateOnImpact>().detonateForce = 7;
   charge.Add<ArmWhenShot>();
   return charge;
@@ -140,7 +140,7 @@ const Template kTimeBomb{"Time bomb", [](Scene& scene) -> Object& {
       .sprite = "explosives/time_bomb", .material = material::kPaper, .shape = Shape::Box, .grip = Vec2(-13_px, 0),
   });
   Detonator& detonator = AddDetonator(bomb, {
-      .radius = 9, .power = 12, .damage = 220, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
+      .radius = 9, .power = 18, .damage = 260, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
       .underWater = &kLargeUnderWaterExplosion,
   }, kSeconds);
   AddArming(detonator, "explosives/countdown").particles = {
@@ -150,7 +150,7 @@ const Template kTimeBomb{"Time bomb", [](Scene& scene) -> Object& {
 
 const Template kLandMine{"Land mine", [](Scene& scene) -> Object& {
   Object& mine = Explosive(scene, {.sprite = "explosives/land_mine"});
-  Detonator& detonator = AddDetonator(mine, {.radius = 3.5f, .power = 7, .damage = 130, .effect = &kGroundExplosion}, 0.2f);
+  Detonator& detonator = AddDetonator(mine, {.radius = 3.5f, .power = 11, .damage = 180, .effect = &kGroundExplosion}, 0.2f);
   AddArming(detonator, "explosives/click").mainGranade = LoadSprite("explosives/land_mine_pressed");
   mine.Add<BoxCollider>(Vec2(16_px, 4_px), Vec2(0, 4_px)).SetTrigger(true);
   mine.Add<LandMineDetonate>();
@@ -160,7 +160,8 @@ const Template kLandMine{"Land mine", [](Scene& scene) -> Object& {
 
 const Template kFirework{"Firework", [](Scene& scene) -> Object& {
   Object& rocket = Explosive(scene, {
-      .sprite = "explosives/firework", .material = material::kPaper, .shape = Shape::Box, .grip = Vec2(0, -8_px),
+      .sprite = "explosives/firework", .material = material::kPaper, .shape = Shape::Box, .extraMass = -0.2f,
+      .grip = Vec2(0, -8_px),
   });
   // With its weight, this makes it burst about seven units up, whether it was lit by hand or by fire.
   rocket.Require<Body>().SetDrag(0.8f);
@@ -177,7 +178,7 @@ const Template kFirework{"Firework", [](Scene& scene) -> Object& {
 const Template kFuelBarrel{"Fuel barrel", [](Scene& scene) -> Object& {
   Object& barrel = Explosive(scene, {.sprite = "explosives/fuel_barrel", .shape = Shape::Box, .floats = true});
   Detonator& detonator = AddDetonator(barrel, {
-      .radius = 6, .power = 7, .damage = 45, .heat = 130, .sound = "explosives/fuel_blast", .effect = &kFuelExplosion,
+      .radius = 6, .power = 10, .damage = 70, .heat = 130, .sound = "explosives/fuel_blast", .effect = &kFuelExplosion,
       .underWater = &kLargeUnderWaterExplosion,
   }, 0.7f);
   AddArming(detonator, "fire/sizzle").particles = {AddSparkler(barrel.AddChild("Cap", {7_px, 22_px}), {.arc = 30}, {2, 6}, 220)};
@@ -190,7 +191,7 @@ const Template kFuelBarrel{"Fuel barrel", [](Scene& scene) -> Object& {
 const Template kBigBomb{"Big bomb", [](Scene& scene) -> Object& {
   Object& bomb = Explosive(scene, {.sprite = "explosives/big_bomb"});
   Detonator& detonator = AddDetonator(bomb, {
-      .radius = 20, .power = 16, .damage = 500, .heat = 60, .sound = "explosives/huge_blast", .effect = &kHugeExplosion,
+      .radius = 20, .power = 26, .damage = 500, .heat = 60, .sound = "explosives/huge_blast", .effect = &kHugeExplosion,
       .underWater = &kLargeUnderWaterExplosion,
   }, 5);
   detonator.spawnOnExplosion = {&kShockWave, &kFireSheet};
