@@ -82,7 +82,9 @@ void AddFragment(Object& set, const Sprite& whole, const Pixels& pixels, const C
                                 .extraMass = kLeastMass});
   fragment.Require<SpriteRenderer>().sprite = CopyPixels(whole, pixels, center, options.edge);
   fragment.Add<PolygonCollider>(std::move(hull)).SetMaterial(&options.material);
-  fragment.Require<Body>().SetDrag(kAirDrag);
+  auto& body = fragment.Require<Body>();
+  body.SetDrag(kAirDrag);
+  body.SetContinuous(false);  // Sweeping hundreds of chips would cost more than all the rest of a blast.
   auto& properties = fragment.Require<Properties>();
   properties.objectId = -1;
   properties.canBeTaken = true;
