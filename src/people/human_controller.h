@@ -224,6 +224,7 @@ class HumanController final : public Component,
   float HealthDivisor() const;
   void HitByImpact(Vec2 pos, float hitPower);
   void Jerk(float damage);
+  Routine TearIfWrenched();
   void Suffer(float healthLoss, float integrityLoss);
   std::vector<Pixel*> PicturesAround() const;
   void PaintBlood(Object& surface, Vec2 pos) const;
@@ -271,6 +272,7 @@ class HumanController final : public Component,
   float damageTicker = 0;    ///< Recent damage.
   float waterTicker = kWaterHitInterval;
   bool hasBurst = false;
+  Job wrench;
   float restRotationAddition = 0, painRotationAddition = 0, panicRotationAddition = 0;  ///< Degrees a step.
 
   std::vector<Ref<Object>> woundsObjects;

@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "machines/melee/blade_script.h"
@@ -22,8 +23,9 @@ constexpr float kHarmlessImpact = 10;
 constexpr float kSmearSpeed = 10;
 constexpr float kHarmlessWaterSpeed = 15;
 constexpr float kBurstDamage = 20000;
-constexpr float kWoundCore = 2;  ///< Pixels.
-constexpr int kPainScaler = 35;  ///< The widest jerk, in degrees.
+constexpr float kWrenchingLoad = 1.5f;  ///< Times `tearLoad`.
+constexpr float kWoundCore = 2;         ///< Pixels.
+constexpr int kPainScaler = 35;         ///< The widest jerk, in degrees.
 
 /// Bullets and blades deal their own damage.
 bool HurtsByImpact(const Collision& collision) {
@@ -80,6 +82,13 @@ void HumanController::Hit(Vec2 pos, float damage) {
   CheckDamageScale();
   Suffer(ShrugsOffDamage() ? damage / 10 : damage, 0.6f * damage);
   for (Pixel* picture : PicturesAround()) picture->AreaHit(pos, damage / 120 * damageMultiply, damage / 5, 2, 1.2f);
+  if (!wrench.Running()) wrench = Start(TearIfWrenched());
+}
+
+/// A whole joint bears the jolt of a fall, but one that has just been mangled does not bear that of the blast.
+Routine HumanController::TearIfWrenched() {
+  co_await NextStep();
+  if (hinge && distJoint && Length(hinge->ReactionForce()) > kWrenchingLoad * tearLoad) distJoint->Break();
 }
 
 void HumanController::Hit(Vec2 pos, float damage, float ang) {

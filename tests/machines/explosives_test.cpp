@@ -2,10 +2,10 @@
 
 #include "content/effects/explosions.h"
 #include "content/things/explosives/explosive_kit.h"
+#include "core/interfaces.h"
 #include "core/sandbox.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
-#include "core/interfaces.h"
 #include "people/head.h"
 #include "people/human_controller.h"
 #include "props/breakable/breakable_base.h"
@@ -57,9 +57,9 @@ TEST_F(Explosives, EachIsArmedByHandGoesOffOnceAndLeavesNothingBehind) {
 
 TEST_F(Explosives, AGrenadeAtTheFeetTearsLimbsOffAndAConcreteWallShields) {
   const Thing near = player.Spawn("Human", {20, 1.1f});
-  const Thing exposed = player.Spawn("Human", {18, 1.1f});
-  const Thing sheltered = player.Spawn("Human", {22.8f, 1.1f});
-  Properties& wall = Place(kConcreteBlock, {22, 1.5f});
+  const Thing exposed = player.Spawn("Human", {22.8f, 1.1f});
+  const Thing sheltered = player.Spawn("Human", {18, 1.1f});
+  Properties& wall = Place(kConcreteBlock, {18.8f, 1.5f});
   wall.Owner().SetLocalScale(Vec2(0.5f, 3) / wall.spriteRenderer->sprite.Size());
   wall.Freeze();
   const Thing grenade = Put(kGrenade, {20.4f, 0.15f});
@@ -67,7 +67,8 @@ TEST_F(Explosives, AGrenadeAtTheFeetTearsLimbsOffAndAConcreteWallShields) {
   Blow(grenade);
   player.Wait(0.5s);
 
-  EXPECT_GT(near->ChildCount(), exposed->ChildCount()) << "each piece is a child of the root";
+  EXPECT_GT(near->ChildCount(), 1) << "each piece is a child of the root";
+  EXPECT_EQ(exposed.Part("ThighFront").health, 0);
   for (const HumanController* part : sheltered->GetAllInChildren<HumanController>()) EXPECT_EQ(part->health, 100);
 }
 

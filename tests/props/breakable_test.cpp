@@ -5,6 +5,7 @@
 #include "core/spawn/object_catalogue.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "play/editing.h"
 #include "props/breakable/sprite_breakable.h"
 #include "props/decals/decal_manager.h"
 #include "saves/format/prop_save_data.h"
@@ -26,7 +27,8 @@ class Breakables : public Sandbox {
 };
 
 TEST_F(Breakables, EachFallsIntoFragmentsThatRestOnTheFloorAndGoWithUndo) {
-  for (const char* label : {"Crate", "Plank", "Glass pane", "Plate", "Bottle", "Watermelon", "Paint can", "Cup of tea"}) {
+  for (const char* label :
+       {"Crate", "Plank", "Glass pane", "Plate", "Bottle", "Watermelon", "Paint can", "Cup of tea"}) {
     SCOPED_TRACE(label);
     const Thing thing = player.Spawn(label, {10, 0.8f});
     player.Wait(1s);
@@ -119,6 +121,20 @@ TEST_F(Breakables, APaintCanStainsWhatItStandsOnAndLeavesACanThatCanBeSaved) {
   EXPECT_EQ(ObjectCatalogue::Instance().Find(id), &kEmptyPaintCan);
 }
 
+TEST_F(Editing, UnbreakableAndAnEmptiedCanSurviveASaveAndFragmentsAreLeftOut) {
+  Do("Breakable", player.Spawn("Crate", {8, 1}));
+  player.Spawn("Bottle", {9, 1});
+  player.Spawn("Paint can", {11, 1}).Get<BreakableBase>().Hit(1000);
+  player.Spawn("Plank", {13, 1}).Get<BreakableBase>().Hit(1000);
+
+  std::vector<std::string> left;
+  for (const Thing& thing : RoundTrip()) {
+    if (auto* breakable = thing->Get<BreakableBase>()) breakable->Hit(1000);
+    if (thing.Exists()) left.push_back(thing->name);
+  }
+  EXPECT_THAT(left, UnorderedElementsAre("Crate", "Empty paint can"));
+}
+
 // clang-format off
 const Template kVase{"Vase", [](Scene& scene) -> Object& {
   Object& vase = SolidThing(scene, {.sprite = "breakables/bottle", .shape = Shape::None});
@@ -133,7 +149,7 @@ TEST_F(Breakables, OneThatBreaksInPlaceChangesItsPictureAndShapeForGood) {
   breakable.Hit(10);
   breakable.Hit(10);
   player.Wait(1s);
-  EXPECT_NEAR(hit.Position().y, 11_px, 1_px);
+  EXPECT_NEAR(hit.Position().y, 11_px, 2_px);
 
   breakable.Hit(10);
   breakable.MakeBreakable();

@@ -70,8 +70,13 @@ ParticleSettings Billows(const Puffs& puffs) {
 
 ParticleSystem& AddFireballs(Object& blast, const Puffs& puffs) {
   ParticleSettings fire = Billows(puffs);
-  fire.colorOverLife = {{0, kWhite},      {0.05f, kPale},  {0.16f, kYellow},
-                        {0.34f, kOrange}, {0.55f, kEmber}, {0.72f, kSoot.WithAlpha(0.9f)}, {1, kAsh.WithAlpha(0.15f)}};
+  fire.colorOverLife = {{0, kWhite},
+                        {0.05f, kPale},
+                        {0.16f, kYellow},
+                        {0.34f, kOrange},
+                        {0.55f, kEmber},
+                        {0.72f, kSoot.WithAlpha(0.9f)},
+                        {1, kAsh.WithAlpha(0.15f)}};
   ParticleSystem& system = AddParticles(blast.AddChild("Fire"), fire, Shine::Glowing, kFire);
   system.material->emission = 0.45f;  // Any more, and the halo hides the billows.
   return system;

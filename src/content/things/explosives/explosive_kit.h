@@ -24,7 +24,7 @@ struct Blast {
 };
 
 /// Tears limbs off whoever stands on it, and throws a crate a few units.
-inline constexpr Blast kGrenadeBlast{.radius = 5, .power = 8, .damage = 160};
+inline constexpr Blast kGrenadeBlast{.radius = 5, .power = 10, .damage = 160};
 
 Detonator& AddDetonator(Object& thing, const Blast& blast, float delay = 3);
 

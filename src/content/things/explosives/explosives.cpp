@@ -112,7 +112,7 @@ const Template kDynamite{"Dynamite", [](Scene& scene) -> Object& {
   });
   sticks.Add<BoxCollider>(Vec2(22_px, 10_px), Vec2(-3_px, 0)).SetMaterial(&material::kPaper);
   Detonator& detonator = AddDetonator(sticks, {
-      .radius = 7, .power = 13, .damage = 200, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
+      .radius = 7, .power = 15, .damage = 200, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
   }, 4);
   AddArming(detonator, "explosives/fuse", kLoop).particles = {AddSparkler(sticks.AddChild("Fuse", {13_px, 4_px}), {}, {0.5f, 2.2f}, 110)};
   AddHeatFuse(sticks, 60);
@@ -121,7 +121,7 @@ const Template kDynamite{"Dynamite", [](Scene& scene) -> Object& {
 
 const Template kStickyBomb{"Sticky bomb", [](Scene& scene) -> Object& {
   Object& bomb = Explosive(scene, {.sprite = "explosives/sticky_bomb", .material = material::kRubber, .grip = Vec2(-7_px, 0)});
-  AddBeeper(AddDetonator(bomb, {.radius = 4, .power = 8, .damage = 220}, 4), {0, 0});
+  AddBeeper(AddDetonator(bomb, {.radius = 4, .power = 10, .damage = 220}, 4), {0, 0});
   bomb.Add<Sticky>();
   return bomb;
 }};
@@ -140,7 +140,7 @@ const Template kTimeBomb{"Time bomb", [](Scene& scene) -> Object& {
       .sprite = "explosives/time_bomb", .material = material::kPaper, .shape = Shape::Box, .grip = Vec2(-13_px, 0),
   });
   Detonator& detonator = AddDetonator(bomb, {
-      .radius = 9, .power = 18, .damage = 260, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
+      .radius = 9, .power = 20, .damage = 260, .sound = "explosives/heavy_blast", .effect = &kLargeExplosion,
       .underWater = &kLargeUnderWaterExplosion,
   }, kSeconds);
   AddArming(detonator, "explosives/countdown").particles = {
