@@ -72,6 +72,19 @@ TEST_F(Explosives, AGrenadeAtTheFeetTearsLimbsOffAndAConcreteWallShields) {
   for (const HumanController* part : sheltered->GetAllInChildren<HumanController>()) EXPECT_EQ(part->health, 100);
 }
 
+TEST_F(Explosives, AGrenadeInTheHandHurtsMoreThanTheHand) {
+  const Thing person = player.Spawn("Human", {20, 1.1f});
+  player.Wait(1s);
+  HumanController& hand = person.Part("ForearmFront");
+  const Thing grenade = Put(kGrenade, hand.grabTransform->Position());
+  const Thing bottle = Put(kBottle, {21.5f, 0.23f});
+  hand.Active();
+  player.Wait(0.5s);
+  ASSERT_EQ(hand.takenObj, &*grenade);
+  Blow(grenade);
+  EXPECT_FALSE(bottle.Exists());
+}
+
 TEST_F(Explosives, WhatIsNearerTakesMoreRaysAndNothingBeyondTheRadiusIsTouched) {
   Properties &near = Place(kMetalCube, {21, 10}), &far = Place(kMetalCube, {17, 10});
   Properties& beyond = Place(kMetalCube, {20, 16});

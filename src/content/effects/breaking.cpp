@@ -34,7 +34,7 @@ const Template kSplinters{"Splinters", [](Scene& scene) -> Object& {
 }};
 
 const Template kGlints{"Glints", [](Scene& scene) -> Object& {
-  ParticleSettings glints = Bits(44, {0.03f, 0.08f});
+  ParticleSettings glints = Bits(50, {0.02f, 0.06f});
   glints.aspect = 0.5f;
   return ParticleBurst(scene, glints);
 }};
@@ -43,13 +43,13 @@ const Template kCrumbs{"Crumbs", [](Scene& scene) -> Object& { return ParticleBu
 
 const Template kSpill{"Spill", [](Scene& scene) -> Object& {
   Object& effect = ParticleBurst(scene, Bits(12, {0.02f, 0.05f}));
-  ParticleSettings drops = Bits(70, {0.03f, 0.08f});
-  drops.shape = {.radius = 0.1f};
+  ParticleSettings drops = Bits(90, {0.02f, 0.04f});
+  drops.shape = {.arc = 260, .radius = 0.06f};
   drops.collision.bounce = 0;
   drops.alongVelocity = true;
-  drops.stretch = 0.025f;
-  ParticleSettings splash = Billows({.count = 6, .speed = {0.5f, 2.5f}, .size = 0.25f, .seconds = 0.4f, .rise = -4});
-  splash.color.a = 0.85f;
+  drops.stretch = 0.015f;
+  ParticleSettings splash = Billows({.count = 6, .speed = {1, 3}, .arc = 180, .size = 0.16f, .seconds = 0.3f, .rise = -4});
+  splash.color.a = 0.6f;
   effect.Add<ParticleColorSet>().particleSystems = {AddParticles(effect.AddChild("Drops"), drops),
                                                     AddParticles(effect.AddChild("Splash"), splash)};
   return effect;

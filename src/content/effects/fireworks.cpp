@@ -1,6 +1,7 @@
 #include "content/effects/fireworks.h"
 
 #include "content/effects/blast_layers.h"
+#include "props/effects/particle_helpers.h"
 
 namespace kavit {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr Color kGold = Color::Hex(0xffc845);
 
 /// Stars that streak outwards, hang, and each end in a crackle.
-ParticleSettings& AddStars(Object& burst, Color color, float count, Spread speed) {
+ParticleSystem& AddStars(Object& burst, Color color, float count, Spread speed) {
   ParticleSystem& stars =
       AddParticles(burst.AddChild("Stars"),
                    {.burst = count,
@@ -30,36 +31,39 @@ ParticleSettings& AddStars(Object& burst, Color color, float count, Spread speed
                                 .color = kWhite,
                                 .otherColor = kGold},
                                Shine::Glowing);
-  return stars.settings;
+  return stars;
 }
 
-Object& Peony(Scene& scene, Color petals, Color heart) {
-  Object& burst = BlastFlash(scene, 0.8f, petals);
-  AddStars(burst, petals, 110, {8, 14});
-  AddStars(burst, heart, 40, {2, 6});
-  return burst;
+/// For stars that are white themselves.
+std::vector<MaterialPtr> StarColors(std::initializer_list<uint32_t> colors) {
+  std::vector<MaterialPtr> looks;
+  for (const uint32_t rgb : colors) looks.push_back(MakeMaterial({.color = Color::Hex(rgb), .lit = false, .emission = 1}));
+  return looks;
 }
 
 }  // namespace
 
 // clang-format off
-const Template kRedPeony{"Red peony", [](Scene& scene) -> Object& { return Peony(scene, Color::Hex(0xff2a3c), kGold); }};
-
-const Template kGreenPeony{"Green peony", [](Scene& scene) -> Object& {
-  return Peony(scene, Color::Hex(0x2ad040), Color::Hex(0xc040f0));
+const Template kPeony{"Peony", [](Scene& scene) -> Object& {
+  Object& burst = BlastFlash(scene, 1);
+  burst.Add<ParticleRandomizer>().particles = {
+      {AddStars(burst, kWhite, 110, {8, 14}), StarColors({0xff2a3c, 0x2ad040, 0xc040f0})},
+      {AddStars(burst, kWhite, 40, {2, 6}), StarColors({0xffb020, 0x20b0ff})},
+  };
+  return burst;
 }};
 
 const Template kBlueRing{"Blue ring", [](Scene& scene) -> Object& {
   constexpr Color kBlue = Color::Hex(0x2060ff);
-  Object& burst = BlastFlash(scene, 0.8f, kBlue);
+  Object& burst = BlastFlash(scene, 1, kBlue);
   AddStars(burst, kBlue, 110, 14);
   AddStars(burst, Color::Hex(0xff40b0), 60, 7.5f);
   return burst;
 }};
 
 const Template kGoldenWillow{"Golden willow", [](Scene& scene) -> Object& {
-  Object& burst = BlastFlash(scene, 0.8f);
-  ParticleSettings& branches = AddStars(burst, Color::Hex(0xff9420), 140, {3, 13});
+  Object& burst = BlastFlash(scene, 1);
+  ParticleSettings& branches = AddStars(burst, Color::Hex(0xff9420), 140, {3, 13}).settings;
   branches.lifetime = {1.8f, 2.8f};
   branches.gravity = 0.4f;
   branches.stretch = 0.35f;

@@ -5,8 +5,7 @@
 namespace kavit {
 
 // The bursts of a firework.
-extern const Template kRedPeony;
-extern const Template kGreenPeony;
+extern const Template kPeony;
 extern const Template kBlueRing;
 extern const Template kGoldenWillow;
 

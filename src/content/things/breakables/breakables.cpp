@@ -31,8 +31,8 @@ const Template kPlankEnds{"Plank ends", [](Scene& scene) -> Object& {
 
 const Template kPaneShards{"Pane shards", [](Scene& scene) -> Object& {
   return CutIntoFragments(scene, {
-      .sprite = "things/glass_pane", .material = material::kGlass, .pieces = {1, 8},
-      .edge = Color::Hex(0x3f86bd, 0.85f), .name = "Shard",
+      .sprite = "things/glass_pane", .material = material::kGlass, .pieces = {2, 4}, .edge = Color::Hex(0x49a0e0, 0.7f),
+      .name = "Shard",
   });
 }};
 
@@ -65,7 +65,7 @@ const Template kCanAndLid{"Can and lid", [](Scene& scene) -> Object& {
 
 const Template kCrate{"Crate", [](Scene& scene) -> Object& {
   Object& crate = SolidThing(scene, {.sprite = "things/crate", .material = material::kWood, .shape = Shape::Box});
-  MakeBreakable(crate, kCrateBoards, {.health = 250, .breakSpeed = 24, .sound = "breaking/wood", .effect = &kSplinters})
+  MakeBreakable(crate, kCrateBoards, {.health = 380, .breakSpeed = 24, .sound = "breaking/wood", .effect = &kSplinters})
       .gibsContainers.push_back(&kCrateChunks);
   crate.Add<Box>();
   return crate;
@@ -75,7 +75,7 @@ const Template kPlank{"Plank", [](Scene& scene) -> Object& {
   Object& plank = SolidThing(scene, {
       .sprite = "things/plank", .material = material::kWood, .shape = Shape::Box, .grip = Vec2(-40_px, 0),
   });
-  MakeBreakable(plank, kPlankEnds, {.health = 300, .breakSpeed = 28, .sound = "breaking/wood", .effect = &kSplinters});
+  MakeBreakable(plank, kPlankEnds, {.health = 380, .breakSpeed = 28, .sound = "breaking/wood", .effect = &kSplinters});
   return plank;
 }};
 

@@ -169,7 +169,7 @@ const Template kFirework{"Firework", [](Scene& scene) -> Object& {
   AddDetonator(rocket, {.radius = 2.5f, .power = 1.5f, .damage = 12, .heat = 25, .sound = "explosives/firework_burst"}, 1.7f);
   auto& firework = rocket.Add<Firework>();
   firework.activationTemperature = 60;
-  firework.effects = {&kRedPeony, &kGreenPeony, &kBlueRing, &kGoldenWillow};
+  firework.effects = {&kPeony, &kBlueRing, &kGoldenWillow};
   firework.fuse = AddSound(rocket, "explosives/firework_rise");
   firework.fuseParticle = AddSparkler(rocket.AddChild("Nozzle", {0, -11_px}), {.direction = -90, .arc = 26}, {2, 6}, 260);
   return rocket;
