@@ -37,7 +37,8 @@ ParticleSystem& AddStars(Object& burst, Color color, float count, Spread speed) 
 /// For stars that are white themselves.
 std::vector<MaterialPtr> StarColors(std::initializer_list<uint32_t> colors) {
   std::vector<MaterialPtr> looks;
-  for (const uint32_t rgb : colors) looks.push_back(MakeMaterial({.color = Color::Hex(rgb), .lit = false, .emission = 1}));
+  for (const uint32_t rgb : colors)
+    looks.push_back(MakeMaterial({.color = Color::Hex(rgb), .lit = false, .emission = 1}));
   return looks;
 }
 

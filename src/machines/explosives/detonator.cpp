@@ -77,12 +77,7 @@ void Detonator::ApplyDetonation(Vec2 position) {
 
   // Or every ray would end on the bomb itself.
   for (Collider* collider : Owner().GetAll<Collider>()) collider->Remove();
-  const QueryFilter filter = QueryFilter::SolidOnly(GlobalSetting::Instance().explosionLayerMask);
-  for (int i = 0; i < raysCount; ++i) {
-    const Vec2 direction = Direction(360.0f / float(raysCount) * float(i));
-    if (const auto hit = Service<Physics>().Raycast(position, direction, explosionRadius, filter))
-      Strike(*hit, position);
-  }
+  for (int i = 0; i < raysCount; ++i) CastRay(position, Direction(360.0f / float(raysCount) * float(i)));
 
   GlobalSetting::Instance().decalManager->PaintAround(position, kSootReach, DecalKind::Soot, kSoot);
   for (const Template* extra : spawnOnExplosion) Instantiate(*extra, {.position = position});
@@ -106,6 +101,18 @@ void Detonator::ShowBlast(Vec2 position) const {
   auto& bang = emitter.Require<AudioSource>();
   bang.clip = explosionSound;
   bang.Play();
+}
+
+void Detonator::CastRay(Vec2 center, Vec2 direction) const {
+  auto& physics = Service<Physics>();
+  const QueryFilter filter = QueryFilter::SolidOnly(GlobalSetting::Instance().explosionLayerMask);
+  const std::optional<RayHit> first = physics.Raycast(center, direction, explosionRadius, filter);
+  if (!first) return;
+  Strike(*first, center);
+  if (first->distance > 0) return;
+  // What the charge lies in, such as the hand that holds it, would otherwise swallow the whole blast.
+  for (const RayHit& hit : physics.RaycastAll(center, direction, explosionRadius, filter))
+    if (hit.distance > 0) return Strike(hit, center);
 }
 
 void Detonator::Strike(const RayHit& hit, Vec2 center) const {

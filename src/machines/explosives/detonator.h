@@ -52,6 +52,7 @@ class Detonator final : public Mechanic, public IFireable {
   Routine MoveAndApply(Vec2 position);
   void ShakeCamera() const;
   void ShowBlast(Vec2 position) const;
+  void CastRay(Vec2 center, Vec2 direction) const;
   void Strike(const RayHit& hit, Vec2 center) const;
 
   bool armed = false;
