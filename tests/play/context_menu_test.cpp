@@ -15,6 +15,7 @@
 #include "people/human_controller.h"
 #include "play/editing.h"
 #include "props/breakable/breakable_base.h"
+#include "machines/simple/motor_wheel.h"
 
 namespace kavit {
 namespace {
@@ -189,6 +190,26 @@ TEST_F(Menus, KeepsAGunFiringAndMakesAThingUnbreakable) {
   EXPECT_TRUE(crate.Exists()) << "it is whole again";
   crate.Get<BreakableBase>().Hit(1e4f);
   EXPECT_FALSE(crate.Exists());
+}
+
+TEST_F(Menus, BrakesAllSelectedWheelsAlikeAndReversesEachOnce) {
+  std::vector<Thing> motors;
+  for (const float x : {7, 10, 13}) motors.push_back(player.Spawn("Motor wheel", {x, 6}));
+  const auto inputs = [&](MotorWheel::Input input) {
+    std::vector<float> values;
+    for (const Thing& motor : motors) values.push_back(motor.Get<MotorWheel>().inputData[input].value);
+    return values;
+  };
+  for (const Thing& motor : motors) motor.Get<MotorWheel>().SetBraked(&motor == &motors[0]);
+  motors[2].Get<MotorWheel>().Reverse();
+  Selection().clear();
+  for (const Thing& motor : motors)
+    for (const Body* body : motor->GetAllInChildren<Body>()) Selection().push_back(body->Owner());
+
+  Do("Brake", motors[1]);
+  EXPECT_THAT(inputs(MotorWheel::Brake), ElementsAre(1, 1, 1));
+  Do("Reverse", motors[1]);
+  EXPECT_THAT(inputs(MotorWheel::Direction), ElementsAre(-1, -1, 1));
 }
 
 class Editors : public Menus {

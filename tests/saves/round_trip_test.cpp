@@ -19,6 +19,7 @@
 #include "ui/settings/settings_data.h"
 #include "ui/spawn/ghost.h"
 #include "ui/spawn/spawn_buttons_list.h"
+#include "machines/simple/spray.h"
 
 namespace kavit {
 namespace {
@@ -158,6 +159,15 @@ TEST_F(Saving, AThingKeepsItsSettingsAndItsColliderHoweverOftenItIsSaved) {
   RunFor(0.1s);
   EXPECT_EQ(crate->Layer(), layer::kNoCollision);
   EXPECT_NE(things[1]->Layer(), layer::kNoCollision) << "it was saved while its joint was settling";
+}
+
+TEST_F(Saving, AWaterGunKeepsItsFilling) {
+  auto& spray = Make("Water gun", {10, 3}).Get<Spray>();
+  spray.effectName = "Acid";
+  spray.effectColor = {1, 0.5f, 0, 1};
+  const auto& loaded = RoundTrip().at(0).Get<Spray>();
+  EXPECT_EQ(loaded.effectName, "Acid");
+  EXPECT_EQ(loaded.effectColor.g, 0.5f);
 }
 
 TEST_F(Saving, AttachedThingsComeBackWithTheirOwnParts) {

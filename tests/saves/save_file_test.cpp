@@ -14,6 +14,8 @@
 #include "play/editing.h"
 #include "saves/format/save_text.h"
 #include "ui/spawn/ghost.h"
+#include "machines/vehicles/base_vehicle_controller.h"
+#include "people/head.h"
 
 namespace kavit {
 namespace {
@@ -111,11 +113,12 @@ TEST_F(SaveFile, HandWrittenFilesOfEachVersionLoad) {
   for (const int version : {0, 1, 2}) {
     SCOPED_TRACE(version);
     const std::vector<Thing> things =
-        LoadText(version, {Record(IdOf("Switch"), -2, Joint(13, 0, 1, R"(,"mechCon":{"inputID":1,"outputID":0})")),
+        LoadText(version, {Record(IdOf("Range finder"), -2, Joint(13, 0, 1, R"(,"mechCon":{"inputID":1,"outputID":0})")),
                            Record(IdOf("Thruster"), 0, Joint(14, 1, -2, R"(,"endPoint":{"x":1,"y":2})")),
                            Record(IdOf("Human"), 3, "", head)});
     ASSERT_EQ(things.size(), 3u);
     EXPECT_EQ(things[0].Get<Mechanic>().connections.at(0)->inputID, version == 2 ? 1 : 0);
+    EXPECT_EQ(things[0].Get<Mechanic>().connections.at(0)->outputID, version == 2 ? 0 : 1);
     EXPECT_THAT(things[1].Get<DistanceJoint>().WorldConnectedAnchor(), IsNear(11, 5, 1e-3f));
     const Sprite& face = things[2].Child("Head").Get<SpriteRenderer>().sprite;
     EXPECT_EQ(face.PixelSize(), Vec2(4));
@@ -155,6 +158,8 @@ TEST_F(SaveFile, NoCutAndNoWildNumberDoesHarm) {
   Attach(*player.Spawn("Brick", {12, 5}), *button);
   Join("Wire", button, thruster);
   Join("Rope", thruster, {13, 5});
+  player.Spawn("Scooter", {15, 1}).Get<BaseVehicleController>().AssignPassengerToSlot(person.Get<Head>(), 0);
+  for (const char* other : {"Motor wheel", "Piston", "Bottle"}) player.Spawn(other, {8, 6});
   Saves().SaveScene();
   SaveObjectDataContainer save = ReadSave(FileOf(kAutoSaveName));
   // One of each kind of record is enough.
@@ -164,7 +169,7 @@ TEST_F(SaveFile, NoCutAndNoWildNumberDoesHarm) {
   });
   for (SaveObjectsContainer& saved : save.saveObjectContainers)
     saved.saveObjects.collisionIgnores.resize(saved.saveObjects.collisionIgnores.empty() ? 0 : 1);
-  save.saveObjectContainers[0].saveObjectChildren[0].humanData[0].clothesIds = {1};
+  save.saveObjectContainers[0].saveObjectChildren[0].humanData[0].clothesIds = {IdOf("Cap"), 1};
   const std::string text = WriteRecord(save);
   RemoveThings();
   TogglePause();
