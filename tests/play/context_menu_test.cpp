@@ -10,12 +10,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "input/joints/views/joint_handles.h"
+#include "machines/simple/motor_wheel.h"
 #include "machines/wiring/mechanic.h"
 #include "people/animation_controller.h"
 #include "people/human_controller.h"
 #include "play/editing.h"
 #include "props/breakable/breakable_base.h"
-#include "machines/simple/motor_wheel.h"
 
 namespace kavit {
 namespace {
@@ -200,8 +200,10 @@ TEST_F(Menus, BrakesAllSelectedWheelsAlikeAndReversesEachOnce) {
     for (const Thing& motor : motors) values.push_back(motor.Get<MotorWheel>().inputData[input].value);
     return values;
   };
-  for (const Thing& motor : motors) motor.Get<MotorWheel>().SetBraked(&motor == &motors[0]);
-  motors[2].Get<MotorWheel>().Reverse();
+  for (const Thing& motor : motors) {
+    motor.Get<MotorWheel>().SetBraked(&motor == &motors[0]);
+    motor.Get<MotorWheel>().inputData[MotorWheel::Direction].value = &motor == &motors[2] ? -1 : 1;
+  }
   Selection().clear();
   for (const Thing& motor : motors)
     for (const Body* body : motor->GetAllInChildren<Body>()) Selection().push_back(body->Owner());

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "input/joints/constraint_controller.h"
+#include "machines/simple/spray.h"
 #include "machines/wiring/mechanic.h"
 #include "people/animation_controller.h"
 #include "people/head.h"
@@ -19,7 +20,6 @@
 #include "ui/settings/settings_data.h"
 #include "ui/spawn/ghost.h"
 #include "ui/spawn/spawn_buttons_list.h"
-#include "machines/simple/spray.h"
 
 namespace kavit {
 namespace {
@@ -131,6 +131,37 @@ TEST_F(Saving, EveryCatalogueItemComesBackWithItsPartsAndIsCleared) {
     }
   }
   EXPECT_THAT(player.LogLines(), Not(Contains(Field(&LogLine::text, HasSubstr("could not be loaded")))));
+}
+
+TEST_F(Saving, EveryThingOfSeveralBodiesKeepsItsShapeWhenLoadedMirroredAfterUse) {
+  const auto shape = [](const Thing& thing) {
+    std::vector<Vec2> places;
+    for (const Body* body : thing->GetAllInChildren<Body>())
+      places.push_back(thing->InverseTransformPoint(body->Owner().Position()));
+    return places;
+  };
+  TogglePause();
+  for (const Template* source : ObjectCatalogue::Instance().objectsIDs) {
+    if (!source || !Prototype(*source).Get<Body>() || Prototype(*source).GetAllInChildren<Body>().size() < 2) continue;
+    SCOPED_TRACE(source->name);
+    const Thing thing = Make(source->name, {30, 2});
+    thing->SetAngle(25);
+    player.Wait(3s);
+    const std::vector<Vec2> before = shape(thing);
+    const Vec2 place = thing.Position();
+    Saves().SaveScene();
+    RemoveThings();
+
+    Object& group = *Saves().Load(SaveFileName(kAutoSaveName), {.position = place, .isFlipped = true});
+    group.SetPosition(place);
+    group.SetLocalScale({-1, 1});
+    ReleaseLoadedGroup(group);
+    player.Wait(1s);
+    const std::vector<Vec2> after = shape(Things().at(0));
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_LT(Distance(after[i], before[i]), 0.03f) << "body " << i;
+    RemoveThings();
+  }
 }
 
 TEST_F(Saving, AThingKeepsItsSettingsAndItsColliderHoweverOftenItIsSaved) {

@@ -9,13 +9,13 @@
 #include "engine/render/image_codec.h"
 #include "engine/render/sprite_renderer.h"
 #include "input/joints/constraint.h"
+#include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/wiring/mechanic.h"
+#include "people/head.h"
 #include "people/human_controller.h"
 #include "play/editing.h"
 #include "saves/format/save_text.h"
 #include "ui/spawn/ghost.h"
-#include "machines/vehicles/base_vehicle_controller.h"
-#include "people/head.h"
 
 namespace kavit {
 namespace {
@@ -112,10 +112,10 @@ TEST_F(SaveFile, HandWrittenFilesOfEachVersionLoad) {
 
   for (const int version : {0, 1, 2}) {
     SCOPED_TRACE(version);
-    const std::vector<Thing> things =
-        LoadText(version, {Record(IdOf("Range finder"), -2, Joint(13, 0, 1, R"(,"mechCon":{"inputID":1,"outputID":0})")),
-                           Record(IdOf("Thruster"), 0, Joint(14, 1, -2, R"(,"endPoint":{"x":1,"y":2})")),
-                           Record(IdOf("Human"), 3, "", head)});
+    const std::vector<Thing> things = LoadText(
+        version, {Record(IdOf("Range finder"), -2, Joint(13, 0, 1, R"(,"mechCon":{"inputID":1,"outputID":0})")),
+                  Record(IdOf("Thruster"), 0, Joint(14, 1, -2, R"(,"endPoint":{"x":1,"y":2})")),
+                  Record(IdOf("Human"), 3, "", head)});
     ASSERT_EQ(things.size(), 3u);
     EXPECT_EQ(things[0].Get<Mechanic>().connections.at(0)->inputID, version == 2 ? 1 : 0);
     EXPECT_EQ(things[0].Get<Mechanic>().connections.at(0)->outputID, version == 2 ? 0 : 1);
