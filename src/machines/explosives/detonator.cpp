@@ -25,6 +25,7 @@ namespace {
 constexpr float kShortestChainDelay = 0.1f, kLongestChainDelay = 0.2f;
 constexpr float kStrengthPerShake = 8000;     ///< Power times damage.
 constexpr float kUnderWaterSoundDepth = 100;  ///< So far behind the scene, the bang is faint.
+constexpr float kChargeRadius = 0.04f;        ///< Less than half the thickness of the flattest bomb.
 constexpr float kSootReach = 0.5f;
 constexpr Color kSoot{0.1f, 0.1f, 0.1f, 1};
 
@@ -109,10 +110,10 @@ void Detonator::CastRay(Vec2 center, Vec2 direction) const {
   const std::optional<RayHit> first = physics.Raycast(center, direction, explosionRadius, filter);
   if (!first) return;
   Strike(*first, center);
-  if (first->distance > 0) return;
+  if (first->distance > kChargeRadius) return;
   // What the charge lies in, such as the hand that holds it, would otherwise swallow the whole blast.
   for (const RayHit& hit : physics.RaycastAll(center, direction, explosionRadius, filter))
-    if (hit.distance > 0) return Strike(hit, center);
+    if (hit.distance > kChargeRadius) return Strike(hit, center);
 }
 
 void Detonator::Strike(const RayHit& hit, Vec2 center) const {
