@@ -57,6 +57,7 @@ TEST_P(EachJoint, IsUndoneAndDeletedWithoutItsThing) {
   player.Key("Ctrl+Z");
   ExpectNothingLeftOn(thing);
 
+  player.Wait(1s);  // Or the next press would make a double tap.
   Hang();
   player.Tap("Delete");
   player.TapAt(*thing.Get<JointHandle>().coll);

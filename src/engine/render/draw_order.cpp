@@ -20,11 +20,22 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
     const int group = JoinGroup(&renderer.Owner(), i);
     entries.push_back({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone});
   }
-  if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+  SortEntries();
 
   sorted.clear();
   Flatten(kNone, renderers);
   return sorted;
+}
+
+// The last frame's order nearly always still holds, and checking it is far cheaper than sorting.
+void DrawOrder::SortEntries() {
+  for (int i = 0; Entry & entry : entries) entry.listedAt = i++;
+  if (lastEntries.size() == entries.size()) {
+    for (Entry& entry : lastEntries) entry = entries[entry.listedAt];
+    entries.swap(lastEntries);
+  }
+  if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+  lastEntries = entries;
 }
 
 int DrawOrder::GroupAtOrAbove(const Object* object) const {

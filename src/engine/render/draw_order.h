@@ -27,8 +27,9 @@ class DrawOrder {
     SortingLayer layer;
     int order;
     float nearness;
-    int renderer;  ///< For a group, its first: so joining a group does not change how a renderer's ties fall.
-    int group;     ///< kNone for a renderer.
+    int renderer;      ///< For a group, its first: so joining a group does not change how a renderer's ties fall.
+    int group;         ///< kNone for a renderer.
+    int listedAt = 0;  ///< Its place before sorting.
 
     auto operator<=>(const Entry&) const = default;
   };
@@ -41,10 +42,11 @@ class DrawOrder {
   int GroupAtOrAbove(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
   int JoinGroup(const Object* object, int renderer);
+  void SortEntries();
   void Flatten(int group, std::span<Renderer* const> renderers);
 
   std::vector<Group> byOwner;
-  std::vector<Entry> entries;
+  std::vector<Entry> entries, lastEntries;
   std::vector<Renderer*> sorted;
 };
 

@@ -68,7 +68,7 @@ void FrameBuilder::AddRenderers(DrawList& list, RenderSpace space, uint32_t laye
     if (renderer->space != space || !(layers >> (renderer->Owner().Layer() & 31) & 1)) continue;
     if (space == RenderSpace::Screen || renderer->Bounds().Overlaps(list.View())) visible.push_back(renderer);
   }
-  DrawVisible(list);
+  DrawVisible(list, space == RenderSpace::Screen ? screenOrder : worldOrder);
 }
 
 void FrameBuilder::AddSubjects(const Camera& camera) {
@@ -81,10 +81,10 @@ void FrameBuilder::AddSubjects(const Camera& camera) {
       if (renderer.Running() && renderer.space == RenderSpace::World) visible.push_back(&renderer);
     });
   }
-  DrawVisible(frame.world);
+  DrawVisible(frame.world, worldOrder);
 }
 
-void FrameBuilder::DrawVisible(DrawList& list) {
+void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order) {
   for (Renderer* renderer : order.Sort(visible, scene.groups)) DrawMasked(*renderer, list);
   rendererCount += int(visible.size());
   list.End();

@@ -25,13 +25,13 @@ class FrameBuilder {
  private:
   void AddLights();
   void AddSubjects(const Camera& camera);
-  void DrawVisible(DrawList& list);
+  void DrawVisible(DrawList& list, DrawOrder& order);
   void AddRenderers(DrawList& list, RenderSpace space, uint32_t layers);
 
   RenderScene& scene;
   Atlas& atlas;
   RenderFrame frame;
-  DrawOrder order;
+  DrawOrder worldOrder, screenOrder;  ///< Apart, since each remembers its last frame.
   std::vector<Renderer*> visible;
   int rendererCount = 0;
 };

@@ -15,20 +15,20 @@ namespace kavit {
 namespace {
 
 ParticleSystem& AddJet(Object& nozzle) {
-  AddParticles(nozzle.AddChild("Smoke", {0, -30_px}), {.playOnEnable = false,
-                                                       .loop = true,
-                                                       .rate = 14,
-                                                       .shape = {.direction = -90, .arc = 24},
-                                                       .lifetime = {0.45f, 0.75f},
-                                                       .speed = {2, 4},
-                                                       .size = {0.25f, 0.4f},
-                                                       .rotation = {0, 360},
-                                                       .color = Color::Hex(0xdde3ec, 0.55f),
-                                                       .drag = 2.5f,
-                                                       .sizeOverLife = {{0, 0.5f}, {1, 2}},
-                                                       .colorOverLife = FadeOut(0.1f),
-                                                       .collision = {.enabled = true, .bounce = 0.1f, .friction = 0},
-                                                       .sprite = LoadSprite("effects/smoke")});
+  auto& smoke = AddParticles(nozzle.AddChild("Smoke", {0, -30_px}), {.playOnEnable = false,
+                                                                     .loop = true,
+                                                                     .rate = 14,
+                                                                     .shape = {.direction = -90, .arc = 24},
+                                                                     .lifetime = {0.45f, 0.75f},
+                                                                     .speed = {2, 4},
+                                                                     .size = {0.25f, 0.4f},
+                                                                     .rotation = {0, 360},
+                                                                     .color = Color::Hex(0xdde3ec, 0.55f),
+                                                                     .drag = 2.5f,
+                                                                     .sizeOverLife = {{0, 0.5f}, {1, 2}},
+                                                                     .colorOverLife = FadeOut(0.1f),
+                                                                     .sprite = LoadSprite("effects/smoke")});
+  smoke.sortingLayer = SortingLayer::BackGroundItem;  // So that the ground hides what is blown into it.
   return AddParticles(nozzle,
                       {.playOnEnable = false,
                        .loop = true,
