@@ -72,7 +72,7 @@ void HumanController::TakeObject(Object& obj) {
   if (!Contains(lastTakenObjects, &obj)) {
     lastTakenObjects.push_back(obj);
     const std::vector<Collider*> person = PersonRoot().GetAllInChildren<Collider>();
-    for (Collider* own : obj.GetAllInChildren<Collider>())
+    for (Collider* own : obj.GetAllInChildren<Collider>(Inactive::Include))
       for (Collider* other : person) thing->AddCollidersIgnore(*own, *other);
   }
   thing->UpdateIgnores();
@@ -93,7 +93,7 @@ void HumanController::ForgetReleasedObjects() {
     auto* thing = object ? object->Get<Properties>() : nullptr;
     if (!thing) return true;
     if (object.Ptr() == takenObj || (thing->takenBy && thing->takenBy->IsWithin(PersonRoot()))) return false;
-    const std::vector<Collider*> own = object->GetAllInChildren<Collider>();
+    const std::vector<Collider*> own = object->GetAllInChildren<Collider>(Inactive::Include);
     const std::vector<Collider*> person = PersonRoot().GetAllInChildren<Collider>();
     if (AnyOverlap(own, person)) return false;
     for (Collider* one : own)

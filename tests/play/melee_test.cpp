@@ -134,8 +134,11 @@ TEST_F(Melee, WhatFallsOntoAPointIsImpaled) {
 TEST_F(Melee, AFigureStabsWithWhatItHolds) {
   const Thing attacker = StandingPerson(10), victim = StandingPerson(11.7f);
   HumanController& hand = attacker.Part("ForearmFront");
-  const Thing sword = Throw(kSword, {10.6f, 1}, {0, 0});
-  hand.Active();
+  const Thing sword = Throw(kSword, {10.9f, 0.15f}, {0, 0});
+  player.Grab(hand);
+  player.Wait(0.5s);
+  player.Key("E");
+  player.LetGo();
   ASSERT_EQ(hand.takenObj, &*sword);
   player.Wait(1s);
   player.Grab(sword);
@@ -161,6 +164,26 @@ TEST_F(Melee, ThePlasmaBladeCutsOnlyOnceItIsLit) {
   player.Carry({9.4f, 1.4f}, 0.3s);
   player.Wait(0.2s);
   EXPECT_GT(HealthLost(person), 100);
+}
+
+TEST_F(Melee, EveryHandWeaponCanBePickedUpAndSparesItsHolder) {
+  for (const Template* weapon :
+       {&kKnife, &kSword, &kAxe, &kSpear, &kArrow, &kPlasmaBlade, &kHammer, &kBaseballBat, &kFrostStaff, &kCircularSaw}) {
+    const Thing person = StandingPerson(10), held = Throw(*weapon, {11.5f, 0.3f}, {0, 0}, -1);
+    player.Wait(0.2s);
+    HumanController& hand = person.Part("ForearmFront");
+    hand.Active();
+    held->Send(&IActive::Active);
+    player.Wait(2s);
+    EXPECT_EQ(hand.takenObj, &*held) << weapon->name;
+    EXPECT_EQ(HealthLost(person), 0) << weapon->name;
+    EXPECT_GT(person.Child("Head").Position().y, 1.5f) << weapon->name << " has pulled the figure over";
+    if (const auto* blade = held->Get<BladeScript>()) {
+      EXPECT_TRUE(blade->blades.front()->Ignores(*person.Part("ThighFront").Get<Collider>())) << weapon->name;
+    }
+    person->Destroy();
+    held->Destroy();
+  }
 }
 
 TEST_F(Melee, BluntWeaponsHurt) {

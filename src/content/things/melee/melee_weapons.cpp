@@ -2,6 +2,7 @@
 
 #include "content/effects/effect_kit.h"
 #include "content/things/melee/blade_kit.h"
+#include "core/body/add_ons.h"
 #include "core/body/body_components.h"
 #include "core/body/properties.h"
 #include "engine/animation/animator.h"
@@ -103,6 +104,10 @@ const Template kFrostBurst{"FrostBurst", [](Scene& scene) -> Object& {
                                         .sizeOverLife = {{0, 0.4f}, {1, 1.3f}},
                                         .colorOverLife = FadeOut(0.2f),
                                         .sprite = SoftDiscSprite()});
+  auto& flash = burst.Add<Light2D>();
+  flash.color = kIce;
+  flash.intensity = 2;
+  burst.Add<AutoComponentDisabler>().component = flash;
   AddSound(burst, "melee/frost", {.autoplay = true});
   return burst;
 }};

@@ -161,6 +161,7 @@ Object& BuildFigure(Scene& scene, const FigureKind& kind) {
   for (int i = 0; i < kBodyPartCount; ++i) parts.push_back(AddFlesh(links.spriteRenderers[i]->Owner(), i, kind));
   for (const BodyPart forearm : {kForearmFront, kForearmBack}) {
     parts[forearm]->hand = true;
+    parts[forearm]->Owner().Require<Properties>().canBeActivated = true;
     parts[forearm]->grabTransform = parts[forearm]->Owner().AddChild("Grip", {0, -9_px});
   }
   Head& head = AddHead(*parts[kHead], *parts[kLowerBody], kind);
