@@ -167,8 +167,8 @@ TEST_F(Melee, ThePlasmaBladeCutsOnlyOnceItIsLit) {
 }
 
 TEST_F(Melee, EveryHandWeaponCanBePickedUpAndSparesItsHolder) {
-  for (const Template* weapon :
-       {&kKnife, &kSword, &kAxe, &kSpear, &kArrow, &kPlasmaBlade, &kHammer, &kBaseballBat, &kFrostStaff, &kCircularSaw}) {
+  for (const Template* weapon : {&kKnife, &kSword, &kAxe, &kSpear, &kArrow, &kPlasmaBlade, &kHammer, &kBaseballBat,
+                                 &kFrostStaff, &kCircularSaw}) {
     const Thing person = StandingPerson(10), held = Throw(*weapon, {11.5f, 0.3f}, {0, 0}, -1);
     player.Wait(0.2s);
     HumanController& hand = person.Part("ForearmFront");
