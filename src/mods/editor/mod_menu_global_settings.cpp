@@ -1,0 +1,80 @@
+#include "mods/editor/mod_menu_global_settings.h"
+
+#include "core/body/properties.h"
+#include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/platform/data_folder.h"
+
+namespace kavit {
+namespace {
+
+/// Earlier versions kept mods in another folder. Whatever cannot be moved without loss stays there.
+void MoveOldMods(const Path& oldFolder, const Path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  for (const Path& file : ListFiles(oldFolder, ".kavmod")) {
+    const Path target = folder / file.filename();
+    const bool taken = std::filesystem::exists(target, error);
+    if (!taken) std::filesystem::rename(file, target, error);
+    if (taken || error) Log::Warning("{} stays in the old mods folder", file.filename().string());
+  }
+  if (std::filesystem::is_directory(oldFolder, error)) std::filesystem::remove(oldFolder, error);
+}
+
+}  // namespace
+
+ModMenuGlobalSettings::ModMenuGlobalSettings() { SceneServices().Bind(*this); }
+
+void ModMenuGlobalSettings::OnCreate() {
+  const auto& data = Service<DataFolder>();
+  MoveOldMods(data.PathOf("mod"), data.PathOf("Mods"));
+  ResetFileData();
+}
+
+void ModMenuGlobalSettings::StartEditing(Object& root, int mode) {
+  objectMode = mode;
+  selectedObjectRoot = root;
+  Select(Parts().front());
+}
+
+void ModMenuGlobalSettings::DestroyObject() {
+  ApplyEditor();
+  selectedObjectRoot = nullptr;
+  Select(nullptr);
+  preview->DestroyChildren();
+  ResetFileData();
+}
+
+void ModMenuGlobalSettings::Select(Object* part) {
+  selectedObject = part;
+  onSelectionChanged.Raise();
+}
+
+void ModMenuGlobalSettings::ResetFileData() {
+  onResetValues.Raise();
+  fileName = "Untitled";
+  iconSprite = {};
+  type = "Misc";
+  category = "Other";
+  customCategory.clear();
+}
+
+std::vector<Object*> ModMenuGlobalSettings::Parts() const {
+  std::vector<Object*> parts;
+  if (selectedObjectRoot)
+    selectedObjectRoot->ForEachInChildren<Properties>([&](Properties& part) { parts.push_back(&part.Owner()); },
+                                                      Inactive::Include);
+  return parts;
+}
+
+Color ModMenuGlobalSettings::ColliderColor(int index) {
+  // Each hue is a golden angle on from the last, so that no two neighbours look alike.
+  constexpr float kHueStep = 0.382f;
+  while (std::ssize(colliderColors) <= index) {
+    const float hue = colliderColors.empty() ? Random::Range(0.0f, 1.0f) : colliderColors.back().ToHsv().h + kHueStep;
+    colliderColors.push_back(Color::FromHsv({Repeat(hue, 1), 0.7f, 1}));
+  }
+  return colliderColors[index];
+}
+
+}  // namespace kavit
