@@ -26,7 +26,7 @@ void GameController::Update() {
 }
 
 void GameController::HandOver(const std::string& file) {
-  // TODO(saves): instantiate handOverDialog; if CopyIntentFileToTMP(file), ShowAddFileWindow(file) and return.
+  // TODO(files): instantiate handOverDialog; if CopyIntentFileToTMP(file), ShowAddFileWindow(file) and return.
   StatisticManagerController::SendEvent("intent_invalid_file");
   Log::Warning("Cant copy intent argumentFile to TMP: {}", file);
 }

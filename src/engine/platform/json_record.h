@@ -26,6 +26,8 @@ class JsonFields {
  public:
   explicit JsonFields(const Json& source) : source(&source) {}
   explicit JsonFields(Json::Members& target) : target(&target) {}
+  /// Appends to the text of an open object. No key may need escaping.
+  explicit JsonFields(std::string& text) : text(&text) {}
 
   template <typename T>
   JsonFields& operator()(std::string_view key, T& field);
@@ -33,6 +35,7 @@ class JsonFields {
  private:
   const Json* source = nullptr;
   Json::Members* target = nullptr;
+  std::string* text = nullptr;
 };
 
 template <typename T>
@@ -64,6 +67,25 @@ Json ToJson(const std::vector<T>& list) {
   items.reserve(list.size());
   for (const T& item : list) items.push_back(ToJson(item));
   return items;
+}
+
+/// Appends what `ToJson(field).Dump()` gives, without holding the tree, which for a large file is most of the cost.
+template <typename T>
+void AppendJson(std::string& text, const T& field) {
+  if constexpr (JsonRecord<T>) {
+    JsonFields fields(text += '{');
+    const_cast<T&>(field).Describe(fields);
+    text += '}';
+  } else {
+    text += ToJson(field).Dump();
+  }
+}
+
+template <JsonRecord T>
+void AppendJson(std::string& text, const std::vector<T>& list) {
+  text += '[';
+  for (const T& item : list) AppendJson(&item == list.data() ? text : text += ',', item);
+  text += ']';
 }
 
 /// Each returns false, and leaves the field as it is, if the value does not fit it.
@@ -111,7 +133,9 @@ template <typename T>
 JsonFields& JsonFields::operator()(std::string_view key, T& field) {
   if (source) {
     FromJson((*source)[key], field);
-  } else {
+  } else if (text) {
+    AppendJson(text->append(text->back() == '{' ? "\"" : ",\"").append(key).append("\":"), field);
+  } else if (target) {
     target->push_back({std::string(key), ToJson(field)});
   }
   return *this;
@@ -119,7 +143,9 @@ JsonFields& JsonFields::operator()(std::string_view key, T& field) {
 
 template <JsonRecord T>
 std::string WriteRecord(const T& record) {
-  return ToJson(record).Dump();
+  std::string text;
+  AppendJson(text, record);
+  return text;
 }
 
 /// Throws `JsonError` unless the text is a JSON object within the limits.

@@ -14,6 +14,7 @@
 #include "input/joints/constraint_controller.h"
 #include "input/picking.h"
 #include "input/tools/tool_switcher.h"
+#include "ui/context_menu/menus_closer.h"
 #include "ui/motion/ui_smooth_slide.h"
 
 namespace kavit {
@@ -176,6 +177,7 @@ void CameraMovementForPhone::RestTouch(const Touch& touch) {
 
 void CameraMovementForPhone::MoveTouch(const Touch& touch) {
   const Vec2 point = WorldPoint(touch.position);
+  if (isDraging) mainCanvas->Require<MenusCloser>().CloseMenus(0);
   if (isDraging && ToolGrabs()) {
     MoveObject(point);
     CloseActivationButtonIfCantBeActive();

@@ -14,7 +14,6 @@
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/vehicles/slot_controller.h"
 #include "people/gear/wear.h"
-#include "ui/context_menu/menus_closer.h"
 
 namespace kavit {
 namespace {
@@ -64,7 +63,6 @@ void CameraMovementForPhone::MoveObject(Vec2 point) {
 
   if (trgJoint) trgJoint->SetTarget(Snapped(point));
   if (Time::Paused()) MovePaused(point);
-  mainCanvas->Require<MenusCloser>().CloseMenus(0);
 }
 
 void CameraMovementForPhone::MovePaused(Vec2 point) {
