@@ -7,7 +7,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
-#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "machines/melee/blade_script.h"
 #include "online/achievements/achievement_counter.h"
@@ -23,9 +22,10 @@ constexpr float kHarmlessImpact = 10;
 constexpr float kSmearSpeed = 10;
 constexpr float kHarmlessWaterSpeed = 15;
 constexpr float kBurstDamage = 20000;
-constexpr float kWrenchingLoad = 1.5f;  ///< Times `tearLoad`.
-constexpr float kWoundCore = 2;         ///< Pixels.
-constexpr int kPainScaler = 35;         ///< The widest jerk, in degrees.
+constexpr float kWrenchingLoad = 1.5f;    ///< Times `tearLoad`.
+constexpr Color kThicker{0, 0, 0, 0.3f};  ///< Added to the colour of blood, for its stains.
+constexpr float kWoundCore = 2;           ///< Pixels.
+constexpr int kPainScaler = 35;           ///< The widest jerk, in degrees.
 
 /// Bullets and blades deal their own damage.
 bool HurtsByImpact(const Collision& collision) {
@@ -190,14 +190,12 @@ std::vector<Pixel*> HumanController::PicturesAround() const {
 
 void HumanController::PaintBlood(Object& surface, Vec2 pos) const {
   if (surface.tag == tag::kRagdoll) return;
-  const Color stain = BloodColor() + Color{0, 0, 0, 0.3f};
-  GlobalSetting::Instance().decalManager->AddDecal(surface, DecalKind::Splat, pos, 0.3f, stain);
+  GlobalSetting::Instance().decalManager->AddDecal(surface, DecalKind::Splat, pos, 0.3f, BloodColor() + kThicker);
 }
 
 void HumanController::PaintCloseObjects(Vec2 pos) const {
-  if (blood <= 0) return;
-  for (Collider* collider : Service<Physics>().OverlapCircle(pos, 0.2f))
-    PaintBlood(collider->Owner(), collider->ClosestPoint(pos));
+  if (blood > 0)
+    GlobalSetting::Instance().decalManager->PaintAround(pos, 0.2f, DecalKind::Splat, BloodColor() + kThicker);
 }
 
 void HumanController::CheckDamageScale() {

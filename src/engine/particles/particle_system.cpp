@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 
@@ -9,6 +10,15 @@ namespace {
 constexpr int kMostParticles = 50000;
 /// Keeps a particle that has bounced from starting its next move inside the surface.
 constexpr float kSkin = 0.004f;
+/// Drops that lie about far outnumber those in flight, and each would cast a ray in every frame.
+constexpr float kRestSeconds = 0.4f;
+
+bool HasSettled(const LiveParticle& particle, const RayHit& hit) {
+  constexpr float kSlow = 0.15f, kLevel = 0.8f;
+  const Body* support = hit.collider->AttachedBody();
+  return Length(particle.velocity) < kSlow && hit.normal.y > kLevel &&
+         (!support || Length(support->Velocity()) < kSlow);
+}
 
 /// A random visible texel, or nothing if several tries find none.
 std::optional<Vec2> VisiblePixel(const Sprite& sprite, RandomStream& random) {
@@ -175,13 +185,17 @@ void ParticleSystem::Move(float seconds) {
   reach = {particles[0].position, particles[0].position};
   size_t alive = 0;
   for (LiveParticle& particle : particles) {
-    const Vec2 from = particle.position;
-    particle.velocity = (particle.velocity + pull) * kept;
-    if (swirl != 0) particle.velocity += Swirl(from, now + particle.ageing) * swirl;
-    particle.position += particle.velocity * seconds;
-    particle.rotation += particle.spin * seconds;
     particle.life += particle.ageing * seconds;
-    if (collides) Collide(particle, from, physics);
+    if (particle.rest > 0) {
+      particle.rest -= seconds;
+    } else {
+      const Vec2 from = particle.position;
+      particle.velocity = (particle.velocity + pull) * kept;
+      if (swirl != 0) particle.velocity += Swirl(from, now + particle.ageing) * swirl;
+      particle.position += particle.velocity * seconds;
+      particle.rotation += particle.spin * seconds;
+      if (collides) Collide(particle, from, physics);
+    }
     if (particle.life < 1) {
       Include(particle);
       particles[alive++] = particle;
@@ -223,6 +237,8 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics
   particle.spin *= 1 - rules.friction;
   particle.life += rules.lifetimeLoss;
   if (onHit && onHit != this) onHit->EmitAt(particle.position, onHit->BurstCount());
+  const bool hitsMatter = rules.report || onHit || rules.lifetimeLoss > 0;
+  if (!hitsMatter && HasSettled(particle, *hit)) particle.rest = kRestSeconds;
 }
 
 void ParticleSystem::ReportHits() {

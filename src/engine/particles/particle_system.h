@@ -20,6 +20,7 @@ struct LiveParticle {
   float rotation, spin;
   Color32 color;
   uint32_t frame;
+  float rest = 0;  ///< Seconds for which it lies still before it feels for its support again.
 };
 
 struct ParticleHit {

@@ -17,7 +17,7 @@ struct Blast {
   float radius;
   float power;
   float damage;
-  float heat = 2;
+  float heat = 1;  ///< From about 1.7, what takes every ray catches fire.
   std::string_view sound = "explosives/blast";
   const Template* effect = &kExplosion;
   const Template* underWater = &kUnderWaterExplosion;
