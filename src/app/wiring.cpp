@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/things/mod_bases.h"
 #include "core/game_controller.h"
 #include "core/global_setting.h"
 #include "core/prefs/player_model.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/services.h"
+#include "mods/loading/mod_loader.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/maps/level.h"
 #include "ui/menus/platform_controllers.h"
@@ -23,6 +25,8 @@ void AddGameServices(Services& services) {
   services.Add<PlayerModel>(PlatformControllers::GetSpawnMenuKavitLock());
   services.Add<StatisticManagerController>(Service<DataFolder>());
   services.Add<ObjectCatalogue>().objectsIDs = SaveIndex();
+  services.Add<ModContent>(BuiltInModContent());
+  services.Add<ModLoader>();
   CurrentScene().Create("GameController").Add<GameController>();
 }
 

@@ -22,7 +22,6 @@ void GlobalSetting::OnCreate() {
   isFoolDay = FormatLocalDate(Service<WallClock>().Now(), "%m-%d") == "04-01";
   for (MixerGroup group : {MixerGroup::Effects, MixerGroup::Ambient})
     Service<Mixer>().Group(group).lowPassHz = Mixer::kOpenHz;
-  // TODO(mods): ModPacker::ClearTempFiles, in the play scene only.
 }
 
 void GlobalSetting::ChangeViewMode(int mode) {

@@ -12,6 +12,7 @@
 #include "people/human_controller.h"
 #include "saves/scene/joint_state.h"
 #include "saves/scene/person_state.h"
+#include "mods/packing/moded_object_data.h"
 #include "saves/scene/save_limits.h"
 #include "saves/scene/save_numbering.h"
 #include "saves/scene/thing_state.h"
@@ -27,9 +28,9 @@ int CatalogueId(const Object& object) {
   return marker ? marker->objectId : 0;
 }
 
-std::string ModId([[maybe_unused]] const Object& object) {
-  // TODO(mods): the `id` of the object's ModedObjectData, if it has one.
-  return {};
+std::string ModId(const Object& object) {
+  const auto* mod = object.Get<ModedObjectData>();
+  return mod ? mod->id : "";
 }
 
 /// Whether it was made by itself, and not as a part of its parent's template.

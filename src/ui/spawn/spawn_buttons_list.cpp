@@ -37,4 +37,16 @@ void SpawnButtonsList::AddModItem(const ModedObject& mod) {
   category->buttons.push_back({.name = mod.name, .object = mod.object, .icon = mod.icon});
 }
 
+void SpawnButtonsList::RemoveMod(const Template& thing) {
+  std::erase_if(modedObjects, [&](const ModedObject& mod) { return mod.object == &thing; });
+  const auto isThing = [&](const SpawnButton& button) { return button.object == &thing; };
+  for (SpawnButtonList& tab : localSpawnButtonList) {
+    for (auto category = tab.category.begin(); category != tab.category.end(); ++category) {
+      if (std::erase_if(category->buttons, isThing) == 0) continue;
+      if (category->buttons.empty() && &*category != SavesCategory()) tab.category.erase(category);
+      return;
+    }
+  }
+}
+
 }  // namespace kavit

@@ -65,6 +65,8 @@ class SpawnButtonsList {
   Category* SavesCategory();
   /// Lists the thing in its tab, in a new category if need be. One whose tab does not exist is left out.
   void AddModItem(const ModedObject& mod);
+  /// Forgets the mod whose thing this is, and a category that only it was in.
+  void RemoveMod(const Template& thing);
 
  private:
   std::vector<SpawnButtonList> spawnButtonList;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/event.h"
+#include "engine/scene/services.h"
+#include "engine/time/actor.h"
+
+namespace kavit {
+
+class Template;
+struct DecodedMod;
+struct ModHeader;
+
+/// Turns mod files into things of the spawn menu, at most one file a frame. A broken file is reported, and the next
+/// one loads. An app service, so a change of scene does not stop it.
+class ModLoader final : public Actor {
+ public:
+  /// Told whether the mod is now in the spawn menu: one that is broken or switched off is not.
+  using Callback = std::function<void(bool loaded)>;
+
+  Event<const std::string&> onLog;                  ///< A line of progress.
+  Event<const std::string&, const Sprite&> onFile;  ///< The file that is being loaded and, once known, its icon.
+  Event<const std::string&> onCorrupted;            ///< The line to show.
+
+  ModLoader();
+  ~ModLoader() override;
+
+  static ModLoader& Instance() { return Service<ModLoader>(); }
+
+  /// Unloads every mod, and loads those in the folder.
+  void LoadList();
+  /// Loads one file of the folder, such as "Crate.kavmod", after those that are waiting. It replaces its earlier self.
+  void LoadModeByName(std::string fileName, Callback callback = {});
+  /// Takes it out of the spawn menu, if it is there. What has been spawned stays.
+  void Unload(const std::string& fileName);
+
+  bool IsLoading() const { return !queue.empty(); }
+  /// The share of the files that is done, since it was last idle.
+  float Progress() const { return queue.empty() ? 1 : float(filesDone) / float(filesDone + queue.size()); }
+
+ private:
+  struct Request {
+    std::string fileName;
+    Callback callback;
+    std::string_view jsonFailure;
+    bool loaded = false;
+  };
+
+  void Enqueue(Request request);
+  Routine LoadMods();
+  Routine Load(Request& request);
+  void Add(const std::string& fileName, const ModHeader& header, DecodedMod mod);
+  void OnCorruptedFile(const std::string& fileName, std::string_view message, std::string_view cause);
+
+  std::deque<Request> queue;  ///< The first is being loaded.
+  size_t filesDone = 0;
+  Job loading;
+  std::map<std::string, std::unique_ptr<Template>> templates;  ///< By file name.
+};
+
+}  // namespace kavit

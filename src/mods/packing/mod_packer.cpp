@@ -1,0 +1,131 @@
+#include "mods/packing/mod_packer.h"
+
+#include "core/body/properties.h"
+#include "core/global_setting.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/scene/template.h"
+#include "machines/weapons/guns/gun.h"
+#include "mods/format/mod_files.h"
+#include "mods/loading/mod_loader.h"
+#include "mods/packing/mod_colliders.h"
+#include "mods/packing/mod_content.h"
+#include "mods/packing/mod_decoder.h"
+#include "online/achievements/achievement_counter.h"
+#include "online/analytics/statistic_manager_controller.h"
+#include "people/animation_controller.h"
+#include "people/head.h"
+#include "people/human_controller.h"
+#include "people/person_parts.h"
+#include "ui/log/logger.h"
+
+namespace kavit::ModPacker {
+namespace {
+
+void Tell(const std::string& text) {
+  if (Logger* logger = GlobalSetting::Instance().logger) logger->Log(text);
+}
+
+void CountAchievements(const Object& object) {
+  CountAchievement("achievement10");
+  if (const auto* gun = object.Get<Gun>(); gun && gun->damage < 0) CountAchievement("achievement13");
+}
+
+void ReportSize(size_t bytes) {
+  if (bytes == 0) return;
+  const char* sizeClass = bytes <= 50 ? "50" : bytes <= 250 ? "250" : bytes <= 1000 ? "1000" : "100000";
+  StatisticManagerController::SendEventWithTwinParams("ModSize", sizeClass, std::to_string(bytes));
+}
+
+template <class... Behaviour>
+void Disable(const Object& object) {
+  (object.ForEachInChildren<Behaviour>([](Behaviour& found) { found.SetEnabled(false); }, Inactive::Include), ...);
+}
+
+Object& SleepingBase(ModType type, Object& preview) {
+  return Instantiate(*ModContent::Instance().Base(type).forEditing, {.parent = &preview, .active = false});
+}
+
+/// Wakes it as a still model, with the very colliders that it has now.
+void WakeForEditing(Object& object) {
+  if (auto* randomizer = object.Get<HumanRandomizer>()) randomizer->Remove();
+  Disable<Animator, AnimationController, HumanController, Head>(object);
+
+  // `Properties` shrinks the colliders that it finds when it wakes, which would add up from save to save.
+  std::vector<std::pair<Object*, std::vector<ColliderData>>> shapes;
+  for (Properties* part : ModParts(object)) {
+    part->freezed = true;
+    shapes.emplace_back(&part->Owner(), GetCollidersInObject(part->Owner()));
+  }
+  object.SetActive(true);
+  for (const auto& [part, colliders] : shapes) SetColliders(*part, colliders);
+}
+
+std::string FileNameOf(const ModFileData& data) { return data.fileName + std::string(kModExtension); }
+
+}  // namespace
+
+Object& NewObject(ModType type, Object& preview) {
+  Object& object = SleepingBase(type, preview);
+  WakeForEditing(object);
+  return object;
+}
+
+Object* ConvertJsonToObject(std::string_view fileName, Object& preview, ModFileData& data) {
+  ModObjectN record;
+  DecodedMod mod;
+  try {
+    const std::string text = ReadTextFile(ModPath(fileName));
+    ReportSize(text.size());
+    record = ParseMod(text);
+    mod = ModDecoder(record, fileName).Finish();
+  } catch (const std::runtime_error& error) {
+    Log::Warning("{} cannot be opened: {}", fileName, error.what());
+    Tell("Mod is corrupted");
+    return nullptr;
+  }
+
+  Object& object = SleepingBase(mod.modType, preview);
+  mod.ApplyTo(object);
+  if (const auto* gun = object.Get<Gun>()) {
+    auto& sound = object.Add<StoredSound>();
+    sound.clip = gun->shootSound->clip;
+    sound.letters = std::move(record.modFirearms[0].sound);
+  }
+  WakeForEditing(object);
+  CountAchievements(object);
+  data = {mod.modType, Path(fileName).stem(), record.type, record.category, record.customCategory, mod.icon};
+  return &object;
+}
+
+bool Exists(const ModFileData& data) {
+  return IsPlainFileName(FileNameOf(data)) && FileExists(ModPath(FileNameOf(data)));
+}
+
+bool ConvertObjectToJson(const Object& object, const ModFileData& data) {
+  const std::string fileName = FileNameOf(data);
+  try {
+    // Lists show a name up to its first dot.
+    if (fileName.starts_with('.') || !IsPlainFileName(fileName)) throw ModError("A file cannot have this name");
+    const ModObjectN record = Pack(object, data);
+    ModDecoder(record, fileName).Finish();  // What could not be opened again must not replace a good file.
+    WriteModFile(fileName, record);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("{} was not saved: {}", fileName, error.what());
+    Tell(fmt::format("Not saved. {}", error.what()));
+    return false;
+  }
+  ModLoader::Instance().Unload(fileName);
+  CountAchievements(object);
+  Tell("Saved");
+  return true;
+}
+
+void ClearTempFiles() {
+  std::error_code skipped;
+  for (const Path& file : ListFiles(Service<DataFolder>().PathOf("Temp"))) std::filesystem::remove(file, skipped);
+}
+
+}  // namespace kavit::ModPacker
