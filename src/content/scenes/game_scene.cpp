@@ -14,6 +14,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
+#include "mods/packing/mod_packer.h"
 #include "saves/maps/map_loader.h"
 
 namespace kavit {
@@ -36,6 +37,7 @@ Light2D& AddDaylight(Scene& scene) {
 
 void BuildGameScene(Scene& scene) {
   GlobalSetting& global = AddSceneBasics(scene, SceneType::Game);
+  ModPacker::ClearTempFiles();
   global.defaultConstraintBody = AddWorldAnchor(scene);
   global.globalLight = AddDaylight(scene);
   global.undoBehaviour = global.Owner().Add<UndoBehaviour>();

@@ -20,7 +20,6 @@ GlobalSetting& AddSceneBasics(Scene& scene, SceneType type) {
 
   global.levels = AllMaps();
   global.spawnButtonsSo = std::make_shared<SpawnButtonsSO>(BuiltInSpawnMenu());
-  global.physicMaterials = AllMaterials();
   global.materialReflection = ReflectiveMaterials().GetMaterialReflection();
   global.explosionLayerMask = LayerMask::Of({layer::kDefault, layer::kFloatingBodyPart, layer::kFloatingProp});
   global.fireEffect = &kFireEffect;

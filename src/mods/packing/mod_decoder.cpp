@@ -1,5 +1,7 @@
 #include "mods/packing/mod_decoder.h"
 
+#include <utility>
+
 #include "engine/render/image_codec.h"
 #include "engine/scene/template.h"
 #include "mods/format/mod_encoding.h"

@@ -1,8 +1,6 @@
 #include "mods/packing/mod_packer.h"
 
-#include "core/body/properties.h"
 #include "core/global_setting.h"
-#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/platform/data_folder.h"
@@ -10,15 +8,10 @@
 #include "machines/weapons/guns/gun.h"
 #include "mods/format/mod_files.h"
 #include "mods/loading/mod_loader.h"
-#include "mods/packing/mod_colliders.h"
 #include "mods/packing/mod_content.h"
 #include "mods/packing/mod_decoder.h"
 #include "online/achievements/achievement_counter.h"
 #include "online/analytics/statistic_manager_controller.h"
-#include "people/animation_controller.h"
-#include "people/head.h"
-#include "people/human_controller.h"
-#include "people/person_parts.h"
 #include "ui/log/logger.h"
 
 namespace kavit::ModPacker {
@@ -39,37 +32,13 @@ void ReportSize(size_t bytes) {
   StatisticManagerController::SendEventWithTwinParams("ModSize", sizeClass, std::to_string(bytes));
 }
 
-template <class... Behaviour>
-void Disable(const Object& object) {
-  (object.ForEachInChildren<Behaviour>([](Behaviour& found) { found.SetEnabled(false); }, Inactive::Include), ...);
-}
-
-Object& SleepingBase(ModType type, Object& preview) {
-  return Instantiate(*ModContent::Instance().Base(type).forEditing, {.parent = &preview, .active = false});
-}
-
-/// Wakes it as a still model, with the very colliders that it has now.
-void WakeForEditing(Object& object) {
-  if (auto* randomizer = object.Get<HumanRandomizer>()) randomizer->Remove();
-  Disable<Animator, AnimationController, HumanController, Head>(object);
-
-  // `Properties` shrinks the colliders that it finds when it wakes, which would add up from save to save.
-  std::vector<std::pair<Object*, std::vector<ColliderData>>> shapes;
-  for (Properties* part : ModParts(object)) {
-    part->freezed = true;
-    shapes.emplace_back(&part->Owner(), GetCollidersInObject(part->Owner()));
-  }
-  object.SetActive(true);
-  for (const auto& [part, colliders] : shapes) SetColliders(*part, colliders);
-}
-
 std::string FileNameOf(const ModFileData& data) { return data.fileName + std::string(kModExtension); }
 
 }  // namespace
 
 Object& NewObject(ModType type, Object& preview) {
-  Object& object = SleepingBase(type, preview);
-  WakeForEditing(object);
+  Object& object = Instantiate(*ModContent::Instance().Base(type).forEditing, {.parent = &preview});
+  if (auto* gun = object.Get<Gun>()) gun->TakeTemplateColors();
   return object;
 }
 
@@ -87,14 +56,13 @@ Object* ConvertJsonToObject(std::string_view fileName, Object& preview, ModFileD
     return nullptr;
   }
 
-  Object& object = SleepingBase(mod.modType, preview);
+  Object& object = NewObject(mod.modType, preview);
   mod.ApplyTo(object);
   if (const auto* gun = object.Get<Gun>()) {
     auto& sound = object.Add<StoredSound>();
     sound.clip = gun->shootSound->clip;
     sound.letters = std::move(record.modFirearms[0].sound);
   }
-  WakeForEditing(object);
   CountAchievements(object);
   data = {mod.modType, Path(fileName).stem(), record.type, record.category, record.customCategory, mod.icon};
   return &object;

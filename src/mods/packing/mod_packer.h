@@ -34,7 +34,8 @@ class StoredSound final : public Component {
 /// `Head`, and on each part a `Pixel`, whose three layers are what is saved.
 namespace ModPacker {
 
-/// A base to start from, at `preview`'s origin and as its child. It stays where it is put.
+/// A base to start from, at `preview`'s origin and as its child. `preview` must be switched off: a thing that wakes
+/// falls, and shrinks its colliders.
 Object& NewObject(ModType type, Object& preview);
 /// The same for a saved mod, such as "Crate.kavmod", and fills in `data`. If that fails, it tells the player, changes
 /// nothing and returns null.

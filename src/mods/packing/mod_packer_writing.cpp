@@ -56,8 +56,8 @@ ModPart PackPart(const Properties& properties) {
   for (const ColliderData& collider : GetCollidersInObject(object)) part.collidersJson.push_back(WriteRecord(collider));
   // Without a map it glows all over.
   if (properties.canGlow)
-    part.glowMap = MapToArray(
-        properties.meltMap ? *properties.meltMap : Texture(picture.rect.width, picture.rect.height, kWhite.ToBytes()));
+    part.glowMap = MapToArray(properties.meltMap ? *properties.meltMap
+                                                 : Texture(picture.rect.width, picture.rect.height, kWhite.ToBytes()));
   if (properties.canBeTaken) part.grabPosition = Vec3(LocalPoint(object, properties.grabTransform), 0);
   return part;
 }

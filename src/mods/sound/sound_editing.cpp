@@ -32,7 +32,7 @@ ClipPtr TrimClip(const AudioClip& clip, float left, float right, float gain) {
   return std::make_shared<AudioClip>(std::move(kept));
 }
 
-Color LevelColor(float level) { return Color::Hsv(kGreenHue * (1 - Clamp01(level * level)), 0.8f, 1); }
+Color LevelColor(float level) { return Color::FromHsv({kGreenHue * (1 - Clamp01(level * level)), 0.8f, 1}); }
 
 TexturePtr DrawWaveform(const AudioClip& clip) {
   if (clip.samples.empty()) return nullptr;

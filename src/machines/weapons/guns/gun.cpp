@@ -13,7 +13,7 @@
 
 namespace kavit {
 
-void Gun::OnStart() {
+void Gun::TakeTemplateColors() {
   if (muzzle && !customMuzzleFlashColor)
     if (const auto* tint = Prototype(*muzzle).Get<ParticleColorSet>()) muzzleFlashColor = tint->color;
   if (bullet && !customBulletColor)

@@ -55,9 +55,10 @@ class Gun final : public TriggeredWeapon, public IThrowShell, public TriggerList
   /// It never fires again.
   void BrokeGun() { isBroken = true; }
   void ThrowShell() override;
+  void TakeTemplateColors();
 
  private:
-  void OnStart() override;
+  void OnStart() override { TakeTemplateColors(); }
   void OnDisable() override { windUp.Cancel(); }
   void Update() override;
   void OnTriggerEnter(Collider& other, Collider& own) override;
