@@ -138,7 +138,8 @@ TEST_F(Guns, FireOnceOnEAndSteadilyFromTheRotationBall) {
   player.Tap("Rotate");
   player.Drag(rifle, {10, 3});
   player.Wait(1s);
-  player.Grab(rifle.Position() + rifle->Right());
+  player.MouseMove(player.ToScreen(rifle.Position() + rifle->Right()));
+  player.MouseDown(MouseButton::Left);
   player.Carry({13, 3});
   player.Wait(0.5s);
   EXPECT_GT(shots, 4);
