@@ -34,6 +34,31 @@ float Wave(float x) { return 2 * Smoothstep(2 * std::abs(x - std::floor(x) - 0.5
 
 Vec2 Swirl(Vec2 at, float time) { return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)}; }
 
+/// Each particle that collides costs a query a frame, so a scene makes fewer of them as their number grows.
+class CollisionBudget {
+ public:
+  static CollisionBudget& Instance() {
+    auto* budget = FindService<CollisionBudget>();
+    auto& found = budget ? *budget : SceneServices().Add<CollisionBudget>();
+    if (const int64_t now = Time::Frame(); now != found.frame) {
+      found.lastFrame = now == found.frame + 1 ? found.thisFrame : 0;
+      found.thisFrame = 0;
+      found.frame = now;
+    }
+    return found;
+  }
+
+  void Count(size_t particles) { thisFrame += particles; }
+  /// The share of the new ones that are made.
+  float Share() const { return InverseLerp(kFull, kCrowded, float(lastFrame)); }
+
+ private:
+  static constexpr float kCrowded = 1500, kFull = 3000;
+
+  int64_t frame = 0;
+  size_t thisFrame = 0, lastFrame = 0;
+};
+
 }  // namespace
 
 void ParticleSystem::OnEnable() {
@@ -127,8 +152,15 @@ void ParticleSystem::EmitOverTime(float seconds) {
   }
 }
 
+/// Particles that report their hits act on the world, and a lone one, such as a shell, would be missed.
+bool ParticleSystem::IsThinnedOut() {
+  if (!settings.collision.enabled || settings.collision.report || settings.burst.max == 1) return false;
+  const float share = CollisionBudget::Instance().Share();
+  return share < 1 && random.Value() >= share;
+}
+
 void ParticleSystem::Spawn(const Pose& emitter, float age) {
-  if (int(particles.size()) >= std::min(settings.maxParticles, kMostParticles)) return;
+  if (int(particles.size()) >= std::min(settings.maxParticles, kMostParticles) || IsThinnedOut()) return;
   const ParticleShape& shape = settings.shape;
   Color color = settings.otherColor ? Lerp(settings.color, *settings.otherColor, random.Value()) : settings.color;
   Vec2 start = shape.offset;
@@ -180,6 +212,7 @@ void ParticleSystem::Move(float seconds) {
   const float swirl = settings.turbulence * seconds;
   const float now = float(std::fmod(Time::Now(settings.time), 1000));
   const bool collides = settings.collision.enabled && !settings.local;
+  if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
   reach = {particles[0].position, particles[0].position};

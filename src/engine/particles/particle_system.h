@@ -77,6 +77,7 @@ class ParticleSystem final : public Renderer {
   float Pick(Spread spread) { return random.Range(spread.min, spread.max); }
   int BurstCount() { return int(std::lround(Pick(settings.burst))); }
   void EmitOverTime(float seconds);
+  bool IsThinnedOut();
   void Spawn(const Pose& emitter, float age);
   void Include(const LiveParticle& particle);
   void Move(float seconds);

@@ -27,6 +27,18 @@ TEST_F(Particles, AnEffectRemovesItselfOnlyAfterItsChildrensLastParticle) {
   EXPECT_FALSE(effect);
 }
 
+TEST_F(Particles, ACrowdedSceneMakesFewerOfThoseThatCollideOnlyForShow) {
+  const auto fountain = [&](bool report) -> ParticleSystem& {
+    return scene.Create().Add<ParticleSystem>(
+        ParticleSettings{.loop = true, .rate = 100, .lifetime = 10, .collision = {.enabled = true, .report = report}});
+  };
+  ParticleSystem &spray = fountain(true), &drip = fountain(false);
+  for (int i = 0; i < 100; ++i) fountain(false);
+  Wait(2);
+  EXPECT_NEAR(spray.Particles().size(), 200, 5);
+  EXPECT_LT(drip.Particles().size(), 50);
+}
+
 TEST_F(Particles, FastOnesHitAThinFloorAndAreReportedTogether) {
   scene.Create("Floor").Add<BoxCollider>(Vec2(10, 0.05f));
   Object& emitter = scene.Create();
