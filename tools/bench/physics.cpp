@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time/cpu_time.h"
 
 namespace kavit {
 namespace {
@@ -32,12 +33,12 @@ struct Yard {
 
   /// Runs the benchmark's frames, and reports what they cost beyond the solver.
   void Measure(benchmark::State& state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuTime();
     const std::chrono::nanoseconds solverBefore = physics.SolverTime();
     const std::int64_t allocationsBefore = AllocationCount();
     for (auto _ : state) engine.Frame(kFrame);
     const double allocations = double(AllocationCount() - allocationsBefore);
-    const std::chrono::duration<double, std::milli> whole = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> whole = CpuTime() - start;
     const std::chrono::duration<double, std::milli> solver = physics.SolverTime() - solverBefore;
     state.counters["solverMs"] = {solver.count(), benchmark::Counter::kAvgIterations};
     if (solver.count() > 0) state.counters["frameOverSolver"] = whole / solver;

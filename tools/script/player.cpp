@@ -6,6 +6,7 @@
 #include "engine/render/image_codec.h"
 #include "engine/widgets/widgets.h"
 #include "script/session.h"
+#include "engine/time/cpu_time.h"
 
 namespace kavit {
 namespace {
@@ -54,9 +55,9 @@ bool Player::HasQuit() const { return session->run->window.CloseRequested(); }
 void Player::Frames(int count) {
   for (int i = 0; i < count && !HasQuit(); ++i) {
     Calendar().Set(Calendar().Now() + std::chrono::round<Date::duration>(kFrame));
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuTime();
     session->run->app.Frame(static_cast<float>(kFrame.count()));
-    if (onFrame) onFrame(std::chrono::steady_clock::now() - start);
+    if (onFrame) onFrame(CpuTime() - start);
   }
 }
 

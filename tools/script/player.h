@@ -123,7 +123,7 @@ class Player {
   /// Runs with the frames, from a fixed date. It may be set.
   WallClock& Calendar();
 
-  /// Called with the real time that each frame took, for benchmarks.
+  /// Called with the processor time that each frame took, for benchmarks.
   std::function<void(Duration)> onFrame;
 
  private:

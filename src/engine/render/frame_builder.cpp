@@ -4,6 +4,8 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
 namespace {
@@ -18,6 +20,12 @@ void DrawMasked(Renderer& renderer, DrawList& list) {
   }
   list.UseWhite(renderer.material.get());
   Guarded(renderer, [&] { renderer.Draw(list); });
+}
+
+template <class List>
+void PrefetchRenderers(const List& renderers, size_t index) {
+  Prefetch(Ahead(renderers, index, kFarAhead), 4);
+  if (const Renderer* next = Ahead(renderers, index, kNearAhead)) Prefetch(&next->Owner(), 4);
 }
 
 }  // namespace
@@ -64,7 +72,10 @@ void FrameBuilder::AddLights() {
 
 void FrameBuilder::AddRenderers(DrawList& list, RenderSpace space, uint32_t layers) {
   visible.clear();
-  for (Renderer* renderer : scene.Renderers()) {
+  const auto& all = scene.Renderers();
+  for (size_t i = 0; i < all.size(); ++i) {
+    PrefetchRenderers(all, i);
+    Renderer* renderer = all[i];
     if (renderer->space != space || !(layers >> (renderer->Owner().Layer() & 31) & 1)) continue;
     if (space == RenderSpace::Screen || renderer->Bounds().Overlaps(list.View())) visible.push_back(renderer);
   }
@@ -85,7 +96,15 @@ void FrameBuilder::AddSubjects(const Camera& camera) {
 }
 
 void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order) {
-  for (Renderer* renderer : order.Sort(visible, scene.groups)) DrawMasked(*renderer, list);
+  const std::span<Renderer* const> sorted = order.Sort(visible, scene.groups);
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    PrefetchRenderers(sorted, i);
+    if (const Renderer* next = Ahead(sorted, i, kNearAhead)) {
+      Prefetch(next->material.get());
+      if (typeid(*next) == typeid(SpriteRenderer)) Prefetch(static_cast<const SpriteRenderer*>(next)->sprite.texture.get());
+    }
+    DrawMasked(*sorted[i], list);
+  }
   rendererCount += int(visible.size());
   list.End();
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <stdexcept>
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
 namespace {
@@ -156,6 +157,8 @@ void Scene::RunList(Phase phase) {
     for (size_t i = 0; i < components.size(); ++i) components[i]->phaseSlots[int(phase)] = int32_t(i);
   }
   for (size_t i = 0, count = components.size(); i < count; ++i) {
+    Prefetch(Ahead(components, i, kFarAhead), 8);
+    if (const Component* next = Ahead(components, i, kNearAhead)) Prefetch(&next->Owner(), 4);
     Component* component = components[i];
     try {
       if (component) (component->*callback)();

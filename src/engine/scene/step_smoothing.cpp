@@ -2,8 +2,20 @@
 
 #include "engine/scene/object.h"
 #include "engine/time/clock.h"
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
+namespace {
+
+template <class Motions, class Visit>
+void ForEachMotion(Motions& motions, Visit visit) {
+  for (size_t i = 0; i < motions.size(); ++i) {
+    if (i + kFarAhead < motions.size()) Prefetch(motions[i + kFarAhead].object, 5);
+    if (motions[i].object) visit(*motions[i].object, motions[i]);
+  }
+}
+
+}  // namespace
 
 StepSmoothing::Stop StepSmoothing::StopOf(const Object& object) {
   return {object.world.position, object.world.angle, object.world.right};
@@ -11,15 +23,13 @@ StepSmoothing::Stop StepSmoothing::StopOf(const Object& object) {
 
 void StepSmoothing::BeginStep() {
   if (std::exchange(showing, false))
-    for (const auto& [object, from, to] : motions)
-      if (object) object->Place(to.position, to.angle, to.right);
+    ForEachMotion(motions, [](Object& object, const Motion& motion) { object.Place(motion.to.position, motion.to.angle, motion.to.right); });
   Clear();
 }
 
 void StepSmoothing::Show() {
   if (!std::exchange(showing, true))
-    for (Motion& motion : motions)
-      if (motion.object) motion.to = StopOf(*motion.object);
+    ForEachMotion(motions, [](const Object& object, Motion& motion) { motion.to = StopOf(object); });
 
   if (clock.Delta(TimeBase::Game) == 0) {
     // While paused, what the player sees must be what a finger finds: the shown poses become the true ones.
@@ -31,14 +41,14 @@ void StepSmoothing::Show() {
   }
 
   const float t = clock.StepFraction();
-  for (const auto& [object, from, to] : motions) {
-    if (!object) continue;
+  ForEachMotion(motions, [t](Object& object, const Motion& motion) {
+    const Stop &from = motion.from, &to = motion.to;
     const float angle = LerpUnclamped(from.angle, to.angle, t);
     // For the small turn of a usual step, blending the directions is as good as a sine and far cheaper.
     const bool slight = std::abs(to.angle - from.angle) < 10;
-    object->Place(LerpUnclamped(from.position, to.position, t), angle,
+    object.Place(LerpUnclamped(from.position, to.position, t), angle,
                   slight ? Normalized(LerpUnclamped(from.right, to.right, t)) : Direction(angle));
-  }
+  });
 }
 
 void StepSmoothing::Track(Object& object) {

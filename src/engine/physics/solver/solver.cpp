@@ -1,6 +1,8 @@
 #include "engine/physics/solver/solver.h"
 
 #include "engine/physics/effectors.h"
+#include "engine/scene/prefetch.h"
+#include "engine/time/cpu_time.h"
 
 namespace kavit {
 namespace {
@@ -21,6 +23,19 @@ bool IsDerailed(const b2Body& body) {
 
 bool RidesOn(const BodyState* rider, const BodyState* carrier) {
   return rider && rider->carrier && carrier && rider->carrier == &carrier->component;
+}
+
+template <class Visit>
+void ForEachBody(const std::vector<BodyState*>& bodies, Visit visit) {
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    Prefetch(Ahead(bodies, i, kFarAhead), 4);
+    if (const BodyState* next = Ahead(bodies, i, kNearAhead)) {
+      Prefetch(next->body, 3);
+      Prefetch(&next->component, 1);
+    }
+    if (const BodyState* next = Ahead(bodies, i, kNearAhead / 2)) Prefetch(&next->component.Owner(), 5);
+    visit(bodies[i]);
+  }
 }
 
 }  // namespace
@@ -111,7 +126,7 @@ void Solver::Step() {
   ApplyEffectors();
   const bool moving = PrepareBodies() || disturbed;
   if (moving) Solve();
-  for (BodyState* body : bodies) body->FinishStep();
+  ForEachBody(bodies, [](BodyState* body) { body->FinishStep(); });
   if (moving && ++stepsSinceSleepCheck >= kStillStepsToSleep) SleepStillPiles();
   Sync();  // Riders follow their carriers.
   if (moving) FindTriggerOverlaps();
@@ -137,22 +152,22 @@ void Solver::ApplyEffectors() {
 // Sweeping costs many times as much as the rest of a step, so it is switched on only while and where a body is fast.
 bool Solver::PrepareBodies() {
   bool anyAwake = false, anyFast = false;
-  for (BodyState* body : bodies) {
+  ForEachBody(bodies, [&](BodyState* body) {
     const bool awake = body->PrepareStep(), fast = awake && body->IsFast();
     body->body->SetBullet(fast);
     anyAwake |= awake;
     anyFast |= fast;
-  }
+  });
   world.SetContinuousPhysics(anyFast);
   return anyAwake;
 }
 
 void Solver::Solve() {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = CpuTime();
   // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late.
   if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
-  solverTime += std::chrono::steady_clock::now() - start;
+  solverTime += CpuTime() - start;
   if (std::ranges::any_of(bodies, [](const BodyState* body) { return IsDerailed(*body->body); })) RestartDerailed();
 }
 
@@ -214,8 +229,14 @@ void Solver::FindTriggerOverlaps() {
 
 void Solver::BreakOverloadedJoints() {
   overloaded.clear();
-  for (const JointState* joint : joints)
-    if (joint->IsOverloaded()) overloaded.push_back(&joint->component);
+  for (size_t i = 0; i < joints.size(); ++i) {
+    Prefetch(Ahead(joints, i, kFarAhead));
+    if (const JointState* next = Ahead(joints, i, kNearAhead)) {
+      Prefetch(&next->component);
+      Prefetch(next->joint, 4);
+    }
+    if (joints[i]->IsOverloaded()) overloaded.push_back(&joints[i]->component);
+  }
   for (Joint* joint : overloaded) joint->Break();
 }
 
