@@ -15,6 +15,7 @@
 #include "people/animation_controller.h"
 #include "people/head.h"
 #include "people/human_controller.h"
+#include "people/pixel.h"
 #include "play/editing.h"
 #include "saves/maps/level.h"
 #include "ui/settings/settings_data.h"
@@ -248,6 +249,34 @@ TEST_F(Saving, APersonKeepsWoundsPoseLostLimbsAndWhatIsHeld) {
   EXPECT_EQ(person.Part("ThighFront").Get<SpriteRenderer>()->sprite.GetPixel(2, 2).b, 3);
   EXPECT_NEAR(person.Get<Head>().integrity, 900, 30);
   EXPECT_EQ(person.Get<AnimationController>().animationIndex, AnimationController::Sit);
+}
+
+TEST_F(Saving, ABodyWithoutItsHeadOrChestComesBackWithTheSamePixels) {
+  const auto pictures = [](const Thing& person) {
+    std::map<std::string, std::vector<Color32>> byPart;
+    for (const Pixel* part : person->GetAllInChildren<Pixel>())
+      byPart[part->Owner().name].assign(part->texture->Pixels().begin(), part->texture->Pixels().end());
+    return byPart;
+  };
+  for (const char* lost : {"Head", "UpperBody", "FootFront"}) {
+    SCOPED_TRACE(lost);
+    RemoveThings();
+    const Thing person = player.Spawn("Robot", {10, 1.05f});
+    const Color blood = person.Get<Head>().color;
+    person.Part("ThighBack").Hit(person.Child("ThighBack").Position(), 250, 0);
+    person.Part(lost).Hit(person.Child(lost).Position(), 21000, 0);
+    RunFor(0.1s);
+    auto before = pictures(person);
+    ASSERT_THAT(before, SizeIs(13));
+
+    const Thing loaded = RoundTrip().at(0);
+    auto after = pictures(loaded);
+    for (auto* saved : {&before, &after}) saved->erase("Head");  // It blinks.
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(loaded.Part("ThighBack").BloodColor().ToBytes(), blood.ToBytes());
+    RunFor(1s);
+    EXPECT_THAT(loaded->GetAllInChildren<HumanController>(), SizeIs(13));
+  }
 }
 
 TEST_F(Saving, AFlippedPersonIsLoadedUnhurtEitherWayRound) {

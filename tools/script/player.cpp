@@ -4,9 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_codec.h"
+#include "engine/time/cpu_time.h"
 #include "engine/widgets/widgets.h"
 #include "script/session.h"
-#include "engine/time/cpu_time.h"
 
 namespace kavit {
 namespace {

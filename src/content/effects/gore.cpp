@@ -2,7 +2,13 @@
 
 #include "content/effects/effect_kit.h"
 #include "content/things/thing_kit.h"
+#include "core/layers.h"
 #include "core/tags.h"
+#include "engine/math/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "people/person_parts.h"
 #include "props/effects/particle_color_set.h"
 
 namespace kavit {
@@ -69,6 +75,25 @@ Object& Gore(Scene& scene, std::vector<ParticleSettings> tinted, std::vector<Par
   return root;
 }
 
+/// A piece of bone that knocks against what is close, and then drops out of the picture.
+void AddGib(Object& effect, int frame) {
+  const Sprite strip = LoadSprite("people/splinters");
+  const int side = strip.rect.height;
+  const Vec2 away = Direction(Random::Range(30, 150));
+  Object& gib = effect.AddChild("Gib", away * 4_px);
+  gib.SetLayer(layer::kIgnoreRaycast);
+  auto& renderer = gib.Add<SpriteRenderer>();
+  renderer.sprite = strip.Part({frame * side, 0, side, side}).WithPixelsPerUnit(float(side) / 8_px);
+  renderer.color = kBone;
+  renderer.sortingLayer = SortingLayer::Foreground;
+  gib.Add<CircleCollider>(2_px);
+  auto& body = gib.Add<Body>();
+  body.SetMass(0.02f);
+  body.SetVelocity(away * Random::Range(2.5f, 4.5f));
+  body.SetAngularVelocity(Random::Range(-900, 900));
+  gib.Add<GibsDisableCollision>();
+}
+
 }  // namespace
 
 // clang-format off
@@ -87,9 +112,12 @@ const Template kBloodPuff{"BloodPuff", [](Scene& scene) -> Object& {
 }};
 
 const Template kFleshBurst{"FleshBurst", [](Scene& scene) -> Object& {
-  return Gore(scene,
-              {Drops({55, 70}, {1, 6.5f}), Bits("people/chunks", {9, 13}, {1.5f, 5}, {4_px, 7_px}), Mist(9, {18_px, 34_px})},
-              {Bits("people/splinters", {3, 5}, {1.5f, 4.5f}, 5_px, kBone)});
+  Object& burst = Gore(
+      scene,
+      {Drops({55, 70}, {1, 6.5f}), Bits("people/chunks", {9, 13}, {1.5f, 5}, {4_px, 7_px}), Mist(9, {18_px, 34_px})},
+      {Bits("people/splinters", {3, 5}, {1.5f, 4.5f}, 5_px, kBone)});
+  for (const int frame : {0, 1}) AddGib(burst, frame);
+  return burst;
 }};
 
 const Template kPartBreak{"PartBreak", [](Scene& scene) -> Object& {

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <stdexcept>
+
 #include "engine/scene/prefetch.h"
 
 namespace kavit {

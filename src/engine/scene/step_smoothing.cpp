@@ -1,8 +1,8 @@
 #include "engine/scene/step_smoothing.h"
 
 #include "engine/scene/object.h"
-#include "engine/time/clock.h"
 #include "engine/scene/prefetch.h"
+#include "engine/time/clock.h"
 
 namespace kavit {
 namespace {
@@ -23,7 +23,9 @@ StepSmoothing::Stop StepSmoothing::StopOf(const Object& object) {
 
 void StepSmoothing::BeginStep() {
   if (std::exchange(showing, false))
-    ForEachMotion(motions, [](Object& object, const Motion& motion) { object.Place(motion.to.position, motion.to.angle, motion.to.right); });
+    ForEachMotion(motions, [](Object& object, const Motion& motion) {
+      object.Place(motion.to.position, motion.to.angle, motion.to.right);
+    });
   Clear();
 }
 
@@ -47,7 +49,7 @@ void StepSmoothing::Show() {
     // For the small turn of a usual step, blending the directions is as good as a sine and far cheaper.
     const bool slight = std::abs(to.angle - from.angle) < 10;
     object.Place(LerpUnclamped(from.position, to.position, t), angle,
-                  slight ? Normalized(LerpUnclamped(from.right, to.right, t)) : Direction(angle));
+                 slight ? Normalized(LerpUnclamped(from.right, to.right, t)) : Direction(angle));
   });
 }
 
