@@ -2,6 +2,7 @@
 
 #include "content/scenes/scene_kit.h"
 #include "content/screens/interface.h"
+#include "content/screens/screen_kit.h"
 #include "content/screens/settings_panel.h"
 #include "core/game_controller.h"
 #include "core/global_setting.h"
@@ -13,32 +14,53 @@
 #include "ui/menus/change_scene.h"
 
 namespace kavit {
+namespace {
+
+using namespace ui;
+
+void OpenSettings(Object& canvas) {
+  Object& modal = canvas.AddChild("Settings");
+  Modal(SettingsPanel([&modal] { modal.Destroy(); })).BuildOn(modal);
+}
 
 // clang-format off
+Widget MenuButtons(Object& canvas) {
+  auto& exit = canvas.Add<Exit>();
+  return Column({
+      SceneButton("Play", "Game").WithIcon("play_arrow").Primary().FontSize(36).Bold().MinHeight(96),
+
+      // TODO(editor): SceneButton("Mod editor", "ModEditor").WithIcon("build"),
+
+      // TODO(mods): TextButton("Mods", [&canvas] { OpenModList(canvas); }).WithIcon("extension"),
+
+      // TODO(files): SceneButton("Files", "FileManager").WithIcon("folder"),
+
+      TextButton("Settings", [&canvas] { OpenSettings(canvas); }).WithIcon("settings"),
+      TextButton("Exit", [&exit] { exit.GameExit(); }).WithIcon("power_settings_new"),
+  });
+}
+
+/// Small buttons for the top right corner.
+Widget CornerButtons([[maybe_unused]] Object& canvas) {
+  return Row({
+  });
+}
+
+}  // namespace
+
 void BuildMainMenuScene(Scene& scene) {
-  using namespace ui;
   GlobalSetting& global = AddSceneBasics(scene, SceneType::MainMenu);
   Object& canvas = AddInterface(global.mainCamera->Owner(), global);
-  auto& play = canvas.Add<ChangeScene>();
-  play.sceneName = "Game";  // TODO(maps): lead to the choice of map.
-  auto& exit = canvas.Add<Exit>();
 
-  const auto openSettings = [&canvas] {
-    Object& modal = canvas.AddChild("Settings");
-    Modal(SettingsPanel([&modal] { modal.Destroy(); })).BuildOn(modal);
-  };
   Build(canvas, Area({
       Picture(LoadSprite("menu/backdrop")).With<BackGroundImageScaler>(),
       Column({
-          Picture(LoadSprite("menu/logo")).Size(780, 228),
-          Label("Build it. Break it. See what happens.").FontSize(theme::kHeadingSize),
+          Picture(LoadSprite("menu/logo")).Size(520, 152),
+          Label("Build it. Break it. See what happens.").Centered(),
           Space(theme::kLargeGap),
-          Column({
-              TextButton("Play", [&play] { play.Change(); }).WithIcon("play_arrow").Primary().FontSize(36).Bold().MinHeight(96),
-              TextButton("Settings", openSettings).WithIcon("settings"),
-              TextButton("Exit", [&exit] { exit.GameExit(); }).WithIcon("power_settings_new"),
-          }).Width(440),
-      }).Items(Align::Center).Offset(0, 80),
+          MenuButtons(canvas),
+      }).Width(520),
+      CornerButtons(canvas).Dock(Side::TopRight),
   }));
 }
 // clang-format on

@@ -1,7 +1,9 @@
 #include "content/screens/screen_kit.h"
 
+#include "engine/widgets/controls/control.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
+#include "ui/menus/change_scene.h"
 #include "ui/motion/base_animation.h"
 
 namespace kavit {
@@ -20,6 +22,13 @@ Widget FadingScrim() {
   return Widget("Scrim").Background(theme::kScrim, 0).Cover().With<ColorAnimation>([](ColorAnimation& fade) {
     fade.color = theme::kScrim.WithAlpha(0);
     fade.hideUiAnimationInfo.duration = 0.14f;
+  });
+}
+
+Widget SceneButton(std::string text, std::string sceneName) {
+  return TextButton(std::move(text)).With<ChangeScene>([sceneName](ChangeScene& change) {
+    change.sceneName = sceneName;
+    change.Owner().Require<Button>().onClick.Subscribe(change, [&change] { change.Change(); });
   });
 }
 

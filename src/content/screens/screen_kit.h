@@ -12,6 +12,9 @@ ui::Widget PopsIn(const ui::Widget& panel);
 /// Dims and blocks all behind a window, fading with it. Put it first among the window's children.
 ui::Widget FadingScrim();
 
+/// A text button that leads to the scene of that name, behind the wipe.
+ui::Widget SceneButton(std::string text, std::string sceneName);
+
 /// The small heading over a group of rows or tiles.
 ui::Widget SectionHeading(std::string text = {});
 
