@@ -149,11 +149,13 @@ TEST_F(People, AnInfectionPassesOnByBiteAndAHealCuresIt) {
   const Figure biter = Standing(10);
   const Color red = biter.Mind().color;
   const auto infected = [](const HumanController& part) { return part.infected; };
+  biter[kHead].properties->Freeze();
   biter[kFootBack].InfectPx({0, 0});
   player.Wait(6s);
   EXPECT_EQ(biter.Count(infected), kBodyPartCount);
 
   const Figure victim = Standing(12, kHuman, -1);
+  player.Look({11, 2}, 4);
   player.Drag(victim[kHead], biter.At(kHead), 2s);
   player.Wait(4s);
   EXPECT_EQ(victim.Count(infected), kBodyPartCount);
