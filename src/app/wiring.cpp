@@ -3,16 +3,20 @@
 #include "content/catalogue.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/screens/advert_screens.h"
 #include "content/things/mod_bases.h"
 #include "core/game_controller.h"
 #include "core/global_setting.h"
 #include "core/prefs/player_model.h"
 #include "core/spawn/object_catalogue.h"
+#include "engine/platform/configuration.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/services.h"
 #include "mods/loading/mod_loader.h"
+#include "online/ads/ads_manager.h"
+#include "online/ads/house_adverts.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/maps/level.h"
 #include "ui/menus/platform_controllers.h"
@@ -27,6 +31,8 @@ void AddGameServices(Services& services) {
   services.Add<ObjectCatalogue>().objectsIDs = SaveIndex();
   services.Add<ModContent>(BuiltInModContent());
   services.Add<ModLoader>();
+  services.Add<AdsManager>(services.Add<HouseAdverts>(kAdvertCard),
+                           Service<Configuration>().Section<AdSettings>("adverts"));
   CurrentScene().Create("GameController").Add<GameController>();
 }
 

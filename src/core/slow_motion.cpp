@@ -2,6 +2,7 @@
 
 #include "core/global_setting.h"
 #include "engine/widgets/controls/slider.h"
+#include "online/ads/ads_manager.h"
 #include "ui/settings/settings_data.h"
 
 namespace kavit {
@@ -14,7 +15,7 @@ void SlowMotion::Play() {
 void SlowMotion::Pause() {
   SetScale(0);
   timeState = TimeState::Pause;
-  // TODO(online): AdsManager::ShowAdWithDelay.
+  AdsManager::ShowAdWithDelay();
 }
 
 void SlowMotion::Toggle() { target != 0 ? Pause() : Play(); }

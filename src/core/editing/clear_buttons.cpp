@@ -13,6 +13,7 @@
 #include "engine/widgets/text/text.h"
 #include "input/camera/camera_movement_for_phone.h"
 #include "online/achievements/achievement_counter.h"
+#include "online/ads/ads_manager.h"
 #include "people/human_controller.h"
 #include "props/decals/decal_manager.h"
 
@@ -66,7 +67,7 @@ void ClearButtons::ClearEverything() {
   global.undoBehaviour->Clear();
   LevelController& level = *GameController::Instance().currentLevelController;
   if (level.levelToolsState == LevelTools::DriveVehicle) level.ResetToolState();
-  // TODO(online): AdsManager::ShowAdWithDelay.
+  AdsManager::ShowAdWithDelay();
 
   CountAchievement(kClearedNothing);
   const bool removedLoose = RemoveRoots(IsLoose);

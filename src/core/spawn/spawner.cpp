@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "online/ads/ads_manager.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/format/save_files.h"
 #include "saves/scene/save_system.h"
@@ -28,7 +29,7 @@ void CountTowardsAdvert() {
   int& spawned = GlobalSetting::Instance().spawnedObjects;
   if (++spawned < kSpawnsPerAdvert) return;
   spawned = 0;
-  // TODO(online): AdsManager::ShowAdWithDelay.
+  AdsManager::ShowAdWithDelay();
 }
 
 }  // namespace
