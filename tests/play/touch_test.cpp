@@ -120,6 +120,13 @@ TEST_F(Hands, HeldWeaponAimsAndFiresBySpreadOrKey) {
   player.Frames(2);
   EXPECT_FALSE(trigger.pulled);
   EXPECT_EQ(touch.GOtarget, &*gun);
+
+  player.LetGo();
+  player.Wait(2s);
+  player.Grab(gun);
+  player.Press("F");
+  player.Wait(0.5s);
+  EXPECT_TRUE(trigger.pulled) << "F went down before the fire button had slid in";
 }
 
 TEST_F(Hands, KeyActivatesAHeldOrPinnedMachine) {

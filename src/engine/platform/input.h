@@ -81,7 +81,7 @@ class Input {
   /// Says whether the first finger holds something, as only then is the right button a second finger. Forgotten when
   /// the left button goes up.
   void SetHolding(bool isHolding) { holding = isHolding; }
-  /// From the next frame, rests a finger on a screen point until `key` goes up.
+  /// From the next frame, rests a finger on a screen point until `key` goes up. A key has only one.
   void RestFinger(Key key, Vec2 position);
 
   /// Where the right button was clicked.

@@ -188,7 +188,9 @@ void PointerRouter::RouteKeys(Input& input) {
       if (!rect || !rect->State().interactable) continue;
       rect->Owner().ForEach<KeyShortcut>([&](const KeyShortcut& shortcut) {
         const Key key = shortcut.chord.key;
-        if (!shortcut.Running() || !input.KeyPressed(shortcut.chord) || Contains(taken, key)) return;
+        // A key that is held waits for its control, which may still be sliding in.
+        const bool asks = shortcut.restsFinger ? input.KeyHeld(key) : input.KeyPressed(shortcut.chord);
+        if (!shortcut.Running() || !asks || Contains(taken, key)) return;
         const std::optional<Vec2> point = widgets.PointToReach(rect->Owner());
         if (!point) return;
         taken.push_back(key);
