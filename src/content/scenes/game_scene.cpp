@@ -14,6 +14,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
+#include "mods/loading/mod_loader.h"
 #include "mods/packing/mod_packer.h"
 #include "saves/maps/map_loader.h"
 
@@ -38,6 +39,7 @@ Light2D& AddDaylight(Scene& scene) {
 void BuildGameScene(Scene& scene) {
   GlobalSetting& global = AddSceneBasics(scene, SceneType::Game);
   ModPacker::ClearTempFiles();
+  ModLoader::Instance().FinishLoading();  // An auto-save would come back without the things of a late mod.
   global.defaultConstraintBody = AddWorldAnchor(scene);
   global.globalLight = AddDaylight(scene);
   global.undoBehaviour = global.Owner().Add<UndoBehaviour>();

@@ -9,6 +9,7 @@
 #include "mods/packing/mod_decoder.h"
 #include "online/achievements/achievement_counter.h"
 #include "online/analytics/statistic_manager_controller.h"
+#include "ui/log/logger.h"
 #include "ui/spawn/spawn_buttons_list.h"
 #include "ui/spawn/spawn_menu_controller.h"
 
@@ -35,6 +36,13 @@ bool IsTab(const std::string& name) {
 
 }  // namespace
 
+struct ModLoader::OpenFile {
+  OpenFile(std::string_view text, std::string_view fileName) : record(ParseMod(text)), decoder(record, fileName) {}
+
+  const ModObjectN record;
+  ModDecoder decoder;
+};
+
 ModLoader::ModLoader() = default;
 ModLoader::~ModLoader() = default;
 
@@ -43,74 +51,96 @@ void ModLoader::LoadList() {
   SpawnMenuController::UpdateCategoryButtons();
   for (std::string& fileName : ListModFiles()) {
     const bool isWaiting = std::ranges::count(queue, fileName, &Request::fileName) > 0;
-    if (!isWaiting) Enqueue({.fileName = std::move(fileName), .jsonFailure = "Broken JSON!"});
+    if (!isWaiting) Enqueue({.fileName = std::move(fileName), .failure = "Broken JSON!"});
   }
 }
 
 void ModLoader::LoadModeByName(std::string fileName, Callback callback) {
-  Enqueue({.fileName = std::move(fileName), .callback = std::move(callback), .jsonFailure = "JSON error"});
+  Enqueue({.fileName = std::move(fileName), .callback = std::move(callback), .failure = "JSON error"});
 }
 
 void ModLoader::Unload(const std::string& fileName) {
+  // Its file has changed, so what has been read of it is void.
+  if (IsLoading() && queue.front().fileName == fileName) open.reset();
   auto loaded = templates.extract(fileName);
   if (!loaded) return;
   Retire(std::move(loaded.mapped()));
   SpawnMenuController::UpdateCategoryButtons();
 }
 
+void ModLoader::FinishLoading() {
+  while (IsLoading()) DoOneFrameOfWork();
+}
+
 void ModLoader::Enqueue(Request request) {
+  if (queue.empty()) filesDone = 0;
   queue.push_back(std::move(request));
   if (!loading.Running()) loading = Start(LoadMods());
 }
 
 Routine ModLoader::LoadMods() {
-  for (filesDone = 0; !queue.empty(); ++filesDone) {
+  while (IsLoading()) {
     co_await NextFrame();
-    co_await Load(queue.front());
-    const Request done = std::move(queue.front());
-    queue.pop_front();
-    if (done.callback) Guarded(*this, [&] { done.callback(done.loaded); });
+    if (IsLoading()) DoOneFrameOfWork();
   }
 }
 
-Routine ModLoader::Load(Request& request) {
-  const std::string& fileName = request.fileName;
-  std::string_view failure = request.jsonFailure;
+void ModLoader::DoOneFrameOfWork() {
+  Request& request = queue.front();
+  Outcome outcome = Outcome::LeftOut;
   try {
-    onFile.Raise(fileName, {});
-    onLog.Raise("Reading file");
-    const std::string text = ReadTextFile(ModPath(fileName));
-    const ModObjectN record = ParseMod(text);
-    if (!record.isActivated) co_return;
-    if (text.size() > kTextPerFrame) co_await NextFrame();
-
-    ModDecoder decoder(record, fileName);
-    std::string_view progress;
-    for (size_t pixelsBefore = 0; !decoder.Done(); decoder.DecodeNext()) {
-      if (decoder.PixelsDecoded() - pixelsBefore > kPixelsPerFrame) {
-        co_await NextFrame();
-        pixelsBefore = decoder.PixelsDecoded();
-      }
-      const ModDecoder::Stage& stage = decoder.NextStage();
-      if (std::exchange(progress, stage.progress) != stage.progress) onLog.Raise(std::string(progress));
-      failure = record.IsOldLayout() ? stage.failure : "";
-    }
-    if (!IsTab(record.type)) co_return OnCorruptedFile(fileName, "Unknown type: " + record.type, "No such tab");
-    Add(fileName, record, decoder.Finish());
-    request.loaded = true;
+    outcome = Continue(request);
   } catch (const std::runtime_error& error) {
-    OnCorruptedFile(fileName, failure, error.what());
+    OnCorruptedFile(request.fileName, request.failure, error.what());
   }
+  if (outcome == Outcome::Unfinished) return;
+
+  const Callback callback = std::move(request.callback);
+  open.reset();
+  queue.pop_front();
+  ++filesDone;
+  if (callback) Guarded(*this, [&] { callback(outcome == Outcome::Loaded); });
 }
 
-void ModLoader::Add(const std::string& fileName, const ModHeader& header, DecodedMod mod) {
-  Unload(fileName);
+ModLoader::Outcome ModLoader::Continue(Request& request) {
+  if (!open) {
+    onLog.Raise("Reading file");
+    const std::string text = ReadTextFile(ModPath(request.fileName));
+    open = std::make_unique<OpenFile>(text, request.fileName);
+    if (!open->record.isActivated) return Outcome::LeftOut;
+    if (text.size() > kTextPerFrame) return Outcome::Unfinished;
+  }
+  if (!DecodeSome(request)) return Outcome::Unfinished;
+  if (!IsTab(open->record.type)) {
+    OnCorruptedFile(request.fileName, "Unknown type: " + open->record.type, "No such tab");
+    return Outcome::LeftOut;
+  }
+  Add(request.fileName);
+  return Outcome::Loaded;
+}
+
+/// Returns whether all is decoded.
+bool ModLoader::DecodeSome(Request& request) {
+  ModDecoder& decoder = open->decoder;
+  const size_t enough = decoder.PixelsDecoded() + kPixelsPerFrame;
+  for (std::string_view progress; !decoder.Done() && decoder.PixelsDecoded() < enough; decoder.DecodeNext()) {
+    const ModDecoder::Stage& stage = decoder.NextStage();
+    if (std::exchange(progress, stage.progress) != stage.progress) onLog.Raise(std::string(progress));
+    request.failure = open->record.IsOldLayout() ? stage.failure : "";
+  }
+  return decoder.Done();
+}
+
+void ModLoader::Add(const std::string& fileName) {
+  const ModHeader& header = open->record;
+  DecodedMod mod = open->decoder.Finish();
   ModedObject entry{.name = BeforeFirstDot(fileName),
                     .id = mod.id,
                     .category = header.category,
                     .customCategory = LowerCase(header.customCategory),
                     .type = header.type,
                     .icon = mod.icon};
+  Unload(fileName);
   auto& thing = templates[fileName];
   thing = std::make_unique<Template>(entry.name, [mod = std::move(mod)](Scene& scene) -> Object& {
     Object& base = ModContent::Instance().Base(mod.modType).thing->recipe(scene);
@@ -131,7 +161,7 @@ void ModLoader::OnCorruptedFile(const std::string& fileName, std::string_view me
   StatisticManagerController::SendEventWithParam("CorruptedMod", message);
   const std::string line = fmt::format("{} is corrupted! {}", fileName, message);
   Log::Warning("{} ({})", line, cause);
-  onCorrupted.Raise(line);
+  TellPlayer(line);
 }
 
 }  // namespace kavit

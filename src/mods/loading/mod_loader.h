@@ -14,8 +14,6 @@
 namespace kavit {
 
 class Template;
-struct DecodedMod;
-struct ModHeader;
 
 /// Turns mod files into things of the spawn menu, at most one file a frame. A broken file is reported, and the next
 /// one loads. An app service, so a change of scene does not stop it.
@@ -25,8 +23,7 @@ class ModLoader final : public Actor {
   using Callback = std::function<void(bool loaded)>;
 
   Event<const std::string&> onLog;                  ///< A line of progress.
-  Event<const std::string&, const Sprite&> onFile;  ///< The file that is being loaded and, once known, its icon.
-  Event<const std::string&> onCorrupted;            ///< The line to show.
+  Event<const std::string&, const Sprite&> onFile;  ///< A file that has loaded, and its icon.
 
   ModLoader();
   ~ModLoader() override;
@@ -39,6 +36,8 @@ class ModLoader final : public Actor {
   void LoadModeByName(std::string fileName, Callback callback = {});
   /// Takes it out of the spawn menu, if it is there. What has been spawned stays.
   void Unload(const std::string& fileName);
+  /// Loads at once whatever is still waiting, for a scene that needs it.
+  void FinishLoading();
 
   bool IsLoading() const { return !queue.empty(); }
   /// The share of the files that is done, since it was last idle.
@@ -48,17 +47,21 @@ class ModLoader final : public Actor {
   struct Request {
     std::string fileName;
     Callback callback;
-    std::string_view jsonFailure;
-    bool loaded = false;
+    std::string_view failure;  ///< What to report if the work in hand fails.
   };
+  struct OpenFile;
+  enum class Outcome { Unfinished, Loaded, LeftOut };
 
   void Enqueue(Request request);
   Routine LoadMods();
-  Routine Load(Request& request);
-  void Add(const std::string& fileName, const ModHeader& header, DecodedMod mod);
+  void DoOneFrameOfWork();
+  Outcome Continue(Request& request);
+  bool DecodeSome(Request& request);
+  void Add(const std::string& fileName);
   void OnCorruptedFile(const std::string& fileName, std::string_view message, std::string_view cause);
 
   std::deque<Request> queue;  ///< The first is being loaded.
+  std::unique_ptr<OpenFile> open;  ///< The first one's file, once it is read.
   size_t filesDone = 0;
   Job loading;
   std::map<std::string, std::unique_ptr<Template>> templates;  ///< By file name.

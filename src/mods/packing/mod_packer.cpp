@@ -1,6 +1,5 @@
 #include "mods/packing/mod_packer.h"
 
-#include "core/global_setting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/platform/data_folder.h"
@@ -16,10 +15,6 @@
 
 namespace kavit::ModPacker {
 namespace {
-
-void Tell(const std::string& text) {
-  if (Logger* logger = GlobalSetting::Instance().logger) logger->Log(text);
-}
 
 void CountAchievements(const Object& object) {
   CountAchievement("achievement10");
@@ -52,7 +47,7 @@ Object* ConvertJsonToObject(std::string_view fileName, Object& preview, ModFileD
     mod = ModDecoder(record, fileName).Finish();
   } catch (const std::runtime_error& error) {
     Log::Warning("{} cannot be opened: {}", fileName, error.what());
-    Tell("Mod is corrupted");
+    TellPlayer("Mod is corrupted");
     return nullptr;
   }
 
@@ -82,12 +77,12 @@ bool ConvertObjectToJson(const Object& object, const ModFileData& data) {
     WriteModFile(fileName, record);
   } catch (const std::runtime_error& error) {
     Log::Warning("{} was not saved: {}", fileName, error.what());
-    Tell(fmt::format("Not saved. {}", error.what()));
+    TellPlayer(fmt::format("Not saved. {}", error.what()));
     return false;
   }
   ModLoader::Instance().Unload(fileName);
   CountAchievements(object);
-  Tell("Saved");
+  TellPlayer("Saved");
   return true;
 }
 

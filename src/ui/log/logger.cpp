@@ -1,5 +1,6 @@
 #include "ui/log/logger.h"
 
+#include "core/global_setting.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout/rect_transform.h"
@@ -24,6 +25,11 @@ void Logger::Log(const std::string& text) {
   OnLog.Raise(rect.ActualSize().y);
   auto& message = line.Require<LogMessage>();
   OnLog.Subscribe(message, [&message](float height) { message.AddPosition(height); });
+}
+
+void TellPlayer(const std::string& text) {
+  const auto* global = FindService<GlobalSetting>();
+  if (global && global->logger) global->logger->Log(text);
 }
 
 void LogMessage::AddPosition(float addition) { Get<RectTransform>()->anchoredPosition.y += addition; }

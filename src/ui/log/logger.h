@@ -21,6 +21,9 @@ class Logger final : public Component {
   int slot = 1;  ///< Lines of one frame start above each other.
 };
 
+/// Logs it on the screen, in a scene that has a `Logger`.
+void TellPlayer(const std::string& text);
+
 /// One line of the rising log.
 class LogMessage final : public Component {
  public:
