@@ -2,6 +2,7 @@
 
 #include "content/scenes/scene_kit.h"
 #include "content/screens/interface.h"
+#include "content/screens/mod_screens.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_panel.h"
 #include "core/game_controller.h"
@@ -31,7 +32,7 @@ Widget MenuButtons(Object& canvas) {
 
       // TODO(editor): SceneButton("Mod editor", "ModEditor").WithIcon("build"),
 
-      // TODO(mods): TextButton("Mods", [&canvas] { OpenModList(canvas); }).WithIcon("extension"),
+      TextButton("Mods", [&canvas] { OpenModList(canvas); }).WithIcon("extension"),
 
       // TODO(files): SceneButton("Files", "FileManager").WithIcon("folder"),
 
@@ -62,6 +63,7 @@ void BuildMainMenuScene(Scene& scene) {
       }).Width(520),
       CornerButtons(canvas).Dock(Side::TopRight),
   }));
+  AddModLoader(canvas);
 }
 // clang-format on
 

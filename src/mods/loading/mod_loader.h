@@ -60,7 +60,7 @@ class ModLoader final : public Actor {
   void Add(const std::string& fileName);
   void OnCorruptedFile(const std::string& fileName, std::string_view message, std::string_view cause);
 
-  std::deque<Request> queue;  ///< The first is being loaded.
+  std::deque<Request> queue;       ///< The first is being loaded.
   std::unique_ptr<OpenFile> open;  ///< The first one's file, once it is read.
   size_t filesDone = 0;
   Job loading;

@@ -15,7 +15,8 @@ constexpr float kLingerSeconds = 1;
 
 void ModLoaderPanel::OnStart() {
   ModLoader& loader = ModLoader::Instance();
-  loader.onLog.Subscribe(*this, [this](const std::string& line) { olderLine->text = std::exchange(newerLine->text, line); });
+  loader.onLog.Subscribe(*this,
+                         [this](const std::string& line) { olderLine->text = std::exchange(newerLine->text, line); });
   loader.onFile.Subscribe(*this, [this](const std::string& fileName, const Sprite& picture) {
     logText->text = fileName;
     icon->sprite = picture;

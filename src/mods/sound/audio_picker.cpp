@@ -16,10 +16,12 @@ constexpr float kMeterFallPerSecond = 0.8f;
 }  // namespace
 
 void AudioPicker::OnStart() {
-  startSlider->onValueChanged.Subscribe(
-      *this, [this](float start) { startSlider->value = std::min(start, std::max(endSlider->value - kShortestShare, 0.0f)); });
-  endSlider->onValueChanged.Subscribe(
-      *this, [this](float end) { endSlider->value = std::max(end, std::min(startSlider->value + kShortestShare, 1.0f)); });
+  startSlider->onValueChanged.Subscribe(*this, [this](float start) {
+    startSlider->value = std::min(start, std::max(endSlider->value - kShortestShare, 0.0f));
+  });
+  endSlider->onValueChanged.Subscribe(*this, [this](float end) {
+    endSlider->value = std::max(end, std::min(startSlider->value + kShortestShare, 1.0f));
+  });
   meter->fillAmount = 0;
   if (thisClip) Show(thisClip);
 }

@@ -32,8 +32,6 @@ namespace {
 
 CameraMovementForPhone& Hands() { return CameraMovementForPhone::Instance(); }
 
-void Tell(const std::string& message) { GlobalSetting::Instance().logger->Log(message); }
-
 /// The attached thing under the finger, or the target if that is one; else null.
 Object* TouchedAttachment(const ContextMenu& menu) {
   for (Object* object = menu.origin ? menu.origin : menu.trg; object && !object->Get<Body>(); object = object->Parent())
@@ -48,7 +46,7 @@ bool CanBeAttached(const Object& root) {
 void AttachSelection(Object& target) {
   std::vector<Object*> roots = RootsOf(ContextMenu::Selection());
   std::erase_if(roots, [&](const Object* root) { return target.IsWithin(*root) || !CanBeAttached(*root); });
-  if (roots.empty()) Tell("First select the things to attach. People, machines and blades cannot be attached.");
+  if (roots.empty()) TellPlayer("First select the things to attach. People, machines and blades cannot be attached.");
   for (Object* root : roots) Attach(*root, target);
 }
 
@@ -103,7 +101,7 @@ bool ParentCheck(const ContextMenu& menu) { return TouchedAttachment(menu) != nu
 
 void Copy(ContextMenu& menu) {
   if (GlobalSetting::Instance().saveSystem->SaveSelectionOr(menu.trg, kCopyName))
-    Tell("Copied. Drag \"Paste\" out of the Saves tab.");
+    TellPlayer("Copied. Drag \"Paste\" out of the Saves tab.");
 }
 
 void SaveContext(ContextMenu& menu, const Template& dialog) {
