@@ -11,6 +11,11 @@ class KeyShortcut final : public Component {
  public:
   KeyChord chord;
   bool restsFinger = false;  ///< The key is a touch on the control, which the rest of the game sees too.
+
+ private:
+  friend class PointerRouter;
+
+  Vec2 lastPosition{0};
 };
 
 }  // namespace kavit

@@ -186,10 +186,12 @@ void PointerRouter::RouteKeys(Input& input) {
   for (const Canvas* canvas : std::views::reverse(widgets.Canvases())) {
     for (const RectTransform* rect : std::views::reverse(canvas->Shown())) {
       if (!rect || !rect->State().interactable) continue;
-      rect->Owner().ForEach<KeyShortcut>([&](const KeyShortcut& shortcut) {
+      rect->Owner().ForEach<KeyShortcut>([&](KeyShortcut& shortcut) {
         const Key key = shortcut.chord.key;
-        // A key that is held waits for its control, which may still be sliding in.
-        const bool asks = shortcut.restsFinger ? input.KeyHeld(key) : input.KeyPressed(shortcut.chord);
+        // A finger waits, for as long as its key is held, until its control has slid into place.
+        const Vec2 position = rect->ScreenRect().Center();
+        const bool isStill = std::exchange(shortcut.lastPosition, position) == position;
+        const bool asks = shortcut.restsFinger ? isStill && input.KeyHeld(key) : input.KeyPressed(shortcut.chord);
         if (!shortcut.Running() || !asks || Contains(taken, key)) return;
         const std::optional<Vec2> point = widgets.PointToReach(rect->Owner());
         if (!point) return;
