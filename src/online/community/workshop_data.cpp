@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/platform/files.h"
+#include "mods/format/mod_files.h"
 #include "saves/format/save_files.h"
 
 namespace kavit {
@@ -29,11 +30,11 @@ void WorkshopElementData::Describe(JsonFields& field) {
   field("iconURL", iconURL)("contentURL", contentURL)("fileSize", fileSize);
 }
 
-ModType WorkshopElementData::Type() const {
-  return type == "free" ? ModType::Free : type == "rewardedAds" ? ModType::Ads : ModType::None;
+WorkshopItemType WorkshopElementData::Type() const {
+  return type == "free" ? WorkshopItemType::Free : type == "rewardedAds" ? WorkshopItemType::Ads : WorkshopItemType::None;
 }
 
-std::string_view WorkshopElementData::Extension() const { return isMode ? ".kavmod" : kSaveExtension; }
+std::string_view WorkshopElementData::Extension() const { return isMode ? kModExtension : kSaveExtension; }
 
 std::vector<std::string> WorkshopElementData::Statistics(std::initializer_list<std::string> more) const {
   std::vector<std::string> all{name, std::string(Extension()), std::to_string(fileSize / 1000)};

@@ -8,7 +8,7 @@
 
 namespace kavit {
 
-enum class ModType { None, Free, Ads, Rewarded };
+enum class WorkshopItemType { None, Free, Ads, Rewarded };
 
 /// One item of the community section.
 struct WorkshopElementData {
@@ -23,7 +23,7 @@ struct WorkshopElementData {
   int fileSize = 0;
 
   void Describe(JsonFields& field);
-  ModType Type() const;
+  WorkshopItemType Type() const;
   std::string_view Extension() const;
   /// Its name, extension and size in kilobytes, with which each usage event about it begins, and then `more`.
   std::vector<std::string> Statistics(std::initializer_list<std::string> more) const;
