@@ -20,8 +20,38 @@
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/maps/level.h"
 #include "ui/menus/platform_controllers.h"
+#include "engine/assets.h"
+#include "content/screens/community_screen.h"
+#include "content/screens/vote_screen.h"
+#include "online/cloud/bundled_server.h"
+#include "online/cloud/remote_server.h"
+#include "online/cloud/firebase_manager.h"
+#include "online/community/workshop_controller.h"
+#include "online/platform/reachability.h"
+#include "online/platform/review_dialog.h"
+#include "online/votes/nomenklatura_controller.h"
 
 namespace kavit {
+namespace {
+
+std::unique_ptr<Server> MakeServer() {
+  if (ServerSettings settings = ServerSettings::Configured(); !settings.host.empty())
+    return std::make_unique<RemoteServer>(std::move(settings));
+  return std::make_unique<BundledServer>(AssetPath("community"), Service<DataFolder>().PathOf("votes.db"));
+}
+
+void AddCommunityServices(Services& services) {
+  services.Add<Reachability>();
+  services.Add<FirebaseManager>(services.Adopt(MakeServer()));
+  services.Adopt<ReviewService>(std::make_unique<ReviewDialog>(kReviewDialog));
+  services.Add<WorkshopController>().CheckConfig(false, {}, true);
+  auto& votes = services.Add<NomenklaturaController>();
+  votes.voteSOs = BuiltInVotes();
+  votes.majorVersion = KAVIT_MAJOR_VERSION;
+  votes.ReadVoteData();
+}
+
+}  // namespace
 
 void AddGameServices(Services& services) {
   services.Add<LastingSettings>();
@@ -33,6 +63,7 @@ void AddGameServices(Services& services) {
   services.Add<ModLoader>();
   services.Add<AdsManager>(services.Add<HouseAdverts>(kAdvertCard),
                            Service<Configuration>().Section<AdSettings>("adverts"));
+  AddCommunityServices(services);
   CurrentScene().Create("GameController").Add<GameController>();
 }
 

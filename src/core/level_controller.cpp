@@ -9,6 +9,7 @@
 #include "machines/vehicles/drive_panel.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/windows/window_manager.h"
+#include "online/votes/nomenklatura_controller.h"
 
 namespace kavit {
 namespace {
@@ -69,7 +70,7 @@ void LevelController::OnStart() {
   SpawnMenuController::Initialize();
   levelCanvasController->Init(*this);
   After(kVoteCheckDelay, [this] { CheckStartVoteWindow(); });
-  // TODO(online): NomenklaturaController::AskRateUs.
+  if (auto* reviews = FindService<NomenklaturaController>()) reviews->AskRateUs();
 }
 
 void LevelController::SetDriveToolState(BaseVehicleController& vehicle) {

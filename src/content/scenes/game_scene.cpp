@@ -17,6 +17,7 @@
 #include "mods/loading/mod_loader.h"
 #include "mods/packing/mod_packer.h"
 #include "saves/maps/map_loader.h"
+#include "content/screens/vote_screen.h"
 
 namespace kavit {
 namespace {
@@ -58,6 +59,7 @@ void BuildGameScene(Scene& scene) {
   Object& level = scene.Create("Level");
   auto& levelCanvas = canvas.Add<LevelCanvasController>();
   AddDrivePanel(screen.overlay, levelCanvas);
+  AddVoteButton(screen.sceneButtons, levelCanvas);
   level.Add<LevelController>().levelCanvasController = levelCanvas;
   global.mapLoader = level.Add<MapLoader>();
 }

@@ -35,7 +35,7 @@ const Template kDescriptionLine{"Description", [](Scene& scene) -> Object& {
 
 Widget ItemActions(WorkshopElement& row) {
   return Column({
-      TextButton("Download", [&row] { row.Download(); }).WithIcon("download").Into(row.downloadButtonImage).Into(row.downloadButton),
+      TextButton("Download", [&row] { row.Download(); }).WithIcon(row.downloadSprite).Into(row.downloadButtonImage).Into(row.downloadButton),
       TextButton("Delete", [&row] { row.Delete(); }).WithIcon("delete").Danger().Into(row.deleteButton),
       Caption().Centered().Into(row.modeSize),
       Column({ProgressBar().Into(row.progressImage), Caption().Centered().Into(row.progress)}).Gap(4).Into(row.progressRoot),

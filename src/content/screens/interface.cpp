@@ -18,6 +18,8 @@
 #include "ui/motion/gradient_menu.h"
 #include "ui/settings/settings_data.h"
 #include "ui/windows/window_manager.h"
+#include "content/screens/community_screen.h"
+#include "content/screens/vote_screen.h"
 
 namespace kavit {
 
@@ -30,6 +32,8 @@ using namespace ui;
 const WindowByTypeTemp kWindows[] = {
     {&kSpawnMenuWindow, WindowType::SpawnMenuWindow},
     {&kPauseWindow, WindowType::PauseWindow},
+    {&kVoteWindow, WindowType::VoteWindow},
+    {&kWorkshopWindow, WindowType::WorkshopWindow},
 };
 
 /// From back to front.

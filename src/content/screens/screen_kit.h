@@ -6,6 +6,9 @@
 
 namespace kavit {
 
+/// Behind the picture of a thing. Lighter than a button, so that dark outlines show.
+inline constexpr Color kShelf = Color::Hex(0x5b667a);
+
 /// Makes a window's panel pop in, and shrink away again.
 ui::Widget PopsIn(const ui::Widget& panel);
 

@@ -30,8 +30,6 @@ constexpr float kPanelWidth = kSpawnMenuReach - theme::kMargin;
 constexpr float kTravel = kSpawnMenuReach + theme::kPanelShadow;
 constexpr float kTabWidth = 104, kTabHeight = 84;
 constexpr Vec2 kTileSize{120, 152};
-/// Lighter than a button, so that the dark outlines of things show.
-constexpr Color kShelf = Color::Hex(0x5b667a);
 
 // clang-format off
 Widget Tile(const Widget& picture, const Widget& caption) {
@@ -107,7 +105,7 @@ Widget TabView(SpawnMenuWindow& window, SpawnMenuCategory& view) {
   return Column({
       Row({
           LiveLabel([&view] { return view.TabName(); }).FontSize(theme::kHeadingSize).Bold().Grow(),
-          IconButton("public", "Community", [&window] { window.OpenWorkshop(); }).Size(64, 64).Into(window.workshopButton),
+          IconButton("public", "Community", [&window] { window.OpenWorkshop(); }).Size(64, 64).Into(window.workshopImage),
           IconButton("flip", "Mirror", [&window] { window.Flip(); }).Size(64, 64)
               .SelectWhen([&window] { return window.ComponentTargetScale() < 0; }),
       }).Gap(theme::kSmallGap),
@@ -135,6 +133,8 @@ Widget MenuButton(SpawnMenuWindow& window) {
 const Template kSpawnMenuWindow{"Spawn menu window", [](Scene& scene) -> Object& {
   Object& root = scene.Create();
   auto& window = root.Add<SpawnMenuWindow>();
+  window.workshopSprite = "public";
+  window.expiredWorkshopSprite = "new_releases";
   window.elementsController = root.Add<SpawnMenuElementsController>();
   window.spawnMenuCategory = root.Add<SpawnMenuCategory>();
 

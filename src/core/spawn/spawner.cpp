@@ -90,9 +90,7 @@ void Spawner::DeleteSave() {
     GlobalSetting::Instance().logger->Log(error.what());
     return;
   }
-  if (Category* saves = SpawnButtonsList::Instance().SavesCategory())
-    std::erase_if(saves->buttons, [this](const SpawnButton& item) { return item.path == path; });
-  SpawnMenuController::UpdateCategoryButtons();
+  SaveSystem::RemoveSaveFromSpawnMenu(path);
 }
 
 void Spawner::ShowTutorial() {

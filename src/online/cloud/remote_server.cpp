@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/platform/configuration.h"
+#include "engine/scene/services.h"
+
 namespace kavit {
 namespace {
 
@@ -127,6 +130,8 @@ class RemoteServer::Transfer final : public Exchange {
   size_t largestReply;
   std::string body;
 };
+
+ServerSettings ServerSettings::Configured() { return Service<Configuration>().Section<ServerSettings>("server"); }
 
 RemoteServer::RemoteServer(ServerSettings given) : settings(std::move(given)) {
   while (settings.host.ends_with('/')) settings.host.pop_back();

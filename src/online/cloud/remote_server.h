@@ -11,6 +11,7 @@ struct ServerSettings {
   int timeoutSeconds = 15;  ///< For connecting, and for a transfer that has all but stopped.
   std::string reviewUrl;    ///< Where the review dialog leads.
 
+  static ServerSettings Configured();
   void Describe(JsonFields& field) { field("host", host)("timeoutSeconds", timeoutSeconds)("reviewUrl", reviewUrl); }
 };
 

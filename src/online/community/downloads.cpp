@@ -10,7 +10,9 @@
 #include "online/community/workshop_data.h"
 #include "saves/format/save_files.h"
 #include "saves/scene/save_system.h"
-#include "ui/spawn/spawn_menu_controller.h"
+#include "mods/format/mod_files.h"
+#include "mods/loading/mod_loader.h"
+#include "mods/packing/mod_decoder.h"
 
 namespace kavit::Downloads {
 namespace {
@@ -20,19 +22,21 @@ std::string FileName(const WorkshopElementData& item) { return item.name + std::
 /// The preference that holds the digest of what was downloaded under that name.
 std::string ReceiptKey(const WorkshopElementData& item) { return "Downloaded/" + FileName(item); }
 
-std::string Digest(std::string_view content) {
+std::string Digest(const WorkshopElementData& item, std::string content) {
+  // A mod that the player has only switched off is still the download.
+  if (item.isMode) content = Json::Parse(content).Set("isActivated", true).Dump();
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
   SHA256(reinterpret_cast<const unsigned char*>(content.data()), content.size(), digest.data());
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 void RefusePlayersOwn(const WorkshopElementData& item) {
-  if (StateOf(item) == State::PlayersOwn) throw FileError("A file of your own has this name");
+  if (StateOf(item) == State::PlayersOwn) throw FileError(std::string(kPlayersOwnNotice));
 }
 
 void Write(const WorkshopElementData& item, std::string_view content) {
   Service<DataFolder>().Write(PathOf(item), content);
-  Service<Preferences>().SetString(ReceiptKey(item), Digest(content));
+  Service<Preferences>().SetString(ReceiptKey(item), Digest(item, std::string(content)));
   Service<Preferences>().Save();
 }
 
@@ -44,22 +48,25 @@ void InstallSave(const WorkshopElementData& item, std::string_view content) {
 }
 
 void InstallMod(const WorkshopElementData& item, std::string_view content) {
-  // TODO(online): check the mod, and load it.
+  const ModObjectN mod = ParseMod(content);
+  ModDecoder(mod, FileName(item)).Finish();
   Write(item, content);
+  ModLoader::Instance().LoadModeByName(FileName(item));
 }
 
 }  // namespace
 
 Path PathOf(const WorkshopElementData& item) {
-  return Service<DataFolder>().FileIn(item.isMode ? "Mods" : kSavesFolder, FileName(item));
+  return item.isMode ? ModPath(FileName(item)) : SavePath(FileName(item));
 }
 
 State StateOf(const WorkshopElementData& item) {
   if (!FileExists(PathOf(item))) return State::Absent;
   const std::string receipt = Service<Preferences>().GetString(ReceiptKey(item));
   try {
-    return !receipt.empty() && receipt == Digest(ReadTextFile(PathOf(item))) ? State::Downloaded : State::PlayersOwn;
-  } catch (const FileError&) {
+    const bool isDownload = !receipt.empty() && receipt == Digest(item, ReadTextFile(PathOf(item)));
+    return isDownload ? State::Downloaded : State::PlayersOwn;
+  } catch (const std::runtime_error&) {
     return State::PlayersOwn;
   }
 }
@@ -78,7 +85,7 @@ void Remove(const WorkshopElementData& item) {
   RemoveFile(PathOf(item));
   Service<Preferences>().DeleteKey(ReceiptKey(item));
   if (item.isMode) {
-    // TODO(online): unload the mod.
+    ModLoader::Instance().Unload(FileName(item));
   } else {
     SaveSystem::RemoveSaveFromSpawnMenu(FileName(item));
   }

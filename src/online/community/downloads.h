@@ -17,6 +17,8 @@ enum class State {
   PlayersOwn,  ///< The file of that name was not downloaded, or has been changed since.
 };
 
+inline constexpr std::string_view kPlayersOwnNotice = "A file of your own has this name";
+
 Path PathOf(const WorkshopElementData& item);
 State StateOf(const WorkshopElementData& item);
 

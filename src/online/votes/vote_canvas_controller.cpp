@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/global_setting.h"
 #include "core/prefs/player_model.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/text/text.h"

@@ -17,14 +17,6 @@ constexpr float kIconPixelsPerUnit = 100;
 constexpr size_t kHeadingSize = 80 * 1024;
 constexpr size_t kEndingSize = 128;
 
-SaveObjectDataContainer Parse(std::string_view text) {
-  auto save = ReadRecord<SaveObjectDataContainer>(text);
-  if (save.versionId < 0 || save.versionId > kSaveVersion)
-    throw std::runtime_error("It was written by another version of the game");
-  if (save.saveObjectContainers.size() > kMostThings) throw std::runtime_error("It holds too many things");
-  return save;
-}
-
 /// Up to `size` bytes, from the start of the file or before its end.
 std::string ReadEdge(const Path& file, size_t size, bool atEnd) {
   std::error_code error;
@@ -50,7 +42,15 @@ bool IsReservedSaveName(std::string_view name) { return name == kAutoSaveName ||
 
 Path SavePath(std::string_view fileName) { return Service<DataFolder>().FileIn(kSavesFolder, fileName); }
 
-SaveObjectDataContainer ReadSave(const Path& file) { return Parse(ReadTextFile(file)); }
+SaveObjectDataContainer ParseSave(std::string_view text) {
+  auto save = ReadRecord<SaveObjectDataContainer>(text);
+  if (save.versionId < 0 || save.versionId > kSaveVersion)
+    throw std::runtime_error("It was written by another version of the game");
+  if (save.saveObjectContainers.size() > kMostThings) throw std::runtime_error("It holds too many things");
+  return save;
+}
+
+SaveObjectDataContainer ReadSave(const Path& file) { return ParseSave(ReadTextFile(file)); }
 
 SaveObjectDataContainer ReadSaveHeading(const Path& file) {
   // The game writes the things after the heading, so the text up to them is a small save of its own.
@@ -58,7 +58,7 @@ SaveObjectDataContainer ReadSaveHeading(const Path& file) {
   const size_t things = start.find(R"(,"saveObjectContainers":)");
   const bool inGameOrder = start.starts_with(R"({"icon":)") && start.find(R"("iconSize":)") < things;
   if (!inGameOrder || things == start.npos || !EndsAsWritten(file)) return ReadSave(file);
-  return Parse(start.substr(0, things) + '}');
+  return ParseSave(start.substr(0, things) + '}');
 }
 
 void WriteSave(std::string_view name, const SaveObjectDataContainer& save) {

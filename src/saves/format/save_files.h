@@ -26,6 +26,7 @@ Path SavePath(std::string_view fileName);
 
 /// All of a save. Its version and size are checked, but not what its records say.
 SaveObjectDataContainer ReadSave(const Path& file);
+SaveObjectDataContainer ParseSave(std::string_view text);
 /// Only the icon, version and map name are sure to be filled. Its cost does not grow with the save.
 SaveObjectDataContainer ReadSaveHeading(const Path& file);
 /// Into the saves folder. Refuses a save that would be too large to read again.

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kIconSide = 64;
 
-void Tell(const std::string& message) {
-  Log::Warning("{}", message);
-  if (Logger* logger = GlobalSetting::Instance().logger) logger->Log(message);
-}
-
 void ReportSize(const Path& file) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
@@ -53,7 +48,7 @@ bool SaveSystem::SaveSelectionOr(Object* target, std::string_view name, int vers
   const bool saved = Write(objects, name, version);
   if (saved) touch.selectedObjects.clear();
   touch.HighlightSelected();
-  if (!saved) Tell(lastFailure);
+  if (!saved) WarnPlayer(lastFailure);
   return saved;
 }
 
@@ -63,7 +58,7 @@ bool SaveSystem::SaveScene() {
   const std::vector<Object*> things = SaveableThings(Existing(std::exchange(touch.selectedObjects, {})));
   if (things.empty()) return false;
   const bool saved = Write(things, kAutoSaveName, kSaveVersion);
-  if (!saved) Tell(lastFailure);
+  if (!saved) WarnPlayer(lastFailure);
   return saved;
 }
 
@@ -97,7 +92,7 @@ Object* SaveSystem::Load(std::string_view fileName, const LoadOptions& options) 
       throw std::runtime_error("It lies too far away");
     SaveReader reader(save, options, container);
     reader.Read();
-    if (reader.Skipped() > 0 && !options.isPreview) Tell(fmt::format("Some of {} could not be loaded", fileName));
+    if (reader.Skipped() > 0 && !options.isPreview) WarnPlayer(fmt::format("Some of {} could not be loaded", fileName));
 
     auto& release = container.Add<SelfDestroyOnEnable>();
     release.mustBeDestroyed = options.isPreview;
@@ -108,7 +103,7 @@ Object* SaveSystem::Load(std::string_view fileName, const LoadOptions& options) 
     return &container;
   } catch (const std::exception& error) {
     container.Destroy();
-    if (!options.isPreview) Tell(fmt::format("{} cannot be loaded. {}", fileName, error.what()));
+    if (!options.isPreview) WarnPlayer(fmt::format("{} cannot be loaded. {}", fileName, error.what()));
     return nullptr;
   }
 }

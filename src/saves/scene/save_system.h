@@ -46,6 +46,8 @@ class SaveSystem final : public Component {
   static std::vector<SpawnButton> ListSaves();
   /// Adds or replaces a save's item, unless the name is reserved.
   static void AddSaveToSpawnMenu(const SaveObjectDataContainer& save, std::string_view name);
+  /// `fileName` has its extension.
+  static void RemoveSaveFromSpawnMenu(std::string_view fileName);
 
  private:
   bool Write(const std::vector<Object*>& objects, std::string_view name, int version);

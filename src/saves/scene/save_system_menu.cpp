@@ -43,4 +43,10 @@ void SaveSystem::AddSaveToSpawnMenu(const SaveObjectDataContainer& save, std::st
   SpawnMenuController::UpdateCategoryButtons();
 }
 
+void SaveSystem::RemoveSaveFromSpawnMenu(std::string_view fileName) {
+  if (Category* saves = SpawnButtonsList::Instance().SavesCategory())
+    std::erase_if(saves->buttons, [&](const SpawnButton& item) { return item.path == fileName; });
+  SpawnMenuController::UpdateCategoryButtons();
+}
+
 }  // namespace kavit

@@ -5,6 +5,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/text/text.h"
+#include "core/global_setting.h"
+#include "engine/log.h"
 
 namespace kavit {
 
@@ -30,6 +32,11 @@ void Logger::Log(const std::string& text) {
 void TellPlayer(const std::string& text) {
   const auto* global = FindService<GlobalSetting>();
   if (global && global->logger) global->logger->Log(text);
+}
+
+void WarnPlayer(const std::string& text) {
+  Log::Warning("{}", text);
+  TellPlayer(text);
 }
 
 void LogMessage::AddPosition(float addition) { Get<RectTransform>()->anchoredPosition.y += addition; }

@@ -33,4 +33,7 @@ class LogMessage final : public Component {
   void OnStart() override;
 };
 
+/// Logs a warning, and shows it to the player if the scene has a logger.
+void WarnPlayer(const std::string& text);
+
 }  // namespace kavit

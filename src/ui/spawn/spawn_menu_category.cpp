@@ -8,6 +8,7 @@
 #include "ui/spawn/spawn_menu_button.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/spawn/thing_look.h"
+#include "online/votes/nomenklatura_controller.h"
 
 namespace kavit {
 
@@ -63,10 +64,7 @@ bool SpawnMenuCategory::IsEmpty() const {
 }
 
 void SpawnButtonKavitUnlockController::OnClick() {
-  auto& player = PlayerModel::Instance();
-  player.wasKavitsUnlocked = true;
-  player.SavePrefs();
-  SpawnMenuController::UpdateCategoryButtons();
+  NomenklaturaController::UnlockKavits();
 }
 
 }  // namespace kavit

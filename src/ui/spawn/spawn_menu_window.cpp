@@ -1,11 +1,12 @@
 #include "ui/spawn/spawn_menu_window.h"
 
-#include "core/global_setting.h"
 #include "ui/motion/ui_smooth_slide.h"
 #include "ui/spawn/spawn_buttons_list.h"
 #include "ui/spawn/spawn_menu_category.h"
 #include "ui/spawn/typed_buttons_controller.h"
 #include "ui/windows/window_manager.h"
+#include "engine/widgets/text/text.h"
+#include "online/community/workshop_controller.h"
 
 namespace kavit {
 
@@ -32,9 +33,8 @@ void SpawnMenuWindow::UpdateView(int index, bool forceUpdate) {
 }
 
 void SpawnMenuWindow::UpdateWorkshopButton() {
-  const auto& windows = GlobalSetting::Instance().typedWindows;
-  workshopButton->SetActive(std::ranges::count(windows, WindowType::WorkshopWindow, &WindowByTypeTemp::windowType) > 0);
-  // TODO(online): WorkshopController::FollowTimer, to give the button its expired look when the timer has run out.
+  workshopImage->icon = workshopSprite;
+  WorkshopController::Instance().FollowTimer(*this, {}, [this] { workshopImage->icon = expiredWorkshopSprite; });
 }
 
 void SpawnMenuWindow::SwitchWindowState() {

@@ -4,6 +4,7 @@
 
 namespace kavit {
 
+class IconView;
 class SpawnMenuCategory;
 class SpawnMenuElementsController;
 class TypedButtonsController;
@@ -17,7 +18,8 @@ class SpawnMenuWindow final : public BaseWindow {
   Ref<SpawnMenuElementsController> elementsController;
   Ref<UISmoothSlide> mainSmoothSlide;
   Ref<UISmoothSlide> menuButtonSmoothSlide;
-  Ref<Object> workshopButton;
+  Ref<IconView> workshopImage;
+  std::string workshopSprite, expiredWorkshopSprite;  ///< The second says that there is a new list to fetch.
   bool opensOnShow = true;  ///< The panel slides in at once.
 
   /// -1 while things are spawned mirrored, else 1.
