@@ -7,9 +7,10 @@
 #include "input/camera/camera_movement_for_phone.h"
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/vehicles/drive_panel.h"
+#include "online/ads/ads_manager.h"
+#include "online/votes/nomenklatura_controller.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/windows/window_manager.h"
-#include "online/votes/nomenklatura_controller.h"
 
 namespace kavit {
 namespace {
@@ -59,7 +60,7 @@ void LevelCanvasController::SetPanelLowering(float value) {
 }
 
 void LevelCanvasController::OnVoteButton() {
-  // TODO(online): do nothing while AdsManager::isAdInProcess.
+  if (const auto* ads = FindService<AdsManager>(); ads && ads->isAdInProcess) return;
   Service<IWindowManager>().ShowWindow(WindowType::VoteWindow);
 }
 

@@ -7,6 +7,7 @@
 #include "content/screens/drive_panel_screen.h"
 #include "content/screens/interface.h"
 #include "content/screens/play_screen.h"
+#include "content/screens/vote_screen.h"
 #include "core/level_controller.h"
 #include "core/slow_motion.h"
 #include "core/tags.h"
@@ -17,7 +18,6 @@
 #include "mods/loading/mod_loader.h"
 #include "mods/packing/mod_packer.h"
 #include "saves/maps/map_loader.h"
-#include "content/screens/vote_screen.h"
 
 namespace kavit {
 namespace {

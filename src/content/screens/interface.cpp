@@ -1,8 +1,10 @@
 #include "content/screens/interface.h"
 
+#include "content/screens/community_screen.h"
 #include "content/screens/hint_cards.h"
 #include "content/screens/pause_window_screen.h"
 #include "content/screens/spawn_menu_screen.h"
+#include "content/screens/vote_screen.h"
 #include "core/global_setting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
@@ -18,8 +20,6 @@
 #include "ui/motion/gradient_menu.h"
 #include "ui/settings/settings_data.h"
 #include "ui/windows/window_manager.h"
-#include "content/screens/community_screen.h"
-#include "content/screens/vote_screen.h"
 
 namespace kavit {
 

@@ -80,7 +80,8 @@ Json BundledServer::Manifest() const {
 Json BundledServer::Document(std::string_view path) {
   Json document = Json::Parse(ReadTextFile(FileAt(fmt::format("{}{}{}", kDocumentsRoute, path, kDocumentEnding))));
   if (!FileExists(votesFile)) return document;
-  for (const Database::Row& row : Votes().Run("SELECT field, count FROM counters WHERE document = ?", {std::string(path)})) {
+  for (const Database::Row& row :
+       Votes().Run("SELECT field, count FROM counters WHERE document = ?", {std::string(path)})) {
     const auto* field = std::get_if<std::string>(&row[0]);
     const auto* count = std::get_if<int64_t>(&row[1]);
     if (field && count) document.Set(*field, document[*field].AsInteger().value_or(0) + *count);
@@ -106,7 +107,8 @@ Path BundledServer::FileAt(std::string_view route) const {
 
 Database& BundledServer::Votes() {
   if (!votes) votes.emplace(votesFile);
-  votes->Run("CREATE TABLE IF NOT EXISTS counters (document TEXT, field TEXT, count INTEGER, PRIMARY KEY (document, field))");
+  votes->Run(
+      "CREATE TABLE IF NOT EXISTS counters (document TEXT, field TEXT, count INTEGER, PRIMARY KEY (document, field))");
   return *votes;
 }
 

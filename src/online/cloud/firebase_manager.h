@@ -56,7 +56,9 @@ class FirebaseManager final : public Actor {
   explicit FirebaseManager(Server& server) : server(server), storage(server), firestore(server) {}
 
   /// Each calls back at once when connected, and else once a check has succeeded.
-  void CheckConnection(std::function<void(FileStore&)> callback) { Ask(std::move(callback), storage, storageCallbacks); }
+  void CheckConnection(std::function<void(FileStore&)> callback) {
+    Ask(std::move(callback), storage, storageCallbacks);
+  }
   void CheckConnection(std::function<void(DocumentStore&)> callback) {
     Ask(std::move(callback), firestore, firestoreCallbacks);
   }

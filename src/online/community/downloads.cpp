@@ -6,13 +6,13 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/services.h"
+#include "mods/format/mod_files.h"
+#include "mods/loading/mod_loader.h"
+#include "mods/packing/mod_decoder.h"
 #include "online/cloud/server.h"
 #include "online/community/workshop_data.h"
 #include "saves/format/save_files.h"
 #include "saves/scene/save_system.h"
-#include "mods/format/mod_files.h"
-#include "mods/loading/mod_loader.h"
-#include "mods/packing/mod_decoder.h"
 
 namespace kavit::Downloads {
 namespace {

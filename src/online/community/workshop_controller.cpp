@@ -169,10 +169,10 @@ void WorkshopController::StartTimer() {
   const TimeLeft end(double(workshopData->expirationDate) / 1000);
   timeLeft = end - Service<WallClock>().Now().time_since_epoch();
   const auto countDown = [this] {
- timeLeft -= 1s;
- Tick();
-};
- timer = Every(1, countDown, TimeBase::Real);
+    timeLeft -= 1s;
+    Tick();
+  };
+  timer = Every(1, countDown, TimeBase::Real);
   Tick();
   // A menu that opened before a slow server had answered was told that the period is over.
   SpawnMenuController::UpdateWorkshopButton();

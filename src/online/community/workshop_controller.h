@@ -41,7 +41,8 @@ class WorkshopController final : public Actor {
   bool IsBusy() const { return tasksCount > 0; }
   /// Brings the manifest up to date, from the cache or the server, fetches missing icons, and calls back unless that
   /// failed. Does nothing while busy.
-  void CheckConfig(bool shouldForceUpdate = false, std::function<void()> callback = {}, bool shouldCheckVersion = false);
+  void CheckConfig(bool shouldForceUpdate = false, std::function<void()> callback = {},
+                   bool shouldCheckVersion = false);
   /// The server has moved on to another period.
   bool IsManifestVersionIncorrect() const;
   /// The server has a later revision for the same period.

@@ -14,7 +14,8 @@ constexpr size_t kMostDescriptions = 16;
 template <class Item>
 void DropUnusable(std::vector<Item>& items, const WorkshopData& manifest) {
   const size_t dropped = std::erase_if(items, [&](const Item& item) {
-    const std::string names[] = {item.name, item.id, item.name + std::string(item.Extension()), manifest.IconName(item)};
+    const std::string names[] = {item.name, item.id, item.name + std::string(item.Extension()),
+                                 manifest.IconName(item)};
     return !std::ranges::all_of(names, IsPlainFileName);
   });
   if (dropped > 0) Log::Warning("{} community items are skipped, as their names cannot be those of files", dropped);
@@ -31,7 +32,9 @@ void WorkshopElementData::Describe(JsonFields& field) {
 }
 
 WorkshopItemType WorkshopElementData::Type() const {
-  return type == "free" ? WorkshopItemType::Free : type == "rewardedAds" ? WorkshopItemType::Ads : WorkshopItemType::None;
+  return type == "free"          ? WorkshopItemType::Free
+         : type == "rewardedAds" ? WorkshopItemType::Ads
+                                 : WorkshopItemType::None;
 }
 
 std::string_view WorkshopElementData::Extension() const { return isMode ? kModExtension : kSaveExtension; }

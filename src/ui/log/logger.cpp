@@ -1,12 +1,11 @@
 #include "ui/log/logger.h"
 
 #include "core/global_setting.h"
+#include "engine/log.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/text/text.h"
-#include "core/global_setting.h"
-#include "engine/log.h"
 
 namespace kavit {
 

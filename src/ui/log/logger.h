@@ -33,7 +33,7 @@ class LogMessage final : public Component {
   void OnStart() override;
 };
 
-/// Logs a warning, and shows it to the player if the scene has a logger.
+/// The same, and logs it as a warning.
 void WarnPlayer(const std::string& text);
 
 }  // namespace kavit

@@ -4,11 +4,11 @@
 #include "engine/scene/template.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/text/text.h"
+#include "online/votes/nomenklatura_controller.h"
 #include "ui/spawn/spawn_buttons_list.h"
 #include "ui/spawn/spawn_menu_button.h"
 #include "ui/spawn/spawn_menu_controller.h"
 #include "ui/spawn/thing_look.h"
-#include "online/votes/nomenklatura_controller.h"
 
 namespace kavit {
 
@@ -63,8 +63,6 @@ bool SpawnMenuCategory::IsEmpty() const {
   return std::ranges::none_of(categoryDatas, [](const auto& view) { return view.spawnButtonsRoot->ActiveSelf(); });
 }
 
-void SpawnButtonKavitUnlockController::OnClick() {
-  NomenklaturaController::UnlockKavits();
-}
+void SpawnButtonKavitUnlockController::OnClick() { NomenklaturaController::UnlockKavits(); }
 
 }  // namespace kavit

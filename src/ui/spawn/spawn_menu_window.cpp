@@ -1,12 +1,12 @@
 #include "ui/spawn/spawn_menu_window.h"
 
+#include "engine/widgets/text/text.h"
+#include "online/community/workshop_controller.h"
 #include "ui/motion/ui_smooth_slide.h"
 #include "ui/spawn/spawn_buttons_list.h"
 #include "ui/spawn/spawn_menu_category.h"
 #include "ui/spawn/typed_buttons_controller.h"
 #include "ui/windows/window_manager.h"
-#include "engine/widgets/text/text.h"
-#include "online/community/workshop_controller.h"
 
 namespace kavit {
 

@@ -20,7 +20,7 @@ class SpawnMenuWindow final : public BaseWindow {
   Ref<UISmoothSlide> menuButtonSmoothSlide;
   Ref<IconView> workshopImage;
   std::string workshopSprite, expiredWorkshopSprite;  ///< The second says that there is a new list to fetch.
-  bool opensOnShow = true;  ///< The panel slides in at once.
+  bool opensOnShow = true;                            ///< The panel slides in at once.
 
   /// -1 while things are spawned mirrored, else 1.
   float ComponentTargetScale() const { return targetScale; }
