@@ -16,7 +16,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "mods/loading/mod_loader.h"
+#include "engine/widgets/ui.h"
 #include "mods/packing/mod_packer.h"
+#include "props/lights/scene_light.h"
 #include "saves/maps/map_loader.h"
 
 namespace kavit {
@@ -32,7 +34,13 @@ Object& AddWorldAnchor(Scene& scene) {
 Light2D& AddDaylight(Scene& scene) {
   auto& light = scene.Create("Global light").Add<Light2D>();
   light.kind = LightKind::Global;
+  light.Owner().Add<LightColorObserver>();
   return light;
+}
+
+void AddSceneLightButton(Object& switches) {
+  auto& sceneLight = switches.Add<SceneLight>();
+  ui::Build(switches, ui::IconButton("brightness_4", "Scene light", [&sceneLight] { sceneLight.OpenColorPicker(); }));
 }
 
 }  // namespace
@@ -54,6 +62,7 @@ void BuildGameScene(Scene& scene) {
   const PlayScreen screen = BuildPlayScreen(canvas, slowMotion, *global.undoBehaviour);
   AddInputRig(camera, canvas, screen);
   AddEditingRig(canvas, screen);
+  AddSceneLightButton(screen.switches);
   AddChipEditor(slowMotion);
 
   Object& level = scene.Create("Level");

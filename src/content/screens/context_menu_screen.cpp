@@ -3,6 +3,7 @@
 #include "content/effects/puffs.h"
 #include "content/screens/editing_panels.h"
 #include "content/screens/machine_dialogs.h"
+#include "core/interfaces.h"
 #include "core/tags.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text/text.h"
@@ -51,7 +52,7 @@ MenuButton StaysOpen(MenuButton entry) {
 /// have it, and the state in which it shows its second label.
 std::vector<MenuButton> Entries() {
   return {
-      // TODO(lights): "ChangeColor" for TargetHas<IColorChangeable>: ShowColorPicker; not reported, and does not wait.
+      Unreported(AtOnce({"ChangeColor", "palette", "Colour", ChangeColor, TargetHas<IColorChangeable>})),
 
       {"VPEditor", "memory", "Edit chip", OpenVPEditor, TargetHas<VPChip>},
       AtOnce({"MechanicEditor", "tune", "Parameters", With(OpenMechanicDataEditor, kMachineParameters), HasParameters}),

@@ -24,6 +24,7 @@
 #include "saves/format/save_files.h"
 #include "saves/scene/save_file_name_apply.h"
 #include "saves/scene/save_system.h"
+#include "ui/color_picker/change_color.h"
 #include "ui/context_menu/context_menu.h"
 #include "ui/log/logger.h"
 
@@ -177,6 +178,10 @@ void Active(ContextMenu& menu) {
 bool CanBeActivated(const ContextMenu&) {
   // TODO(lights): false for a target whose LightBehaviour IsBrokenByWater.
   return true;
+}
+
+void ChangeColor(ContextMenu& menu) {
+  if (auto* target = menu.trg->Get<IColorChangeable>()) ShowColorPicker(*target);
 }
 
 void Gravity(ContextMenu& menu, const Template& gravityOn, const Template& gravityOff) {

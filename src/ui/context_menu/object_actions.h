@@ -29,6 +29,8 @@ bool FreezeCheck(const ContextMenu& menu);
 void Active(ContextMenu& menu);
 bool CanBeActivated(const ContextMenu& menu);
 
+void ChangeColor(ContextMenu& menu);
+
 void Gravity(ContextMenu& menu, const Template& gravityOn, const Template& gravityOff);
 bool GravityCheck(const ContextMenu& menu);
 

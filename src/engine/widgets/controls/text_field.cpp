@@ -129,7 +129,8 @@ void TextField::ReplaceSelection(std::u32string_view replacement) {
   replacement = replacement.substr(0, std::max(characterLimit - (length - (to - from)), 0));
   letters.replace(from, to - from, replacement);
   SetText(EncodeUtf8(letters));
-  MoveCaret(from + int(replacement.size()), false);
+  // Counted from the end, as a listener may have rewritten the text.
+  MoveCaret(std::max(int(DecodeUtf8(text).size()) - (length - to), 0), false);
 }
 
 void TextField::LayOutLine(const std::string& shown) {

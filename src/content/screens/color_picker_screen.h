@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace kavit {
+
+extern const Template kColorPickerWindow;
+
+}  // namespace kavit
