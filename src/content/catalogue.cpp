@@ -5,6 +5,7 @@
 #include "content/things/breakables/breakables.h"
 #include "content/things/explosives/explosives.h"
 #include "content/things/firearms/firearms.h"
+#include "content/things/lights/lights.h"
 #include "content/things/machines/airfoils.h"
 #include "content/things/machines/simple_machines.h"
 #include "content/things/melee/blades.h"
@@ -166,6 +167,13 @@ const Item kItems[] = {
     {kPeople, "Medical", kHeartMonitor},
     {kMachines, "Motors", kRotor},
     {kMachines, "Motors", kWing},
+    {kLights, "Lamps", kStreetLamp},
+    {kLights, "Lamps", kTorch},
+    {kLights, "Lamps", kLightBulb},
+    {kLights, "Garlands", kGarland, "lights/garland_icon"},
+    {kLights, "Garlands", kGarlandRope, "lights/garland_rope_icon"},
+    {kLights, "Candles", kCandle},
+    {kLights, "Candles", kCandlestick},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "machines/simple/spray.h"
 #include "machines/wiring/mechanic.h"
 #include "props/breakable/breakable_base.h"
+#include "props/lights/light_behaviour.h"
 #include "saves/format/save_text.h"
 #include "saves/scene/save_limits.h"
 
@@ -44,6 +45,17 @@ void RestoreSpray(Spray& spray, const std::vector<AdditionalSaveData>& fields) {
   }
 }
 
+/// The first light on or below the thing, with every one below the thing as its children.
+LightSaveData RecordLights(const Object& thing) {
+  const auto* first = thing.GetInChildren<LightBehaviour>();
+  if (!first) return {};
+  LightSaveData data = first->GetSaveData();
+  thing.ForEachInChildren<LightBehaviour>([&](const LightBehaviour& light) {
+    if (&light.Owner() != &thing) data.childrenSaveData.push_back(light.GetSaveData());
+  });
+  return data;
+}
+
 }  // namespace
 
 void RecordProperties(const Properties& properties, SaveObject& record) {
@@ -73,7 +85,7 @@ void RestoreProperties(Properties& properties, const Object& thing, const SaveOb
 
 void RecordThingState(const Object& thing, SaveObject& record) {
   RecordPartState(thing, record);
-  // TODO(lights): record.light = the first LightBehaviour on or below `thing`; its childrenSaveData = every one below.
+  record.light = RecordLights(thing);
   if (const auto* breakable = thing.Get<BreakableBase>())
     record.breakable = {breakable->IsBroken(), breakable->IsBreakable()};
   if (const auto* machine = thing.GetInChildren<Mechanic>()) record.mechanicData = {RecordMachine(*machine)};
@@ -88,12 +100,12 @@ void RestoreThingState(Object& thing, const SaveObject& record) {
   if (auto* spray = thing.Get<Spray>()) RestoreSpray(*spray, record.addData);
 }
 
-void RestoreLight([[maybe_unused]] Object& thing, [[maybe_unused]] const SaveObject& record) {
-  // TODO(lights): the first LightBehaviour on or below `thing` gets InitSaveData(record.light).
+void RestoreLight(Object& thing, const SaveObject& record) {
+  if (auto* light = thing.GetInChildren<LightBehaviour>()) light->InitSaveData(record.light);
 }
 
 void RecordPartState(const Object& part, SaveObject& record) {
-  // TODO(lights): record.light = the state of the object's own LightBehaviour, without children.
+  if (const auto* light = part.Get<LightBehaviour>()) record.light = light->GetSaveData();
   if (const auto* breakable = part.Get<BreakableBase>()) record.notBreakable = !breakable->IsBreakable();
 }
 

@@ -21,6 +21,7 @@
 #include "people/head.h"
 #include "people/human_controller.h"
 #include "props/breakable/breakable_base.h"
+#include "props/lights/light_behaviour.h"
 #include "saves/format/save_files.h"
 #include "saves/scene/save_file_name_apply.h"
 #include "saves/scene/save_system.h"
@@ -175,9 +176,9 @@ void Active(ContextMenu& menu) {
   }
 }
 
-bool CanBeActivated(const ContextMenu&) {
-  // TODO(lights): false for a target whose LightBehaviour IsBrokenByWater.
-  return true;
+bool CanBeActivated(const ContextMenu& menu) {
+  const auto* light = CameraMovementForPhone::GetTarget(*menu.trg).Get<LightBehaviour>();
+  return !light || !light->IsBrokenByWater();
 }
 
 void ChangeColor(ContextMenu& menu) {

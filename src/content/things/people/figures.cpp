@@ -1,10 +1,12 @@
 #include "content/things/people/figures.h"
 
 #include "content/effects/gore.h"
+#include "content/things/lights/light_kit.h"
 #include "content/things/people/figure.h"
 #include "people/human_controller.h"
 #include "people/person_parts.h"
 #include "people/pixel.h"
+#include "props/lights/lamps.h"
 
 namespace kavit {
 namespace {
@@ -40,8 +42,12 @@ const Template kRobot{"Robot", [](Scene& scene) -> Object& {
 }};
 
 const Template kPumpkinHead{"Pumpkin head", [](Scene& scene) -> Object& {
-  // TODO(lights): a PumpkinLight on PartOf(figure, kHead); its carved face lies 3 px right of the centre.
-  return Fruit(scene, "people/pumpkin", 0xe8861c, 0x6b2c0c, {{10, 13}, {16, 13}});
+  Object& figure = Fruit(scene, "people/pumpkin", 0xe8861c, 0x6b2c0c, {{10, 13}, {16, 13}});
+  auto& face = PartOf(figure, kHead).Add<PumpkinLight>();
+  face.humanController = face.Get<HumanController>();
+  AddLamp(face, {.glow = "lights/pumpkin_glow", .color = Color::Hex(0xffd850), .reach = 2.2f, .intensity = 0.7f,
+                 .halo = 0.6f, .order = kAnatomy[kHead].sortingOrder});
+  return figure;
 }};
 
 const Template kCornFigure{"Corn figure", [](Scene& scene) -> Object& {
