@@ -94,7 +94,10 @@ void main() {
 
   vec3 lighting = light.rgb;
 #ifdef LIGHTS
-  lighting += textureLod(lightMap, screenUv, 0.0).rgb * (lampGain * light.a);
+  // Lamps that overlap level off and keep their hue, where their plain sum would burn a pale wall out to white.
+  vec3 lamps = textureLod(lightMap, screenUv, 0.0).rgb;
+  float peak = max(lamps.r, max(lamps.g, lamps.b));
+  lighting += lamps * (inversesqrt(1.0 + 5.0 * peak * peak) * lampGain * light.a);
 #endif
 #ifdef EMISSION
   lighting = vec3(emission);

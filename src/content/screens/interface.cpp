@@ -1,7 +1,7 @@
 #include "content/screens/interface.h"
 
-#include "content/screens/community_screen.h"
 #include "content/screens/color_picker_screen.h"
+#include "content/screens/community_screen.h"
 #include "content/screens/hint_cards.h"
 #include "content/screens/pause_window_screen.h"
 #include "content/screens/spawn_menu_screen.h"

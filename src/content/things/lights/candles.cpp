@@ -11,7 +11,7 @@
 namespace kavit {
 namespace {
 
-constexpr Color kFlameColor = Color::Hex(0xffa63c);
+constexpr Color kFlameColor = Color::Hex(0xff9430);
 constexpr Vec2 kCandleSize{6_px, 14_px};
 
 void GiveFlameSounds(LightBehaviour& light) {
@@ -46,7 +46,7 @@ const Template kCandle{"Candle", [](Scene& scene) -> Object& {
                                    .grip = Vec2(0, -4_px), .activatable = true, .burns = false});
   wax.Add<BoxCollider>(kCandleSize, Vec2(0, -1_px)).SetMaterial(&material::kToughPlastic);
   auto& candle = wax.Add<CandleLight>();
-  AddLamp(candle, {.glow = "lights/flame", .at = kFlame, .color = kFlameColor, .reach = 2.6f, .intensity = 0.6f, .halo = 0.7f});
+  AddLamp(candle, {.glow = "lights/flame", .at = kFlame, .color = kFlameColor, .reach = 1.6f, .intensity = 0.6f, .halo = 0.4f});
   GiveFlameSounds(candle);
   candle.candleWick = ShapeFlame(*candle.glows.front());
   candle.flameListener = wax.Add<FlameListener>();

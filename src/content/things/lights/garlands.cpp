@@ -30,7 +30,7 @@ const Template kLamp{"Garland lamp", [](Scene& scene) -> Object& {
   AddSprite(lamp.AddChild("Bulb", kBulb), "lights/garland_lamp", kCableOrder + 1);
   lamp.Add<Body>(BodyType::Kinematic);
   lamp.Add<CircleCollider>(4_px, kBulb).SetTrigger(true);
-  AddLamp(lamp.Add<FestoonLamp>(), {.glow = "lights/garland_lamp_glow", .at = kBulb, .reach = 1.5f, .intensity = 0.6f, .halo = 0.6f, .order = kCableOrder + 1});
+  AddLamp(lamp.Add<FestoonLamp>(), {.glow = "lights/garland_lamp_glow", .at = kBulb, .reach = 1, .intensity = 0.35f, .halo = 0.5f, .order = kCableOrder + 1});
   return lamp;
 }};
 // clang-format on
@@ -104,7 +104,7 @@ const Template kGarlandRope{"Garland rope", [](Scene& scene) -> Object& {
                                                      .activatable = true, .burns = false});
   auto& garland = reel.Add<FestoonRopeLight>();
   garland.properties = reel.Get<Properties>();
-  garland.InitColor(Color::Hex(0xffd890));
+  garland.InitColor(Color::Hex(0xffc870));
   RopeRender& cable = AddCable(garland, hook, {reel, {0, 1_px}}, {hook, {0, -4_px}}, 2.43f);
   cable.tiling = true;
   cable.dynamicPointSpacing = 0.35f;

@@ -16,8 +16,7 @@ const Template kStreetLamp{"Street lamp", [](Scene& scene) -> Object& {
   Object& post = SolidThing(scene, {.sprite = "lights/street_lamp", .extraMass = 10, .activatable = true, .burns = false});
   auto& lamp = post.Add<StreetLight>();
   lamp.centerOfMass = {-14_px, -72_px};
-  AddLamp(lamp, {.glow = "lights/street_lamp_glow", .at = kLantern, .color = Color::Hex(0xffd08a), .reach = 7, .intensity = 1.25f, .halo = 2});
-  lamp.mainLight->innerRadius = 0.5f;
+  AddLamp(lamp, {.glow = "lights/street_lamp_glow", .at = kLantern, .color = Color::Hex(0xffbc66), .reach = 5.5f, .intensity = 1, .halo = 1.8f});
 
   Object& head = AddForceZone(post, "Head", kLantern);
   head.Add<CircleCollider>(7_px).SetTrigger(true);
@@ -29,7 +28,7 @@ const Template kTorch{"Torch", [](Scene& scene) -> Object& {
   Object& torch = SolidThing(scene, {.sprite = "lights/torch", .material = material::kToughPlastic, .shape = Shape::Box,
                                      .grip = Vec2(-4_px, 0), .activatable = true});
   auto& lamp = torch.Add<FlashLight>();
-  AddLamp(lamp, {.glow = "lights/torch_glow", .at = {10_px, 0}, .color = Color::Hex(0xe4f0ff), .reach = 10, .intensity = 1.5f, .halo = 0.6f});
+  AddLamp(lamp, {.glow = "lights/torch_glow", .at = {10_px, 0}, .color = Color::Hex(0xe4f0ff), .reach = 9, .intensity = 0.9f, .halo = 0.6f});
   lamp.mainLight->kind = LightKind::Spot;
   lamp.mainLight->innerAngle = 16;
   lamp.mainLight->outerAngle = 44;
@@ -40,7 +39,7 @@ const Template kLightBulb{"Light bulb", [](Scene& scene) -> Object& {
   Object& bulb = SolidThing(scene, {.sprite = "lights/bulb", .material = material::kGlass, .shape = Shape::None,
                                     .extraMass = 0.2f, .grip = Vec2(0, -6_px), .activatable = true, .burns = false});
   MakeBreakableInPlace(bulb, "lights/bulb_broken", material::kGlass, {.health = 5, .breakSpeed = 11, .sound = "breaking/glass"});
-  AddLamp(bulb.Add<EdisonLampLight>(), {.glow = "lights/bulb_glow", .at = {0, 3_px}, .color = Color::Hex(0xffe0a0), .reach = 4, .intensity = 1.1f, .halo = 1.1f});
+  AddLamp(bulb.Add<EdisonLampLight>(), {.glow = "lights/bulb_glow", .at = {0, 3_px}, .color = Color::Hex(0xffd488), .reach = 3.2f, .intensity = 0.7f, .halo = 0.9f});
   return bulb;
 }};
 // clang-format on

@@ -9,7 +9,7 @@
 namespace kavit {
 namespace {
 
-constexpr float kHaloAlpha = 0.4f;
+constexpr float kHaloAlpha = 0.25f;
 constexpr float kJustInFront = -0.001f;
 
 SpriteRenderer& AddShining(Object& object, const Sprite& sprite, const Material& material, int order) {

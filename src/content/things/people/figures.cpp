@@ -45,8 +45,8 @@ const Template kPumpkinHead{"Pumpkin head", [](Scene& scene) -> Object& {
   Object& figure = Fruit(scene, "people/pumpkin", 0xe8861c, 0x6b2c0c, {{10, 13}, {16, 13}});
   auto& face = PartOf(figure, kHead).Add<PumpkinLight>();
   face.humanController = face.Get<HumanController>();
-  AddLamp(face, {.glow = "lights/pumpkin_glow", .color = Color::Hex(0xffd850), .reach = 2.2f, .intensity = 0.7f,
-                 .halo = 0.6f, .order = kAnatomy[kHead].sortingOrder});
+  AddLamp(face, {.glow = "lights/pumpkin_glow", .color = Color::Hex(0xffe060), .reach = 1.5f, .intensity = 0.3f,
+                 .halo = 0.3f, .order = kAnatomy[kHead].sortingOrder});
   return figure;
 }};
 
