@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/mod_editor_scene.h"
 #include "content/screens/advert_screens.h"
 #include "content/screens/community_screen.h"
 #include "content/screens/vote_screen.h"
@@ -69,6 +70,7 @@ void AddGameServices(Services& services) {
 
 void RegisterScenes(SceneLoader& loader) {
   loader.Register("Game", BuildGameScene);
+  loader.Register("ModEditor", BuildModEditorScene);
 
   loader.Register("MainMenu", BuildMainMenuScene);
   loader.Load("MainMenu");

@@ -30,7 +30,7 @@ Widget MenuButtons(Object& canvas) {
   return Column({
       SceneButton("Play", "Game").WithIcon("play_arrow").Primary().FontSize(36).Bold().MinHeight(96),
 
-      // TODO(editor): SceneButton("Mod editor", "ModEditor").WithIcon("build"),
+      SceneButton("Mod editor", "ModEditor").WithIcon("build"),
 
       TextButton("Mods", [&canvas] { OpenModList(canvas); }).WithIcon("extension"),
 

@@ -1,5 +1,6 @@
 #include "content/screens/mod_screens.h"
 
+#include "content/screens/screen_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/scene/scene.h"
@@ -21,14 +22,6 @@ namespace kavit {
 namespace {
 
 using namespace ui;
-
-/// Builds a dialog on an object of its own, which `content` may give components, and which `close` destroys.
-void OpenDialog(Object& canvas, std::string name, const std::function<Widget(Object&, Action close)>& content) {
-  CurrentScene().Assemble([&] {
-    Object& window = canvas.AddChild(name);
-    Modal(content(window, [&window] { window.Destroy(); })).BuildOn(window);
-  });
-}
 
 /// Has a `GetModsList` fill the scrolled column or grid inside `widget`, which is named "Mod files".
 Widget ListsMods(const Widget& widget, std::function<Widget(const ListedMod&)> row) {

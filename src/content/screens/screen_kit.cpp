@@ -1,5 +1,6 @@
 #include "content/screens/screen_kit.h"
 
+#include "engine/scene/scene.h"
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
@@ -29,6 +30,13 @@ Widget SceneButton(std::string text, std::string sceneName) {
   return TextButton(std::move(text)).With<ChangeScene>([sceneName](ChangeScene& change) {
     change.sceneName = sceneName;
     change.Owner().Require<Button>().onClick.Subscribe(change, [&change] { change.Change(); });
+  });
+}
+
+void OpenDialog(Object& canvas, std::string name, const std::function<Widget(Object&, Action close)>& content) {
+  CurrentScene().Assemble([&] {
+    Object& window = canvas.AddChild(name);
+    Modal(content(window, [&window] { window.Destroy(); })).BuildOn(window);
   });
 }
 

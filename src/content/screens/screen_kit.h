@@ -18,6 +18,9 @@ ui::Widget FadingScrim();
 /// A text button that leads to the scene of that name, behind the wipe.
 ui::Widget SceneButton(std::string text, std::string sceneName);
 
+/// Builds a dialog on an object of its own, which `content` may give components, and which `close` destroys.
+void OpenDialog(Object& canvas, std::string name, const std::function<ui::Widget(Object&, ui::Action close)>& content);
+
 /// The small heading over a group of rows or tiles.
 ui::Widget SectionHeading(std::string text = {});
 

@@ -4,6 +4,8 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/json_record.h"
+#include "mods/format/mod_files.h"
 
 namespace kavit {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 void MoveOldMods(const Path& oldFolder, const Path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  for (const Path& file : ListFiles(oldFolder, ".kavmod")) {
+  for (const Path& file : ListFiles(oldFolder, kModExtension)) {
     const Path target = folder / file.filename();
     const bool taken = std::filesystem::exists(target, error);
     if (!taken) std::filesystem::rename(file, target, error);
@@ -25,16 +27,35 @@ void MoveOldMods(const Path& oldFolder, const Path& folder) {
 
 ModMenuGlobalSettings::ModMenuGlobalSettings() { SceneServices().Bind(*this); }
 
-void ModMenuGlobalSettings::OnCreate() {
-  const auto& data = Service<DataFolder>();
-  MoveOldMods(data.PathOf("mod"), data.PathOf("Mods"));
-  ResetFileData();
+void ModMenuGlobalSettings::OnCreate() { MoveOldMods(Service<DataFolder>().PathOf("mod"), ModsFolder()); }
+
+void ModMenuGlobalSettings::StartNewMod(ModType mode) {
+  if (selectedObjectRoot) return;
+  objectMode = mode;
+  StartEditing(ModPacker::NewObject(mode, *preview));
 }
 
-void ModMenuGlobalSettings::StartEditing(Object& root, int mode) {
-  objectMode = mode;
+void ModMenuGlobalSettings::OpenMod(const std::string& file) {
+  if (selectedObjectRoot) return;
+  if (Object* opened = ModPacker::ConvertJsonToObject(file, *preview, *this)) StartEditing(*opened);
+}
+
+void ModMenuGlobalSettings::StartEditing(Object& root) {
   selectedObjectRoot = root;
+  savedContent = Content();
   Select(Parts().front());
+  onStartEditing.Raise();
+}
+
+void ModMenuGlobalSettings::Save() {
+  if (ModPacker::ConvertObjectToJson(*selectedObjectRoot, *this)) savedContent = Content();
+}
+
+/// What a save would write, but for the id, which a new file takes from the clock.
+std::string ModMenuGlobalSettings::Content() const {
+  ModObjectN record = ModPacker::Pack(*selectedObjectRoot, *this);
+  record.uniqueId = fileName;
+  return WriteRecord(record);
 }
 
 void ModMenuGlobalSettings::DestroyObject() {
@@ -52,11 +73,7 @@ void ModMenuGlobalSettings::Select(Object* part) {
 
 void ModMenuGlobalSettings::ResetFileData() {
   onResetValues.Raise();
-  fileName = "Untitled";
-  iconSprite = {};
-  type = "Misc";
-  category = "Other";
-  customCategory.clear();
+  static_cast<ModFileData&>(*this) = {};
 }
 
 std::vector<Object*> ModMenuGlobalSettings::Parts() const {

@@ -1,0 +1,76 @@
+#include "ui/color_tools/popup_color_picker.h"
+
+#include "engine/platform/input.h"
+#include "engine/widgets/controls/slider.h"
+#include "engine/widgets/controls/text_field.h"
+#include "engine/widgets/drawing/image.h"
+#include "engine/widgets/text/text.h"
+#include "engine/widgets/widgets.h"
+#include "ui/windows/tutorial.h"
+
+namespace kavit {
+
+Color HexToColor(std::string_view text) {
+  if (text.starts_with('#')) text.remove_prefix(1);
+  std::string digits;
+  for (const unsigned char typed : text) {
+    const int digit = Clamp(std::toupper(typed), '0', 'F');
+    if (digit <= '9' || digit >= 'A') digits += char(digit);
+  }
+  digits.resize(6, '0');
+  return *Color::Parse(digits);
+}
+
+Color ColorPreview::Value() const {
+  return {redSlider->value / 255, greenSlider->value / 255, blueSlider->value / 255, 1};
+}
+
+void ColorPreview::ChangeColor(Color color) {
+  const Color32 bytes = color.ToBytes();
+  redSlider->value = bytes.r;
+  greenSlider->value = bytes.g;
+  blueSlider->value = bytes.b;
+}
+
+void ColorPreview::Update() {
+  image->color = Value();
+  if (!inputField->IsFocused()) inputField->text = Value().ToHex();
+}
+
+void GetPointerColor::OnDrag(const PointerEvent& event) {
+  const auto& image = Owner().Require<Image>();
+  const Rect box = image.Frame().ScreenRect();
+  const Vec2i place = (event.position - box.min) / box.Size() * image.sprite.PixelSize();
+  const Color32 picked = image.sprite.GetPixel(place.x, place.y);
+  if (picked.a > 0) colorPreview->ChangeColor(Color::From(picked));
+}
+
+void PopupColorPicker::Apply() {
+  if (!isClosing) onApply.Raise(colorPreview->Value());
+  Close();
+}
+
+void PopupColorPicker::Close() {
+  if (!std::exchange(isClosing, true)) panel->Close();
+}
+
+void PopupColorPicker::Update() {
+  if (!panel) Owner().Destroy();
+}
+
+void GetPointerTarget::Update() {
+  const Object* target = Service<Widgets>().WidgetAt(Service<Input>().PointerPosition());
+  auto* image = target ? target->Get<Image>() : nullptr;
+  if (!image || image == marked) return;
+  Unmark();
+  marked = image;
+  lastColor = std::exchange(image->color, kBlack);
+  Owner().Require<Text>().text = target->name;
+}
+
+void GetPointerTarget::Unmark() {
+  if (marked) marked->color = lastColor;
+  marked = nullptr;
+}
+
+}  // namespace kavit

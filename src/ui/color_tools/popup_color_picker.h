@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/color.h"
+#include "engine/scene/event.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/pointer/pointer_event.h"
+
+namespace kavit {
+
+class Image;
+class Slider;
+class Text;
+class TextField;
+class Tutorial;
+
+/// Reads whatever was typed as six hexadecimal digits: a character that is no digit becomes the nearest, or is dropped
+/// if it lies between "9" and "A", and missing digits are zeros.
+Color HexToColor(std::string_view text);
+
+/// Keeps three sliders, a swatch and a hexadecimal field on one colour.
+class ColorPreview final : public Component {
+ public:
+  Ref<Slider> redSlider, greenSlider, blueSlider;  ///< From 0 to 255.
+  Ref<Image> image;
+  Ref<TextField> inputField;
+
+  Color Value() const;
+  void ChangeColor(Color color);
+
+ private:
+  void Update() override;
+};
+
+/// Hands a preview the colour under a pointer on its image.
+class GetPointerColor final : public Component, public IPressListener, public IDragListener {
+ public:
+  Ref<ColorPreview> colorPreview;
+
+  void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+  void OnDrag(const PointerEvent& event) override;
+};
+
+/// A small dialog that asks for a colour.
+class PopupColorPicker final : public Component {
+ public:
+  Ref<ColorPreview> colorPreview;
+  Ref<Tutorial> panel;  ///< The dialog goes when this has shrunk away.
+  Event<Color> onApply;
+
+  void Apply();
+  void Close();
+
+ private:
+  void Update() override;
+
+  bool isClosing = false;
+};
+
+/// An aid to inspection: while enabled, it blackens the widget under the pointer and names it in its own text.
+class GetPointerTarget final : public Component {
+ private:
+  void Update() override;
+  void OnDisable() override { Unmark(); }
+  void Unmark();
+
+  Ref<Image> marked;
+  Color lastColor;
+};
+
+}  // namespace kavit
