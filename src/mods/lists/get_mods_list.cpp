@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/strings.h"
+#include "mods/format/file_work.h"
 #include "mods/format/mod_files.h"
 #include "mods/loading/mod_loader.h"
 #include "mods/packing/mod_decoder.h"
@@ -10,7 +11,13 @@
 namespace kavit {
 namespace {
 
-constexpr int kFilesPerFrame = 3;
+constexpr int kFilesPerFrame = 2;
+
+/// Without an icon if it cannot be read.
+ListedMod ReadForList(const Path& file) {
+  const std::optional<ModHeader> mod = ReadModHeader(file);
+  return mod ? ListedMod{file.filename(), file.stem(), DecodeModIcon(*mod), mod->isActivated} : ListedMod();
+}
 
 }  // namespace
 
@@ -23,10 +30,11 @@ void GetModsList::GetList(const std::string& filter) {
 Routine GetModsList::AddRows(std::string filter) {
   int filesRead = 0;
   for (const std::string& fileName : ListModFiles()) {
-    const std::string name = Path(fileName).stem();
-    if (LowerCase(name).find(filter) == std::string::npos) continue;
-    if (const std::optional<ModHeader> mod = ReadModHeader(ModsFolder() / fileName))
-      if (const Sprite icon = DecodeModIcon(*mod)) addRow(*container, {fileName, name, icon, mod->isActivated});
+    const Path file = ModsFolder() / fileName;
+    if (LowerCase(file.stem()).find(filter) == std::string::npos) continue;
+    FileWork<ListedMod> reading(file, [file] { return ReadForList(file); });
+    while (!reading.IsReady()) co_await NextFrame();
+    if (const ListedMod mod = reading.Take(); mod.icon) addRow(*container, mod);
     if (++filesRead % kFilesPerFrame == 0) co_await NextFrame();
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/strings.h"
+#include "mods/format/file_work.h"
 #include "mods/format/mod_files.h"
 #include "mods/packing/mod_content.h"
 #include "mods/packing/mod_decoder.h"
@@ -14,10 +15,24 @@
 #include "ui/spawn/spawn_menu_controller.h"
 
 namespace kavit {
-namespace {
 
-/// After this much work, the rest of a file waits for the next frame.
-constexpr size_t kPixelsPerFrame = 200'000, kTextPerFrame = 200'000;
+/// What came of reading a file: a mod, a fault, or neither if it is switched off.
+struct ReadMod {
+  struct Fault {
+    std::string_view message;  ///< For the player.
+    std::string cause;
+  };
+
+  ModHeader header;
+  std::optional<DecodedMod> decoded;
+  std::optional<Fault> fault;
+};
+
+struct ModLoader::Reading : FileWork<ReadMod> {
+  using FileWork::FileWork;
+};
+
+namespace {
 
 /// Templates of unloaded mods. A button or a ghost may still point to one, so they last until the scene ends.
 struct RetiredTemplates {
@@ -30,18 +45,32 @@ void Retire(std::unique_ptr<Template> thing) {
   (retired ? *retired : SceneServices().Add<RetiredTemplates>()).all.push_back(std::move(thing));
 }
 
+ReadMod Read(const Path& file, std::string_view jsonFailure, const ModContent& content) {
+  ModObjectN record;
+  try {
+    record = ParseMod(ReadTextFile(file));
+    if (!record.isActivated) return {};
+    return {.header = record, .decoded = DecodeMod(record, file.filename().string(), content)};
+  } catch (const BrokenMod& error) {
+    return {.fault = {{record.IsOldLayout() ? error.piece : "", error.what()}}};
+  } catch (const std::runtime_error& error) {
+    return {.fault = {{jsonFailure, error.what()}}};
+  }
+}
+
+std::unique_ptr<Template> MakeTemplate(std::string name, DecodedMod mod) {
+  return std::make_unique<Template>(std::move(name), [mod = std::move(mod)](Scene& scene) -> Object& {
+    Object& base = ModContent::Instance().Base(mod.modType).thing->recipe(scene);
+    mod.ApplyTo(base);
+    return base;
+  });
+}
+
 bool IsTab(const std::string& name) {
   return std::ranges::count(SpawnButtonsList::Instance().BuiltIn(), name, &SpawnButtonList::name) > 0;
 }
 
 }  // namespace
-
-struct ModLoader::OpenFile {
-  OpenFile(std::string_view text, std::string_view fileName) : record(ParseMod(text)), decoder(record, fileName) {}
-
-  const ModObjectN record;
-  ModDecoder decoder;
-};
 
 ModLoader::ModLoader() = default;
 ModLoader::~ModLoader() = default;
@@ -51,17 +80,17 @@ void ModLoader::LoadList() {
   SpawnMenuController::UpdateCategoryButtons();
   for (std::string& fileName : ListModFiles()) {
     const bool isWaiting = std::ranges::count(queue, fileName, &Request::fileName) > 0;
-    if (!isWaiting) Enqueue({.fileName = std::move(fileName), .failure = "Broken JSON!"});
+    if (!isWaiting) Enqueue({.fileName = std::move(fileName), .jsonFailure = "Broken JSON!"});
   }
 }
 
 void ModLoader::LoadModeByName(std::string fileName, Callback callback) {
-  Enqueue({.fileName = std::move(fileName), .callback = std::move(callback), .failure = "JSON error"});
+  Enqueue({.fileName = std::move(fileName), .callback = std::move(callback), .jsonFailure = "JSON error"});
 }
 
 void ModLoader::Unload(const std::string& fileName) {
   // Its file has changed, so what has been read of it is void.
-  if (IsLoading() && queue.front().fileName == fileName) open.reset();
+  if (IsLoading() && queue.front().fileName == fileName) reading.reset();
   auto loaded = templates.extract(fileName);
   if (!loaded) return;
   Retire(std::move(loaded.mapped()));
@@ -69,7 +98,7 @@ void ModLoader::Unload(const std::string& fileName) {
 }
 
 void ModLoader::FinishLoading() {
-  while (IsLoading()) DoOneFrameOfWork();
+  while (IsLoading()) Advance();
 }
 
 void ModLoader::Enqueue(Request request) {
@@ -81,77 +110,50 @@ void ModLoader::Enqueue(Request request) {
 Routine ModLoader::LoadMods() {
   while (IsLoading()) {
     co_await NextFrame();
-    if (IsLoading()) DoOneFrameOfWork();
+    if (IsLoading()) Advance();
   }
 }
 
-void ModLoader::DoOneFrameOfWork() {
-  Request& request = queue.front();
-  Outcome outcome = Outcome::LeftOut;
-  try {
-    outcome = Continue(request);
-  } catch (const std::runtime_error& error) {
-    OnCorruptedFile(request.fileName, request.failure, error.what());
+void ModLoader::Advance() {
+  if (!reading) {
+    onLog.Raise("Reading file");
+    const Request& next = queue.front();
+    // The folder itself cannot be read as a file, which is the answer to a name that is not plain.
+    const Path file = IsPlainFileName(next.fileName) ? ModPath(next.fileName) : ModsFolder();
+    reading = std::make_unique<Reading>(file, [file, failure = next.jsonFailure, &content = ModContent::Instance()] {
+      return Read(file, failure, content);
+    });
   }
-  if (outcome == Outcome::Unfinished) return;
+  if (!reading->IsReady()) return;
 
-  const Callback callback = std::move(request.callback);
-  open.reset();
+  const Request request = std::move(queue.front());
   queue.pop_front();
   ++filesDone;
-  if (callback) Guarded(*this, [&] { callback(outcome == Outcome::Loaded); });
+  const bool loaded = Add(request.fileName, std::exchange(reading, nullptr)->Take());
+  if (request.callback) Guarded(*this, [&] { request.callback(loaded); });
 }
 
-ModLoader::Outcome ModLoader::Continue(Request& request) {
-  if (!open) {
-    onLog.Raise("Reading file");
-    const std::string text = ReadTextFile(ModPath(request.fileName));
-    open = std::make_unique<OpenFile>(text, request.fileName);
-    if (!open->record.isActivated) return Outcome::LeftOut;
-    if (text.size() > kTextPerFrame) return Outcome::Unfinished;
+bool ModLoader::Add(const std::string& fileName, ReadMod mod) {
+  if (mod.fault) OnCorruptedFile(fileName, mod.fault->message, mod.fault->cause);
+  if (!mod.decoded) return false;
+  if (!IsTab(mod.header.type)) {
+    OnCorruptedFile(fileName, "Unknown type: " + mod.header.type, "No such tab");
+    return false;
   }
-  if (!DecodeSome(request)) return Outcome::Unfinished;
-  if (!IsTab(open->record.type)) {
-    OnCorruptedFile(request.fileName, "Unknown type: " + open->record.type, "No such tab");
-    return Outcome::LeftOut;
-  }
-  Add(request.fileName);
-  return Outcome::Loaded;
-}
 
-/// Returns whether all is decoded.
-bool ModLoader::DecodeSome(Request& request) {
-  ModDecoder& decoder = open->decoder;
-  const size_t enough = decoder.PixelsDecoded() + kPixelsPerFrame;
-  for (std::string_view progress; !decoder.Done() && decoder.PixelsDecoded() < enough; decoder.DecodeNext()) {
-    const ModDecoder::Stage& stage = decoder.NextStage();
-    if (std::exchange(progress, stage.progress) != stage.progress) onLog.Raise(std::string(progress));
-    request.failure = open->record.IsOldLayout() ? stage.failure : "";
-  }
-  return decoder.Done();
-}
-
-void ModLoader::Add(const std::string& fileName) {
-  const ModHeader& header = open->record;
-  DecodedMod mod = open->decoder.Finish();
   ModedObject entry{.name = BeforeFirstDot(fileName),
-                    .id = mod.id,
-                    .category = header.category,
-                    .customCategory = LowerCase(header.customCategory),
-                    .type = header.type,
-                    .icon = mod.icon};
+                    .id = mod.decoded->id,
+                    .category = mod.header.category,
+                    .customCategory = LowerCase(mod.header.customCategory),
+                    .type = mod.header.type,
+                    .icon = Thumbnail(std::exchange(mod.decoded->icon, {}))};
   Unload(fileName);
-  auto& thing = templates[fileName];
-  thing = std::make_unique<Template>(entry.name, [mod = std::move(mod)](Scene& scene) -> Object& {
-    Object& base = ModContent::Instance().Base(mod.modType).thing->recipe(scene);
-    mod.ApplyTo(base);
-    return base;
-  });
-  entry.object = thing.get();
+  entry.object = (templates[fileName] = MakeTemplate(entry.name, std::move(*mod.decoded))).get();
   SpawnButtonsList::Instance().modedObjects.push_back(entry);
   SpawnMenuController::AddMode();
   onFile.Raise(fileName, entry.icon);
   onLog.Raise("Done");
+  return true;
 }
 
 void ModLoader::OnCorruptedFile(const std::string& fileName, std::string_view message, std::string_view cause) {

@@ -14,6 +14,7 @@
 namespace kavit {
 
 class Template;
+struct ReadMod;
 
 /// Turns mod files into things of the spawn menu, at most one file a frame. A broken file is reported, and the next
 /// one loads. An app service, so a change of scene does not stop it.
@@ -47,21 +48,18 @@ class ModLoader final : public Actor {
   struct Request {
     std::string fileName;
     Callback callback;
-    std::string_view failure;  ///< What to report if the work in hand fails.
+    std::string_view jsonFailure;  ///< What to report if the file cannot be parsed.
   };
-  struct OpenFile;
-  enum class Outcome { Unfinished, Loaded, LeftOut };
+  struct Reading;
 
   void Enqueue(Request request);
   Routine LoadMods();
-  void DoOneFrameOfWork();
-  Outcome Continue(Request& request);
-  bool DecodeSome(Request& request);
-  void Add(const std::string& fileName);
+  void Advance();
+  bool Add(const std::string& fileName, ReadMod mod);
   void OnCorruptedFile(const std::string& fileName, std::string_view message, std::string_view cause);
 
   std::deque<Request> queue;       ///< The first is being loaded.
-  std::unique_ptr<OpenFile> open;  ///< The first one's file, once it is read.
+  std::unique_ptr<Reading> reading;  ///< Of the first, once that has begun.
   size_t filesDone = 0;
   Job loading;
   std::map<std::string, std::unique_ptr<Template>> templates;  ///< By file name.

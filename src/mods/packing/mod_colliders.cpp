@@ -20,22 +20,23 @@ ColliderData ShapeOf(const Collider& collider) {
   return {};
 }
 
-/// The signed area will not do: that of a bow tie is 0 too.
-bool LieOnOneLine(const Polygon& points) {
-  for (size_t i = 2; i < points.size(); ++i)
-    if (Cross(points[i - 1] - points[0], points[i] - points[0]) != 0) return false;
-  return true;
+/// Measured on the hull, as the signed area of a bow tie is 0 too.
+bool IsSliver(const Polygon& points) {
+  if (points.size() < 3) return true;
+  float reach = 0;
+  for (const Vec2 point : points) reach = std::max(reach, Distance(point, points.front()));
+  return PolygonArea(ConvexHull(points)) <= mod_limit::kThinnest * reach;
 }
 
 bool HasArea(const ColliderData& collider) {
   switch (collider.colliderIndex) {
     case ColliderKind::Box:
     case ColliderKind::Capsule:
-      return collider.size.x > 0 && collider.size.y > 0;
+      return std::min(collider.size.x, collider.size.y) >= mod_limit::kThinnest;
     case ColliderKind::Circle:
-      return collider.size.x > 0;
+      return collider.size.x >= mod_limit::kThinnest;
     case ColliderKind::Polygon:
-      return !LieOnOneLine(collider.points);
+      return !IsSliver(collider.points);
   }
   return false;
 }
@@ -67,7 +68,7 @@ std::vector<ColliderData> GetCollidersInObject(const Object& part) {
   return records;
 }
 
-std::vector<ColliderData> ReadColliders(std::span<const std::string> collidersJson) {
+std::vector<ColliderData> ReadColliders(std::span<const std::string> collidersJson, const ModContent& content) {
   if (collidersJson.size() > mod_limit::kCollidersPerPart) throw ModError("A part has too many colliders");
   std::vector<ColliderData> colliders;
   size_t points = 0;
@@ -79,7 +80,7 @@ std::vector<ColliderData> ReadColliders(std::span<const std::string> collidersJs
     collider.size = mod_limit::Limited(collider.size);
     for (Vec2& point : collider.points) point = mod_limit::Limited(point);
     if (!HasArea(collider)) continue;
-    if (size_t(collider.materialIndex) >= ModContent::Instance().physicMaterials.size())
+    if (size_t(collider.materialIndex) >= content.physicMaterials.size())
       throw ModError("A collider is of an unknown material");
     colliders.push_back(std::move(collider));
   }

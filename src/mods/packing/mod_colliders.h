@@ -9,11 +9,12 @@
 namespace kavit {
 
 class Object;
+struct ModContent;
 
 /// A material that mods cannot name becomes the first that they can.
 std::vector<ColliderData> GetCollidersInObject(const Object& part);
 /// Leaves out those of an unknown kind or without an area. Throws `ModError` or `JsonError`.
-std::vector<ColliderData> ReadColliders(std::span<const std::string> collidersJson);
+std::vector<ColliderData> ReadColliders(std::span<const std::string> collidersJson, const ModContent& content);
 /// Replaces the part's colliders.
 void SetColliders(Object& part, std::span<const ColliderData> colliders);
 

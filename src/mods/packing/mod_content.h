@@ -16,6 +16,7 @@ struct PhysicsMaterial;
 struct ModBase {
   const Template* thing = nullptr;
   const Template* forEditing = nullptr;  ///< The same parts, laid out so that each can be seen.
+  size_t partCount = 1;
 };
 
 /// What mods are made from, the same for the editor and the game. An app service.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/render/image_codec.h"
-#include "engine/scene/template.h"
 #include "mods/format/mod_encoding.h"
 #include "mods/format/mod_files.h"
 #include "mods/packing/mod_colliders.h"
@@ -14,111 +13,103 @@
 namespace kavit {
 namespace {
 
+using mod_limit::Limited;
 using ModPacker::AsciiToBytes;
 
 constexpr float kIconPixelsPerUnit = 100;
+constexpr int kThumbnailSide = 192;
 
-constexpr ModDecoder::Stage kIcon{"Loading icon", "Broken icon!"};
-constexpr ModDecoder::Stage kTexture{"Loading texture", "Broken texture!"};
-constexpr ModDecoder::Stage kProperties{"Loading properties", "Broken properties data!"};
-constexpr ModDecoder::Stage kColliders{"Loading colliders", "Broken colliders data!"};
-constexpr ModDecoder::Stage kObject{"Converting", "Broken object data!"};
-
-Color Limited(const Color& color) { return {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)}; }
-
-void CheckEffect(int id, const std::vector<const Template*>& effects) {
-  if (id < -1 || id >= int(effects.size())) throw ModError("The gun has an unknown effect");
-}
-
-}  // namespace
-
-ModDecoder::ModDecoder(const ModObjectN& record, std::string_view fileName)
-    : record(record), partsOfBase(ModParts(Prototype(*ModContent::Instance().Base(record.modType).thing)).size()) {
-  mod.id = ModId(record, fileName);
-  mod.modType = record.modType;
-  mod.parts.resize(partsOfBase);
-
-  steps.push_back({kIcon, [this] { mod.icon = Picture(this->record.icon, kIconPixelsPerUnit); }});
-  steps.push_back({kObject, [this] { CheckCounts(); }});
-  for (size_t i = 0; i < partsOfBase; ++i) PlanPart(i);
-  if (record.modType == ModType::Living) steps.push_back({kObject, [this] { DecodeFace(); }});
-  if (record.modType == ModType::Firearm) steps.push_back({kObject, [this] { DecodeFirearm(); }});
-}
-
-void ModDecoder::DecodeNext() {
-  steps[next].run();
-  ++next;
-}
-
-DecodedMod ModDecoder::Finish() {
-  while (!Done()) DecodeNext();
-  return std::move(mod);
-}
-
-void ModDecoder::PlanPart(size_t i) {
-  const auto layer = [this, i](const std::string& letters) {
-    return Picture(AsciiToBytes(letters), record.parts[i].pixelsPerUnit);
-  };
-  DecodedMod::Part& part = mod.parts[i];
-  steps.push_back({kTexture, [=, this, &part] { part.sprite = layer(record.parts[i].mainTexture); }});
-  if (record.modType == ModType::Living) {
-    steps.push_back({kTexture, [=, this, &part] { part.flesh = layer(record.modHuman[0].secondTextures[i]); }});
-    steps.push_back({kTexture, [=, this, &part] { part.bone = layer(record.modHuman[0].thirdTextures[i]); }});
+/// Runs `decode`, and blames that piece of the mod for whatever goes wrong.
+template <class Decode>
+auto Blaming(std::string_view piece, Decode decode) {
+  try {
+    return decode();
+  } catch (const std::runtime_error& error) {
+    throw BrokenMod(piece, error.what());
   }
-  steps.push_back({kProperties, [=, this, &part] { DecodeProperties(record.parts[i], part); }});
-  steps.push_back({kColliders, [=, this, &part] { part.colliders = ReadColliders(record.parts[i].collidersJson); }});
 }
 
-void ModDecoder::CheckCounts() const {
-  if (record.parts.size() != partsOfBase) throw ModError("It has the wrong number of parts");
-  if (record.modType == ModType::Firearm && record.modFirearms.empty()) throw ModError("The gun has no settings");
-  if (record.modType != ModType::Living) return;
-  if (record.modHuman.empty() || record.modHuman[0].secondTextures.size() < partsOfBase ||
-      record.modHuman[0].thirdTextures.size() < partsOfBase)
-    throw ModError("The figure lacks a layer");
-}
-
-Sprite ModDecoder::Picture(std::span<const uint8_t> png, float pixelsPerUnit) {
+Sprite Picture(std::span<const uint8_t> png, float pixelsPerUnit) {
   if (pixelsPerUnit <= 0) throw ModError("A picture has no scale");
   const DecodedImage image = DecodeImage(png, mod_limit::kPictureSide);
   if (!image.texture) throw ModError(image.error);
-  pixelsDecoded += image.texture->Pixels().size();
   return Sprite(image.texture, Clamp(pixelsPerUnit, mod_limit::kLeastPixelsPerUnit, mod_limit::kMostPixelsPerUnit));
 }
 
-void ModDecoder::DecodeProperties(const ModPart& source, DecodedMod::Part& part) {
-  part.canBurn = source.canBurn;
-  part.canFloat = source.canFloat;
-  if (source.canBeTaken) part.grabPosition = mod_limit::Limited(Vec2(source.grabPosition));
-  if (!source.canGlow) return;
-  part.glowMap = ModPacker::ArrayToMap(source.glowMap, part.sprite.rect.width, part.sprite.rect.height);
-  pixelsDecoded += part.glowMap->Pixels().size();
+DecodedMod::Part DecodePart(const ModPart& record, const ModContent& content) {
+  DecodedMod::Part part{.canBurn = record.canBurn, .canFloat = record.canFloat};
+  part.sprite =
+      Blaming("Broken texture!", [&] { return Picture(AsciiToBytes(record.mainTexture), record.pixelsPerUnit); });
+  part.colliders = Blaming("Broken colliders data!", [&] { return ReadColliders(record.collidersJson, content); });
+  if (record.canBeTaken) part.grabPosition = Limited(Vec2(record.grabPosition));
+  if (record.canGlow) {
+    const PixelRect& area = part.sprite.rect;
+    part.glowMap = Blaming("Broken properties data!",
+                           [&] { return ModPacker::ArrayToMap(record.glowMap, area.width, area.height); });
+  }
+  return part;
 }
 
-void ModDecoder::DecodeFace() {
-  const ModHumanData& human = record.modHuman[0];
+void DecodeFigure(const ModObjectN& record, DecodedMod& mod) {
+  if (record.modHuman.empty()) throw ModError("The figure has no settings");
+  const ModHumanData& human = record.modHuman.front();
+  if (std::min(human.secondTextures.size(), human.thirdTextures.size()) < mod.parts.size())
+    throw ModError("The figure lacks a layer");
   if (human.eyePos.size() > mod_limit::kEyePixels) throw ModError("The eyes have too many pixels");
+
+  for (size_t i = 0; i < mod.parts.size(); ++i) {
+    DecodedMod::Part& part = mod.parts[i];
+    part.flesh = Picture(AsciiToBytes(human.secondTextures[i]), part.sprite.pixelsPerUnit);
+    part.bone = Picture(AsciiToBytes(human.thirdTextures[i]), part.sprite.pixelsPerUnit);
+  }
   mod.human = {.canBlink = human.canBlink,
                .eyeLid = Limited(human.eyeLid),
                .bloodColor = Limited(human.bloodColor),
                .eyePos = human.eyePos};
 }
 
-void ModDecoder::DecodeFirearm() {
-  ModFirearmData& gun = mod.firearm = record.modFirearms[0];
-  CheckEffect(gun.muzId, ModContent::Instance().muzzleFlashEffects);
-  CheckEffect(gun.partId, ModContent::Instance().shellEffects);
-  for (Vec2* point : {&gun.muzPos, &gun.partPos, &gun.bulPos}) *point = mod_limit::Limited(*point);
+void DecodeFirearm(const ModObjectN& record, const ModContent& content, DecodedMod& mod) {
+  if (record.modFirearms.empty()) throw ModError("The gun has no settings");
+  ModFirearmData& gun = mod.firearm = record.modFirearms.front();
+  const auto isKnown = [](int id, const auto& effects) { return id >= -1 && id < int(effects.size()); };
+  if (!isKnown(gun.muzId, content.muzzleFlashEffects) || !isKnown(gun.partId, content.shellEffects))
+    throw ModError("The gun has an unknown effect");
+
+  for (Vec2* point : {&gun.muzPos, &gun.partPos, &gun.bulPos}) *point = Limited(*point);
   for (Color* color : {&gun.bulCol, &gun.muzCol}) *color = Limited(*color);
-  for (float* number : {&gun.dmg, &gun.pen, &gun.rec, &gun.del, &gun.spr, &gun.bhf, &gun.tempAdd})
+  for (float* force : {&gun.rec, &gun.bhf}) *force = Clamp(*force, -mod_limit::kForce, mod_limit::kForce);
+  for (float* number : {&gun.dmg, &gun.pen, &gun.del, &gun.spr, &gun.tempAdd})
     *number = Clamp(*number, -mod_limit::kGunNumber, mod_limit::kGunNumber);
 
   const std::vector<uint8_t> mp3 = AsciiToBytes(std::exchange(gun.sound, {}));
   if (const ClipPtr clip = mp3.empty() ? nullptr : DecodeClip(mp3, mod.id)) mod.shotSound = TrimSilence(*clip);
 }
 
+}  // namespace
+
+DecodedMod DecodeMod(const ModObjectN& record, std::string_view fileName, const ModContent& content) {
+  constexpr std::string_view kWhole = "Broken object data!";
+  DecodedMod mod{.id = ModId(record, fileName), .modType = record.modType};
+  mod.icon = Blaming("Broken icon!", [&] { return Picture(record.icon, kIconPixelsPerUnit); });
+  if (record.parts.size() != content.Base(record.modType).partCount)
+    throw BrokenMod(kWhole, "It has the wrong number of parts");
+  for (const ModPart& part : record.parts) mod.parts.push_back(DecodePart(part, content));
+  if (record.modType == ModType::Living) Blaming(kWhole, [&] { DecodeFigure(record, mod); });
+  if (record.modType == ModType::Firearm) Blaming(kWhole, [&] { DecodeFirearm(record, content, mod); });
+  return mod;
+}
+
 Sprite DecodeModIcon(const ModHeader& mod) {
-  return Sprite(DecodeImage(mod.icon, mod_limit::kPictureSide).texture, kIconPixelsPerUnit);
+  return Thumbnail(Sprite(DecodeImage(mod.icon, mod_limit::kPictureSide).texture, kIconPixelsPerUnit));
+}
+
+Sprite Thumbnail(const Sprite& picture) {
+  const int step = (std::max(picture.rect.width, picture.rect.height) + kThumbnailSide - 1) / kThumbnailSide;
+  if (step <= 1) return picture;
+  const TexturePtr small = MakeTexture(picture.rect.width / step, picture.rect.height / step);
+  for (int y = 0; y < small->Height(); ++y)
+    for (int x = 0; x < small->Width(); ++x) small->SetPixel(x, y, picture.GetPixel(x * step, y * step));
+  return Sprite(small, picture.pixelsPerUnit);
 }
 
 }  // namespace kavit

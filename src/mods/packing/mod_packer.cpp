@@ -44,7 +44,7 @@ Object* ConvertJsonToObject(std::string_view fileName, Object& preview, ModFileD
     const std::string text = ReadTextFile(ModPath(fileName));
     ReportSize(text.size());
     record = ParseMod(text);
-    mod = ModDecoder(record, fileName).Finish();
+    mod = DecodeMod(record, fileName, ModContent::Instance());
   } catch (const std::runtime_error& error) {
     Log::Warning("{} cannot be opened: {}", fileName, error.what());
     TellPlayer("Mod is corrupted");
@@ -73,7 +73,8 @@ bool ConvertObjectToJson(const Object& object, const ModFileData& data) {
     // Lists show a name up to its first dot.
     if (fileName.starts_with('.') || !IsPlainFileName(fileName)) throw ModError("A file cannot have this name");
     const ModObjectN record = Pack(object, data);
-    ModDecoder(record, fileName).Finish();  // What could not be opened again must not replace a good file.
+    // What could not be opened again must not replace a good file.
+    DecodeMod(record, fileName, ModContent::Instance());
     WriteModFile(fileName, record);
   } catch (const std::runtime_error& error) {
     Log::Warning("{} was not saved: {}", fileName, error.what());

@@ -32,9 +32,11 @@ std::string GetUniqueId(const std::string& name) {
   return name + FormatLocalDate(now, "%Y%-m%-d%-H%-M%-S") + std::to_string(milliseconds % 1000);
 }
 
+bool IsThere(const Object* point) { return point && !point->Destroyed(); }
+
 /// Zero without a point.
 Vec2 LocalPoint(const Object& part, const Object* point) {
-  if (!point || point == &part) return {0, 0};
+  if (!IsThere(point) || point == &part) return {0, 0};
   return point->Parent() == &part ? point->LocalPosition() : part.InverseTransformPoint(point->Position());
 }
 
@@ -85,7 +87,6 @@ std::string PackSound(const Gun& gun) {
 
 ModFirearmData PackFirearm(const Gun& gun) {
   const ModContent& content = ModContent::Instance();
-  const auto exists = [](const Object* point) { return point && !point->Destroyed(); };
   return {.sound = PackSound(gun),
           .muzPos = LocalPoint(gun.Owner(), gun.muzzleFlashTransform),
           .partPos = LocalPoint(gun.Owner(), gun.particle),
@@ -102,8 +103,8 @@ ModFirearmData PackFirearm(const Gun& gun) {
           .bhf = gun.bulletHitForce,
           .tempAdd = gun.temperatureAddition,
           .bps = gun.bulletsPerShot,
-          .muzFlash = exists(gun.muzzleFlashTransform),
-          .part = exists(gun.particle)};
+          .muzFlash = IsThere(gun.muzzleFlashTransform),
+          .part = IsThere(gun.particle)};
 }
 
 }  // namespace
