@@ -27,7 +27,6 @@ class Slider;
 class Template;
 class UndoBehaviour;
 struct LevelSO;
-struct PhysicsMaterial;
 struct SpawnButtonsSO;
 struct WindowByTypeTemp;
 
@@ -67,8 +66,7 @@ class GlobalSetting final : public Component {
   Ref<SaveSystem> saveSystem;
   Ref<DecalManager> decalManager;
   Ref<ConstraintController> defaultConstraintController;
-  Ref<Object> defaultConstraintBody;                    ///< The world anchor: a static body at the origin.
-  std::vector<const PhysicsMaterial*> physicMaterials;  ///< Mods name them by their place here.
+  Ref<Object> defaultConstraintBody;  ///< The world anchor: a static body at the origin.
   /// How much of a laser beam a physics material of that name throws back.
   std::map<std::string, float, std::less<>> materialReflection;
   LayerMask explosionLayerMask = LayerMask::Default();
@@ -78,8 +76,6 @@ class GlobalSetting final : public Component {
   const Template* fireEffect = nullptr;
   const Template* soundEmmiter = nullptr;
   const Template* splashEffect = nullptr;
-  const Template* grabTransform = nullptr;
-  const Template* particleTransform = nullptr;
   const Template* contextTutorial = nullptr;
   const Template* rotationTutorial = nullptr;
   const Template* weaponTutorial = nullptr;

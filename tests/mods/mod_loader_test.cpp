@@ -48,10 +48,18 @@ TEST_F(ModsInMenu, EachKindOfDamageIsReportedAndTheNeighboursLoad) {
       {with(Plain, [](auto& mod) { mod.type = "Hats"; }), "Unknown type: Hats"},
       {with(Plain, [](auto& mod) { mod.parts.push_back(mod.parts[0]); }), ""},
       {with(Plain, [](auto& mod) { mod.parts[0].mainTexture.pop_back(); }), ""},
-      {with(Plain, [](auto& mod) { mod.parts[0].mainTexture = ModPacker::BytesToAscii(EncodePng({2000, 1})); }), ""},
+      {with(Plain,
+            [](auto& mod) {
+              mod.parts[0].mainTexture = ModPacker::BytesToAscii(EncodePng({2000, 1}));
+            }),
+       ""},
       {with(Plain, [](auto& mod) { mod.parts[0].pixelsPerUnit = 0; }), ""},
       {with(Plain, [](auto& mod) { mod.parts[0].canGlow = true, mod.parts[0].glowMap = {"0101"}; }), ""},
-      {with(Plain, [](auto& mod) { mod.parts[0].collidersJson = {WriteRecord(ColliderData{{}, 999, {}, {1, 1}})}; }), ""},
+      {with(Plain,
+            [](auto& mod) {
+              mod.parts[0].collidersJson = {WriteRecord(ColliderData{{}, 999, {}, {1, 1}})};
+            }),
+       ""},
       {with(Plain, [](auto& mod) { mod.parts[0].collidersJson.resize(5000, "{}"); }), ""},
       {with(Firearm, [](auto& mod) { mod.modFirearms.clear(); }), ""},
       {with(Firearm, [](auto& mod) { mod.modFirearms[0].muzId = 999; }), ""},

@@ -169,9 +169,17 @@ TEST_F(FirstStart, TheListsThatModsPointIntoOnlyGrowAtTheirEnds) {
     return all;
   };
   const ModContent& content = ModContent::Instance();
-  EXPECT_THAT(names(content.physicMaterials), testing::StartsWith("mA Wood, lA Hardwood, hG Metal, hG Polished metal, nH Concrete, jI Rubber, jI Bouncy rubber, eE Glass, " "eE Mirror, bF Dishes, iJ Paper, aK Cloth, gK Armour, gO Tough plastic, oL Plush, cM Flesh, dN Fruit, " "gC Gun body, lQ Bat wood, "));
-  EXPECT_THAT(names(content.muzzleFlashEffects), testing::StartsWith("Small flash, Rifle flash, Shotgun flash, Brake flash, Energy flash, Rail flash, " "Confetti flash, "));
-  EXPECT_THAT(names(content.shellEffects), testing::StartsWith("Pistol shell, Rifle shell, Shotgun shell, Energy cell, "));
+  EXPECT_THAT(
+      names(content.physicMaterials),
+      testing::StartsWith(
+          "mA Wood, lA Hardwood, hG Metal, hG Polished metal, nH Concrete, jI Rubber, jI Bouncy rubber, eE Glass, "
+          "eE Mirror, bF Dishes, iJ Paper, aK Cloth, gK Armour, gO Tough plastic, oL Plush, cM Flesh, dN Fruit, "
+          "gC Gun body, lQ Bat wood, "));
+  EXPECT_THAT(names(content.muzzleFlashEffects),
+              testing::StartsWith("Small flash, Rifle flash, Shotgun flash, Brake flash, Energy flash, Rail flash, "
+                                  "Confetti flash, "));
+  EXPECT_THAT(names(content.shellEffects),
+              testing::StartsWith("Pistol shell, Rifle shell, Shotgun shell, Energy cell, "));
 }
 
 }  // namespace

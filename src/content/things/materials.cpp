@@ -14,9 +14,9 @@ SoundPack Pack(const std::string& impact, const std::string& bulletHit, const st
 
 std::vector<const PhysicsMaterial*> AllMaterials() {
   using namespace material;
-  return {&kWood,   &kHardwood, &kMetal, &kPolishedMetal, &kConcrete,     &kRubber, &kBouncyRubber, &kGlass, &kMirror,
-          &kDishes, &kPaper,    &kCloth, &kArmour,        &kToughPlastic, &kPlush,  &kFlesh,        &kFruit,
-          &kGunBody, &kBatWood};
+  return {&kWood,  &kHardwood, &kMetal,  &kPolishedMetal, &kConcrete, &kRubber, &kBouncyRubber,
+          &kGlass, &kMirror,   &kDishes, &kPaper,         &kCloth,    &kArmour, &kToughPlastic,
+          &kPlush, &kFlesh,    &kFruit,  &kGunBody,       &kBatWood};
 }
 
 MaterialReflectionSO ReflectiveMaterials() {

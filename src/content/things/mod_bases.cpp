@@ -47,7 +47,9 @@ const Template kSpreadFigure{"Figure", [](Scene& scene) -> Object& {
 }  // namespace
 
 ModContent BuiltInModContent() {
-  return {.bases = {{{&kBaseProp, &kBaseProp}, {&kBaseFigure, &kSpreadFigure, kBodyPartCount}, {&kBaseFirearm, &kBaseFirearm}}},
+  return {.bases = {{{&kBaseProp, &kBaseProp},
+                     {&kBaseFigure, &kSpreadFigure, kBodyPartCount},
+                     {&kBaseFirearm, &kBaseFirearm}}},
           .physicMaterials = AllMaterials(),
           .muzzleFlashEffects = MuzzleFlashEffects(),
           .shellEffects = ShellEffects(),

@@ -58,7 +58,7 @@ class ModLoader final : public Actor {
   bool Add(const std::string& fileName, ReadMod mod);
   void OnCorruptedFile(const std::string& fileName, std::string_view message, std::string_view cause);
 
-  std::deque<Request> queue;       ///< The first is being loaded.
+  std::deque<Request> queue;         ///< The first is being loaded.
   std::unique_ptr<Reading> reading;  ///< Of the first, once that has begun.
   size_t filesDone = 0;
   Job loading;

@@ -14,12 +14,14 @@ inline constexpr size_t kCollidersPerPart = 128;
 inline constexpr size_t kPointsPerPart = 2048;
 inline constexpr size_t kEyePixels = 65536;
 inline constexpr float kLeastPixelsPerUnit = 0.1f, kMostPixelsPerUnit = 100'000;
-inline constexpr float kLength = 250;  ///< Of sizes and offsets, in world units.
+inline constexpr float kLength = 250;       ///< Of sizes and offsets, in world units.
 inline constexpr float kThinnest = 0.002f;  ///< A thinner collider is left out.
-inline constexpr float kForce = 1e6f;  ///< A gun's recoil and hit force.
-inline constexpr float kGunNumber = 1e9f;  ///< Its other numbers.
+inline constexpr float kForce = 1e6f;       ///< A gun's recoil and hit force.
+inline constexpr float kGunNumber = 1e9f;   ///< Its other numbers.
 
 inline Vec2 Limited(Vec2 lengths) { return glm::clamp(lengths, -kLength, kLength); }
-inline Color Limited(const Color& color) { return {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)}; }
+inline Color Limited(const Color& color) {
+  return {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)};
+}
 
 }  // namespace kavit::mod_limit

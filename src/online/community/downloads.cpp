@@ -8,6 +8,7 @@
 #include "engine/scene/services.h"
 #include "mods/format/mod_files.h"
 #include "mods/loading/mod_loader.h"
+#include "mods/packing/mod_content.h"
 #include "mods/packing/mod_decoder.h"
 #include "online/cloud/server.h"
 #include "online/community/workshop_data.h"
@@ -49,7 +50,7 @@ void InstallSave(const WorkshopElementData& item, std::string_view content) {
 
 void InstallMod(const WorkshopElementData& item, std::string_view content) {
   const ModObjectN mod = ParseMod(content);
-  ModDecoder(mod, FileName(item)).Finish();
+  DecodeMod(mod, FileName(item), ModContent::Instance());
   Write(item, content);
   ModLoader::Instance().LoadModeByName(FileName(item));
 }
