@@ -11,6 +11,7 @@ flat in vec4 light;
 #ifdef LIGHTS
 uniform sampler2D lightMap;
 uniform float lampGain;
+#define FULL_LAMP 0.5  // What a lamp of intensity 1 leaves in the map: RenderFrame::kLightMapScale.
 in vec2 screenUv;
 #endif
 #ifdef EMISSION
@@ -97,7 +98,7 @@ void main() {
   // Lamps that overlap level off and keep their hue, where their plain sum would burn a pale wall out to white.
   vec3 lamps = textureLod(lightMap, screenUv, 0.0).rgb;
   float peak = max(lamps.r, max(lamps.g, lamps.b));
-  lighting += lamps * (inversesqrt(1.0 + 5.0 * peak * peak) * lampGain * light.a);
+  lighting += lamps * (lampGain * light.a / max(peak / FULL_LAMP, 1.0));
 #endif
 #ifdef EMISSION
   lighting = vec3(emission);

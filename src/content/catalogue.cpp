@@ -167,7 +167,7 @@ const Item kItems[] = {
     {kPeople, "Medical", kHeartMonitor},
     {kMachines, "Motors", kRotor},
     {kMachines, "Motors", kWing},
-    {kLights, "Lamps", kStreetLamp},
+    {kLights, "Lamps", kStreetLamp, "lights/street_lamp_icon"},
     {kLights, "Lamps", kTorch},
     {kLights, "Lamps", kLightBulb},
     {kLights, "Garlands", kGarland, "lights/garland_icon"},

@@ -20,7 +20,7 @@ class Light2D final : public Component {
  public:
   LightKind kind = LightKind::Point;
   Color color;
-  float intensity = 1;                     ///< 1 shows a surface in its own colours; up to 2.
+  float intensity = 1;                     ///< 1 shows a surface in its own colours; more only widens that.
   float innerRadius = 0, outerRadius = 3;  ///< It fades between the two. In world units, whatever the scale.
   float innerAngle = 25, outerAngle = 60;  ///< The same for a spot's cone, from side to side.
 

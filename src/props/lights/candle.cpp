@@ -42,10 +42,7 @@ void CandleLight::RemoveFromPlace(Vec2 velocity) {
 void CandleLight::SetLoose(bool loose) {
   Owner().ForEach<Collider>([loose](Collider& collider) { collider.SetEnabled(loose); });
   auto* body = Get<Body>();
-  if (!body || body->IsStatic()) return;
-  body->SetType(loose ? BodyType::Dynamic : BodyType::Kinematic);
-  body->SetVelocity({0, 0});
-  body->SetAngularVelocity(0);
+  if (body && !properties->freezed) body->SetType(loose ? BodyType::Dynamic : BodyType::Static);
 }
 
 void CandleLight::LateUpdate() {

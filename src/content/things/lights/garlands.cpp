@@ -31,6 +31,7 @@ const Template kLamp{"Garland lamp", [](Scene& scene) -> Object& {
   lamp.Add<Body>(BodyType::Kinematic);
   lamp.Add<CircleCollider>(4_px, kBulb).SetTrigger(true);
   AddLamp(lamp.Add<FestoonLamp>(), {.glow = "lights/garland_lamp_glow", .at = kBulb, .reach = 1, .intensity = 0.35f, .halo = 0.5f, .order = kCableOrder + 1});
+  AddGlow(*lamp.Require<FestoonLamp>().lightParent, "lights/garland_lamp_core", kCableOrder + 2);
   return lamp;
 }};
 // clang-format on

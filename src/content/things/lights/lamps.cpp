@@ -16,7 +16,7 @@ const Template kStreetLamp{"Street lamp", [](Scene& scene) -> Object& {
   Object& post = SolidThing(scene, {.sprite = "lights/street_lamp", .extraMass = 10, .activatable = true, .burns = false});
   auto& lamp = post.Add<StreetLight>();
   lamp.centerOfMass = {-14_px, -72_px};
-  AddLamp(lamp, {.glow = "lights/street_lamp_glow", .at = kLantern, .color = Color::Hex(0xffbc66), .reach = 5.5f, .intensity = 1, .halo = 1.8f});
+  AddLamp(lamp, {.glow = "lights/street_lamp_glow", .at = kLantern, .color = Color::Hex(0xffb04c), .reach = 6, .intensity = 1.1f, .halo = 1.8f});
 
   Object& head = AddForceZone(post, "Head", kLantern);
   head.Add<CircleCollider>(7_px).SetTrigger(true);
