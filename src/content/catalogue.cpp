@@ -15,6 +15,7 @@
 #include "content/things/people/medical.h"
 #include "content/things/people/medicine.h"
 #include "content/things/plain_things.h"
+#include "content/things/props/props.h"
 #include "content/things/vehicles/vehicles.h"
 #include "content/things/wet_things.h"
 #include "saves/format/save_files.h"
@@ -174,6 +175,12 @@ const Item kItems[] = {
     {kLights, "Garlands", kGarlandRope, "lights/garland_rope_icon"},
     {kLights, "Candles", kCandle},
     {kLights, "Candles", kCandlestick},
+    {kMisc, "Other", kParachuteCrate},
+    {kMisc, "Household", kCooler},
+    {kMisc, "Household", kCornCob},
+    {kMisc, "Household", kJelly},
+    {kMisc, "Other", kToyBlock},
+    {kMisc, "Other", kRubberDuck},
 };
 // clang-format on
 

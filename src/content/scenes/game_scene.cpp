@@ -3,6 +3,7 @@
 #include "content/scenes/editing_rig.h"
 #include "content/scenes/input_rig.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/weather_rig.h"
 #include "content/screens/chip_editor.h"
 #include "content/screens/drive_panel_screen.h"
 #include "content/screens/interface.h"
@@ -61,6 +62,7 @@ void BuildGameScene(Scene& scene) {
   Object& canvas = AddInterface(camera, global);
   const PlayScreen screen = BuildPlayScreen(canvas, slowMotion, *global.undoBehaviour);
   AddInputRig(camera, canvas, screen);
+  AddWeather(camera, screen.sceneButtons);
   AddEditingRig(canvas, screen);
   AddSceneLightButton(screen.switches);
   AddChipEditor(slowMotion);

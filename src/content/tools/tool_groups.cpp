@@ -1,5 +1,6 @@
 #include "content/tools/tool_groups.h"
 
+#include "content/tools/effect_tools.h"
 #include "input/tools/tool_switcher.h"
 
 namespace kavit {
@@ -48,8 +49,7 @@ ToolsGroup JointTools(ToolsInstaller& installer) {
 }  // namespace
 
 std::vector<ToolsGroup> MakeToolGroups(ToolsInstaller& installer) {
-  // TODO(lights): add the group of effect tools; the palette then shows its button for changing groups.
-  return {JointTools(installer)};
+  return {JointTools(installer), EffectTools(installer)};
 }
 
 }  // namespace kavit
