@@ -61,7 +61,8 @@ void LevelCanvasController::SetPanelLowering(float value) {
 
 void LevelCanvasController::OnVoteButton() {
   if (const auto* ads = FindService<AdsManager>(); ads && ads->isAdInProcess) return;
-  Service<IWindowManager>().ShowWindow(WindowType::VoteWindow);
+  auto& windows = Service<IWindowManager>();
+  if (!windows.IsWindowActive(WindowType::VoteWindow)) windows.ShowWindow(WindowType::VoteWindow);
 }
 
 void LevelController::OnCreate() { GameController::Instance().currentLevelController = this; }

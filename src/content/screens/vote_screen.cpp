@@ -30,7 +30,7 @@ Widget Candidate(VoteCanvasController& panel, int index) {
       Column({
           bar,
           KeyCap("No advert is ready").Dock(Side::Top).Hidden().Into(column.noAdsLabel),
-      }).Justify(Align::End).Height(kBarHeight),
+      }).Background(theme::kPanel).Justify(Align::End).Height(kBarHeight),
       TextButton("Vote", [&panel, index] { panel.OnVoteClick(index); }).WithIcon("ondemand_video").Primary().Into(column.button),
   }).Grow();
 }
