@@ -1,6 +1,7 @@
 #include "content/things/firearms/firearms.h"
 #include "content/things/people/figures.h"
 #include "core/body/properties.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "game_bench.h"
 #include "machines/weapons/guns/gun.h"
@@ -8,11 +9,9 @@
 namespace kavit {
 namespace {
 
-/// 10 miniguns fire into 25 people for 10 seconds, all in view. `objects_left_over` is how many more objects there are
-/// once the dust has settled than there were before: stains and open wounds, less what was shot to pieces.
-void Firefight(benchmark::State& state) {
+/// 10 miniguns, fixed in the air and aimed at 25 people, all in view.
+std::vector<Ref<Gun>> SetUpFirefight(Player& player) {
   constexpr int kGuns = 10, kPeople = 25;
-  Player player;
   player.Open("Default");
   player.Look({22, 4}, 10);
   for (int i = 0; i < kPeople; ++i) Instantiate(kHuman, {.position = Vec2(16 + i * 0.7f, 1.1f)});
@@ -25,6 +24,14 @@ void Firefight(benchmark::State& state) {
     guns.push_back(gun.Require<Gun>());
   }
   player.Wait(Duration(1));
+  return guns;
+}
+
+/// `objects_left_over` is how many more objects there are once the dust has settled than there were before: stains and
+/// open wounds, less what was shot to pieces.
+void Firefight(benchmark::State& state) {
+  Player player;
+  const std::vector<Ref<Gun>> guns = SetUpFirefight(player);
   const size_t objectsBefore = CurrentScene().ObjectCount();
 
   for (Gun* gun : guns) gun->PullTrigger();
@@ -34,6 +41,21 @@ void Firefight(benchmark::State& state) {
   state.counters["objects_left_over"] = double(CurrentScene().ObjectCount()) - double(objectsBefore);
 }
 GAME_BENCHMARK(Firefight)->Name("firefight");
+
+/// The same by lamplight at 30 frames a second, with every frame rasterised and read back.
+void FirefightOnScreen(benchmark::State& state) {
+  constexpr int kFrames = 300;
+  Player player({.screenSize = {1280, 720}});
+  for (Gun* gun : SetUpFirefight(player)) gun->PullTrigger();
+  Service<Graphics>().Screenshot();  // Compiles the shaders.
+  player.frameTime = Duration(1.0 / 30);
+
+  const auto start = std::chrono::steady_clock::now();
+  player.onFrame = [](Duration) { Service<Graphics>().Screenshot(); };
+  for (auto _ : state) player.Frames(kFrames);
+  state.counters["frame_ms"] = Duration(std::chrono::steady_clock::now() - start) / Duration(0.001) / kFrames;
+}
+GAME_BENCHMARK(FirefightOnScreen);
 
 }  // namespace
 }  // namespace kavit

@@ -13,10 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Duration kFrame{1.0 / App::kFramesPerSecond};
 constexpr Date kFirstDate = std::chrono::sys_days(2025y / 6 / 15) + 12h;
-
-int FramesIn(Duration time) { return static_cast<int>(std::lround(time / kFrame)); }
 
 }  // namespace
 
@@ -54,12 +51,14 @@ bool Player::HasQuit() const { return session->run->window.CloseRequested(); }
 
 void Player::Frames(int count) {
   for (int i = 0; i < count && !HasQuit(); ++i) {
-    Calendar().Set(Calendar().Now() + std::chrono::round<Date::duration>(kFrame));
+    Calendar().Set(Calendar().Now() + std::chrono::round<Date::duration>(frameTime));
     const auto start = CpuTime();
-    session->run->app.Frame(static_cast<float>(kFrame.count()));
+    session->run->app.Frame(static_cast<float>(frameTime.count()));
     if (onFrame) onFrame(CpuTime() - start);
   }
 }
+
+int Player::FramesIn(Duration time) const { return static_cast<int>(std::lround(time / frameTime)); }
 
 void Player::Wait(Duration time) { Frames(FramesIn(time)); }
 

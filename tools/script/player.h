@@ -125,10 +125,13 @@ class Player {
 
   /// Called with the processor time that each frame took, for benchmarks.
   std::function<void(Duration)> onFrame;
+  /// How long a frame lasts on the simulated clock. Longer is a machine that cannot keep up.
+  Duration frameTime{1.0 / 60};
 
  private:
   struct Session;
 
+  int FramesIn(Duration time) const;
   void Glide(Vec2 from, const Spot& to, Duration time, const std::function<InputEvent(Vec2)>& move);
   void BringIntoReach(const Spot& spot, bool mayBeCovered = false);
   Vec2 ScrollTo(std::string_view label, const std::function<bool(const Object&)>& isWanted = {});

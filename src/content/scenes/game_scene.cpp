@@ -58,6 +58,7 @@ void BuildGameScene(Scene& scene) {
   global.mainCamera->orthographicSize = 4;
   global.volume = camera.Add<PostProcessing>();
   auto& slowMotion = camera.Add<SlowMotion>();
+  slowMotion.lerpTime = 0.4f;
 
   Object& canvas = AddInterface(camera, global);
   const PlayScreen screen = BuildPlayScreen(canvas, slowMotion, *global.undoBehaviour);
