@@ -23,7 +23,7 @@ TEST_F(Sandbox, TimeSlidesBetweenSpeedsAndANewSceneStartsRunning) {
   auto& time = *Global().mainCamera->Get<SlowMotion>();
   Global().settings->slowMotionScale = 0.1f;
   time.ToggleSlow();
-  player.Wait(0.5s);
+  player.Wait(Duration(time.lerpTime / 2));
   EXPECT_NEAR(Time::Scale(), 0.55, 0.03);
   player.Wait(0.6s);
   EXPECT_EQ(Time::Scale(), 0.1f);

@@ -167,7 +167,7 @@ const Template kPropeller{"Propeller", [](Scene& scene) -> Object& {
 
 const Template kGyroscope{"Gyroscope", [](Scene& scene) -> Object& {
   Object& casing = MachineHousing(scene, {.sprite = "machines/gyroscope", .shape = Shape::Box, .activatable = true});
-  casing.Require<Body>().SetMinTurningRadius(0.45f);  // Its flywheel, which calms a whole craft.
+  casing.Require<Body>().SetMinTurningRadius(0.6f);  // Its flywheel, which calms a whole craft.
   auto& gyroscope = casing.Add<Gyroscope>();
   gyroscope.indicator = AddSoundingIndicator(casing, "machines/gyroscope_on", "machines/gyroscope", {.volume = 0.2f, .loop = true});
   return casing;
