@@ -15,7 +15,7 @@ void KavitCooler::Step() {
 
 void KavitCooler::OnTriggerEnter(Collider& other, Collider&) {
   const Object& object = other.Owner();
-  if (object.Layer() == layer::kNoCollision || freezeIgnore == &object) return;
+  if (object.Layer() == layer::kNoCollision || (freezeIgnore && object.IsWithin(*freezeIgnore))) return;
   auto* properties = object.Get<Properties>();
   if (!properties) properties = object.Root().Get<Properties>();
   if (properties) objects.push_back({other, properties});

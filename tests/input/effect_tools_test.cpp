@@ -2,7 +2,6 @@
 #include "core/global_setting.h"
 #include "engine/render/camera.h"
 #include "input/tools/effects/pooled_effects.h"
-#include "people/human_controller.h"
 #include "play/play.h"
 
 namespace kavit {
@@ -34,10 +33,10 @@ class EffectTools : public Play {
 class EachTarget : public EffectTools, public testing::WithParamInterface<const char*> {
  protected:
   EachTarget() { player.Wait(1s); }
+  Vec2 Middle() const { return properties.Owner().Position(); }
 
   Thing target = player.Spawn(GetParam(), {5, 1.1f});
   Properties& properties = target.Get<Properties>();
-  Vec2 Middle() const { return properties.Owner().Position(); }
 };
 INSTANTIATE_TEST_SUITE_P(Sprays, EachTarget, testing::Values("Crate", "Human"));
 
@@ -79,6 +78,7 @@ TEST_F(EffectTools, AFlickPansAndATapSpraysNothing) {
 
 TEST_F(EffectTools, ASprayFollowsTheFingerDosesTenTimesASecondAndStopsForASecondFinger) {
   const Thing cube = player.Spawn("Metal cube", {5, 0.4f});
+  cube.Get<Properties>().canBurn = false;
   Choose("Fire spray");
   player.Down(0, {3, 1});
   player.Wait(0.5s);

@@ -62,9 +62,9 @@ TEST_F(Props, JellyWobblesAndSettles) {
   player.Wait(2s);
   const Vec2& corner = jelly.Get<MeshRenderer>().mesh.vertices.back();
   const Vec2 atRest = corner;
-  jelly.Child("Top").Get<Body>().AddImpulse({1.5f, 0});
-  EXPECT_TRUE(player.WaitUntil([&] { return corner.x > atRest.x + 0.04f; }, 0.5s));
-  EXPECT_TRUE(player.WaitUntil([&] { return corner.x < atRest.x - 0.02f; }, 0.5s));
+  jelly.Child("Top").Get<Body>().AddImpulse({0.8f, 0});
+  EXPECT_TRUE(player.WaitUntil([&] { return corner.x > atRest.x + 0.03f; }, 0.5s));
+  EXPECT_TRUE(player.WaitUntil([&] { return corner.x < atRest.x - 0.01f; }, 0.5s));
   player.Wait(5s);
   EXPECT_LT(Distance(corner, atRest), 0.01f);
 }

@@ -64,8 +64,8 @@ void AddWeather(Object& mainCamera, Object& sceneButtons) {
   GlobalSetting& global = GlobalSetting::Instance();
   global.snowContainer = AddFall(mainCamera, "snow", Color::Hex(0x717d92, 0.4f),
                                  {{5, {-0.06f, 0.3f}, 0.5f}, {3.1f, {0.1f, 0.3f}, 0.8f}, {1.9f, {0.04f, 0.32f}, 1}});
-  global.rainContainer = AddFall(mainCamera, "rain", Color::Hex(0x2e3542, 0.42f),
-                                 {{4.7f, {0.9f, 3.6f}, 0.3f}, {2.6f, {0.85f, 3.4f}, 0.65f}});
+  global.rainContainer = AddFall(mainCamera, "rain", Color::Hex(0x2e3f5c, 0.33f),
+                                 {{4.7f, {0.9f, 3.6f}, 0.4f}, {2.6f, {0.85f, 3.4f}, 0.8f}});
   global.ambientClips = {LoadClip("weather/clear"), LoadClip("weather/snow"), LoadClip("weather/rain")};
   global.ambientSource = AddAmbience(mainCamera.AddChild("Ambience"));
   global.ambientSource->clip = global.ambientClips[GlobalSetting::kClearWeather];

@@ -71,10 +71,12 @@ const Template kParachuteCrate{"Parachute crate", [](Scene& scene) -> Object& {
 
 const Template kCooler{"Cooler", [](Scene& scene) -> Object& {
   Object& box = SolidThing(scene, {.sprite = "props/cooler", .material = material::kToughPlastic, .shape = Shape::None,
-                                   .extraMass = 6, .burns = false, .floats = true, .order = -5});
-  box.Add<BoxCollider>(Vec2(60_px, 7_px), Vec2(0, -15.5_px)).SetMaterial(&material::kToughPlastic);
+                                   .extraMass = 2, .burns = false, .floats = true, .order = -5});
+  // Heat passes between things only through their own colliders, so walls on a child insulate.
+  Object& walls = box.AddChild("Walls");
+  walls.Add<BoxCollider>(Vec2(60_px, 7_px), Vec2(0, -15.5_px)).SetMaterial(&material::kToughPlastic);
   for (const float x : {-27_px, 27_px})
-    box.Add<BoxCollider>(Vec2(6_px, 31_px), Vec2(x, 3.5_px)).SetMaterial(&material::kToughPlastic);
+    walls.Add<BoxCollider>(Vec2(6_px, 31_px), Vec2(x, 3.5_px)).SetMaterial(&material::kToughPlastic);
   Object& inside = AddForceZone(box, "Cold air", {0, 2_px});
   inside.Add<BoxCollider>(Vec2(44_px, 26_px)).SetTrigger(true);
   inside.Add<KavitCooler>().freezeIgnore = box;
@@ -111,7 +113,7 @@ const Template kJelly{"Jelly", [](Scene& scene) -> Object& {
   auto& sway = top.Add<FixedJoint>();
   sway.Connect(dish.Require<Body>(), {0, -12_px});
   sway.SetFrequency(9);
-  sway.SetDampingRatio(0.05f);
+  sway.SetDampingRatio(0.01f);
 
   for (const float height : {-15_px, -10_px}) AddJellyRow(dish, dish, height);
   for (const float height : {4_px, 15_px}) AddJellyRow(dish, top, height);
