@@ -1,3 +1,4 @@
+#include "content/effects/explosions.h"
 #include "core/body/properties.h"
 #include "core/global_setting.h"
 #include "engine/render/camera.h"
@@ -113,6 +114,16 @@ TEST_F(EffectTools, EachTapBlastsButADragDoesNot) {
     player.TapAt({before - 0.7f, 0.2f});
     player.Wait(3s);
     EXPECT_GT(cube.Position().x, before + 0.5f);
+  }
+}
+
+TEST_F(EffectTools, ABlastKnowsWhetherItIsUnderWater) {
+  Choose("Blast");
+  player.Look({107, 0}, 4);
+  for (const auto& [height, look] : {std::pair(-1.5f, &kUnderWaterExplosion), std::pair(1.5f, &kExplosion)}) {
+    player.TapAt({107, height});
+    player.Wait(0.3s);
+    EXPECT_EQ(std::ranges::count(CurrentScene().Roots(), look, &Object::Source), 1) << look->name;
   }
 }
 

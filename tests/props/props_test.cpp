@@ -62,7 +62,7 @@ TEST_F(Props, JellyWobblesAndSettles) {
   player.Wait(2s);
   const Vec2& corner = jelly.Get<MeshRenderer>().mesh.vertices.back();
   const Vec2 atRest = corner;
-  jelly.Child("Top").Get<Body>().AddImpulse({0.8f, 0});
+  jelly.Child("Top").Get<Body>().AddImpulse({1.2f, 0});
   EXPECT_TRUE(player.WaitUntil([&] { return corner.x > atRest.x + 0.03f; }, 0.5s));
   EXPECT_TRUE(player.WaitUntil([&] { return corner.x < atRest.x - 0.01f; }, 0.5s));
   player.Wait(5s);

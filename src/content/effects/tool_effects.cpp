@@ -104,7 +104,6 @@ const Template kAirSpray{"Air spray", [](Scene& scene) -> Object& {
 
 const Template kToolBlast{"Tool blast", [](Scene& scene) -> Object& {
   Object& blast = scene.Create();
-  blast.SetLayer(layer::kIgnoreRaycast);
   blast.Add<Splash>().checkWaterOnStayTrigger = true;
   Detonator& charge = AddDetonator(blast, kGrenadeBlast);
   blast.Add<ActionablePooledEffect>().EffectAction.Subscribe(charge, [&charge](Vec2 point) { charge.ApplyDetonationWithMove(point); });

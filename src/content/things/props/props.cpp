@@ -112,7 +112,7 @@ const Template kJelly{"Jelly", [](Scene& scene) -> Object& {
   properties.canBurn = false;
   auto& sway = top.Add<FixedJoint>();
   sway.Connect(dish.Require<Body>(), {0, -12_px});
-  sway.SetFrequency(9);
+  sway.SetFrequency(6.5f);
   sway.SetDampingRatio(0.01f);
 
   for (const float height : {-15_px, -10_px}) AddJellyRow(dish, dish, height);
