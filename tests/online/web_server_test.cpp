@@ -142,11 +142,11 @@ TEST_F(WebServer, ServesItemsAndTakesVotes) {
     manifest.mods[0].contentURL = "moved away/#1";
     manifest.saves[0].contentURL = server.Host() + "/files/" + manifest.saves[0].contentURL;
   });
-  server.At("/files/moved away/#1", RedirectsTo("/files/rubber_duck.kavmod"));
+  server.At("/files/moved away/#1", RedirectsTo("/files/giant_duck.kavmod"));
   server.At("/documents/votes/settings.json", Sends(R"({"activeID":0,"interTimeBonus":40,"rewardedTimeBonus":50})"));
   server.At("/documents/votes_fix/vote0.json", Sends(R"({"value0":1,"value1":2,"value2":5})"));
   Connect();
-  for (const WorkshopElementData& item : {Item("Rubber duck"), Item("Wrecking ball")}) {
+  for (const WorkshopElementData& item : {Item("Giant duck"), Item("Wrecking ball")}) {
     OpenWindow(item.isMode);
     Download(item);
     CloseWindow();
@@ -165,7 +165,7 @@ TEST_F(WebServer, ServesItemsAndTakesVotes) {
 TEST_F(WebServer, AFailedDownloadSaysWhyLeavesNothingAndCanBeTriedAgain) {
   Connect();
   OpenWindow();
-  const WorkshopElementData duck = Item("Rubber duck");
+  const WorkshopElementData duck = Item("Giant duck");
   const std::string route = "/files/" + duck.contentURL;
   std::vector<Fault> faults = Faults(route);
   faults.push_back({"", Sends(R"({"convertVersion":2,"type":"Misc","parts":[{"mainTexture":"nonsense"}]})")});
@@ -184,7 +184,7 @@ TEST_F(WebServer, AFailedDownloadSaysWhyLeavesNothingAndCanBeTriedAgain) {
 
   server.At(route, {});
   Download(duck);
-  EXPECT_TRUE(player.CanTap("Delete Rubber duck"));
+  EXPECT_TRUE(player.CanTap("Delete Giant duck"));
   EXPECT_FALSE(player.Sees("Download failed"));
 }
 
@@ -203,7 +203,7 @@ TEST_F(WebServer, WithoutAManifestTheWindowSaysWhy) {
 
   Publish("first", 1);
   player.Tap("Refresh");
-  EXPECT_TRUE(SoonSees("Rubber duck"));
+  EXPECT_TRUE(SoonSees("Giant duck"));
 }
 
 TEST_F(WebServer, OnlyALaterRevisionOfThePeriodReplacesTheCacheByItself) {

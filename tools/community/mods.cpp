@@ -84,7 +84,7 @@ Maker Figure(Color blood, Color eyelid, std::vector<Vec2> eyes) {
 // clang-format off
 std::vector<ShippedMod> ShippedMods() {
   return {
-      {{"Rubber duck", {"As big as an armchair, and far bouncier.", "Floats. Found under Misc."}},
+      {{"Giant duck", {"As big as an armchair, and far bouncier.", "Floats. Found under Misc."}},
        ModType::Plain, "Misc", "Other", Prop({.material = material::kBouncyRubber, .burns = true, .floats = true})},
       {{"Knight", {"Plumed, polished, and no tougher than anyone else.", "Hand him a sword. Found under People."}},
        ModType::Living, "People", "Figures", Figure(Color::Hex(0xa31c28), Color::Hex(0x1b1f27), {{12, 10}, {12, 11}})},
