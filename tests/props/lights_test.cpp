@@ -150,8 +150,10 @@ TEST_F(Lights, AStreetLampStandsWhicheverWayItFaces) {
 }
 
 TEST_F(Lights, AShotBulbStaysDark) {
-  const Thing bulb = player.Spawn("Light bulb", {10, 2});
-  bulb.Get<IShootable>().OnTakeShot();
+  const Thing bulb = player.Spawn("Light bulb", {10, 2}), pistol = player.Spawn("Pistol", {9, 2});
+  for (const Thing& thing : {bulb, pistol}) thing.Get<Properties>().Freeze();
+  pistol->Send(&IActive::Active);
+  RunFor(0.1s);
   EXPECT_FALSE(Shines(bulb));
   LightOf(bulb).ChangeActiveState();
   EXPECT_FALSE(Shines(bulb));
@@ -168,8 +170,10 @@ TEST_F(Lights, APumpkinGlowsWhileItsWearerLives) {
 
 TEST_F(Lights, AGarlandTakesAColourThroughAnEndAndTowsTheOtherAlong) {
   const Thing garland = player.Spawn("Garland", {10, 1.25f});
-  Do("Activate", garland.Child("Right post"));
+  player.Frames(2);
+  Do("Activate", garland.Child("Bulb"));
   const std::vector<std::string> motley = Shining(garland);
+  ASSERT_EQ(motley.size(), 11u);
   PickColor(garland.Child("Left post"), "0000ff");
   Answer("Cancel");
   EXPECT_EQ(Shining(garland), motley);

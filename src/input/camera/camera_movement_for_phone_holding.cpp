@@ -2,6 +2,7 @@
 
 #include "core/body/body_components.h"
 #include "core/body/properties.h"
+#include "core/interfaces.h"
 #include "core/tags.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -40,7 +41,7 @@ Object* CameraMovementForPhone::PinnedBodyOf(const Collider& collider) {
 Object* CameraMovementForPhone::GrabbableOf(const Collider& collider) {
   Object& object = collider.Owner();
   if (const Body* body = object.Get<Body>(); body && !body->IsKinematic()) return &object;
-  if (Time::Paused() && object.Get<Wear>()) return &object;
+  if (object.Get<ISubtarget>() || (Time::Paused() && object.Get<Wear>())) return &object;
   if (object.Get<RigidBodyData>()) {
     Object& root = object.Root();
     return IfBody(&root) ? &root : IfBody(root.Child(0));

@@ -79,34 +79,11 @@ void CandlestickLight::Step() {
     if (place) place->RemoveCurrentCandleFromPlace();
 }
 
-std::vector<CandleLight*> CandlestickLight::Candles() const {
-  std::vector<CandleLight*> candles;
+std::vector<LightBehaviour*> CandlestickLight::HeldLights() const {
+  std::vector<LightBehaviour*> candles;
   for (const CandlePlace* place : candlePlaces)
     if (place && place->CurrentCandle()) candles.push_back(place->CurrentCandle());
   return candles;
-}
-
-void CandlestickLight::ActivateLight() {
-  for (CandleLight* candle : Candles()) candle->ActivateLight();
-  SetActiveState(true);
-}
-
-void CandlestickLight::DeactivateLight() {
-  for (CandleLight* candle : Candles()) candle->DeactivateLight();
-  SetActiveState(false);
-}
-
-void CandlestickLight::SetColor(Color color) {
-  for (CandleLight* candle : Candles()) candle->SetColor(color);
-}
-
-void CandlestickLight::ShowDefaultColor() {
-  for (CandleLight* candle : Candles()) candle->ShowDefaultColor();
-}
-
-void CandlestickLight::SetDefaultColor(Color color) {
-  LightBehaviour::SetDefaultColor(color);
-  for (CandleLight* candle : Candles()) candle->SetDefaultColor(color);
 }
 
 }  // namespace kavit

@@ -42,11 +42,6 @@ class CandlestickLight final : public LightBehaviour, public IWaterable, public 
   float shakeDetectionThreshold = 15;  ///< A speed.
 
   bool IsCanBeActivated() const override { return !isUnderWater; }
-  void ActivateLight() override;
-  void DeactivateLight() override;
-  void SetColor(Color color) override;
-  void ShowDefaultColor() override;
-  void SetDefaultColor(Color color) override;
 
   void Ignite() override { ActivateLight(); }
   void Extinguish() override { DeactivateLight(); }
@@ -56,7 +51,7 @@ class CandlestickLight final : public LightBehaviour, public IWaterable, public 
  private:
   void OnCreate() override;
   void Step() override;
-  std::vector<CandleLight*> Candles() const;
+  std::vector<LightBehaviour*> HeldLights() const override;
 
   bool isUnderWater = false;
 };

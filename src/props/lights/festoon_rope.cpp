@@ -15,8 +15,8 @@ void FestoonLamp::Drown() {
   MakeBrokenByWater();
 }
 
-std::vector<FestoonLamp*> FestoonRope::Lamps() const {
-  std::vector<FestoonLamp*> present;
+std::vector<LightBehaviour*> FestoonRope::Lamps() const {
+  std::vector<LightBehaviour*> present;
   for (FestoonLamp* lamp : lamps)
     if (lamp) present.push_back(lamp);
   return present;

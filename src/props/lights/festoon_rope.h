@@ -32,7 +32,7 @@ class FestoonRope final : public Component, public IActivatableByContextMenu, pu
   Event<> ActiveStateChanged;
 
   /// In order along the line.
-  std::vector<FestoonLamp*> Lamps() const;
+  std::vector<LightBehaviour*> Lamps() const;
   void ChangeActiveState() override { ActiveStateChanged.Raise(); }
 
  private:

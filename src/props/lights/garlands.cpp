@@ -27,32 +27,8 @@ void Garland::OnStart() {
   if (joint) Owner().Require<ConstraintLineRenderer>().startDist = joint->Distance();
 }
 
-std::vector<FestoonLamp*> Garland::Lamps() const {
-  return festoonRope ? festoonRope->Lamps() : std::vector<FestoonLamp*>();
-}
-
-void Garland::ActivateLight() {
-  if (!IsCanBeActivated()) return;
-  for (FestoonLamp* lamp : Lamps()) lamp->ActivateLight();
-  SetActiveState(true);
-}
-
-void Garland::DeactivateLight() {
-  for (FestoonLamp* lamp : Lamps()) lamp->DeactivateLight();
-  SetActiveState(false);
-}
-
-void Garland::SetColor(Color color) {
-  for (FestoonLamp* lamp : Lamps()) lamp->SetColor(color);
-}
-
-void Garland::ShowDefaultColor() {
-  for (FestoonLamp* lamp : Lamps()) lamp->ShowDefaultColor();
-}
-
-void Garland::SetDefaultColor(Color color) {
-  ElectricLight::SetDefaultColor(color);
-  for (FestoonLamp* lamp : Lamps()) lamp->SetDefaultColor(color);
+std::vector<LightBehaviour*> Garland::HeldLights() const {
+  return festoonRope ? festoonRope->Lamps() : std::vector<LightBehaviour*>();
 }
 
 void Garland::InitSaveData(const LightSaveData& data) {
@@ -75,7 +51,7 @@ void Garland::OnLampSpawned(FestoonLamp& lamp) {
 }
 
 void Garland::OnAnyLampBrokenByWater() {
-  for (FestoonLamp* lamp : Lamps()) lamp->MakeBrokenByWater();
+  for (LightBehaviour* lamp : HeldLights()) lamp->MakeBrokenByWater();
   MakeBrokenByWater();
 }
 

@@ -16,14 +16,9 @@ class Garland : public ElectricLight, public IClearable {
   Ref<FestoonRope> festoonRope;
   Ref<DistanceJoint> joint;  ///< The cable. A save keeps its length.
 
-  Garland() { LightBehaviour::SetDefaultColor(kClear); }
+  Garland() { InitColor(kClear); }
 
   bool HasColor() const { return !NearlyEqual(DefaultColor(), kClear); }
-  void ActivateLight() override;
-  void DeactivateLight() override;
-  void SetColor(Color color) override;
-  void ShowDefaultColor() override;
-  void SetDefaultColor(Color color) override;
   void InitSaveData(const LightSaveData& data) override;
 
  protected:
@@ -31,7 +26,7 @@ class Garland : public ElectricLight, public IClearable {
   void OnStart() override;
 
  private:
-  std::vector<FestoonLamp*> Lamps() const;
+  std::vector<LightBehaviour*> HeldLights() const override;
   void OnLampSpawned(FestoonLamp& lamp);
   void OnAnyLampBrokenByWater();
   Routine RestoreLamps(std::vector<LightSaveData> records);

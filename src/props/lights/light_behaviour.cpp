@@ -46,10 +46,15 @@ void LightBehaviour::ChangeActiveState() {
 }
 
 void LightBehaviour::ActivateLight() {
-  if (IsCanBeActivated()) SetActiveState(true);
+  if (!IsCanBeActivated()) return;
+  for (LightBehaviour* held : HeldLights()) held->ActivateLight();
+  SetActiveState(true);
 }
 
-void LightBehaviour::DeactivateLight() { SetActiveState(false); }
+void LightBehaviour::DeactivateLight() {
+  for (LightBehaviour* held : HeldLights()) held->DeactivateLight();
+  SetActiveState(false);
+}
 
 void LightBehaviour::MakeBrokenByWater() {
   DeactivateLight();
@@ -65,6 +70,17 @@ void LightBehaviour::SetColor(Color color) {
   if (mainLight) mainLight->color = color;
   for (SpriteRenderer* glow : glows)
     if (glow) glow->color = color.WithAlpha(glow->color.a);
+  for (LightBehaviour* held : HeldLights()) held->SetColor(color);
+}
+
+void LightBehaviour::ShowDefaultColor() {
+  SetColor(defaultColor);
+  for (LightBehaviour* held : HeldLights()) held->ShowDefaultColor();
+}
+
+void LightBehaviour::SetDefaultColor(Color color) {
+  defaultColor = color;
+  for (LightBehaviour* held : HeldLights()) held->SetDefaultColor(color);
 }
 
 void LightBehaviour::InitColor(Color color) {

@@ -34,16 +34,16 @@ class LightBehaviour : public Component,
   /// The player's switch, which is dead while the setting keeps the light dark.
   void ChangeActiveState() override;
   /// Only if it can light.
-  virtual void ActivateLight();
-  virtual void DeactivateLight();
+  void ActivateLight();
+  void DeactivateLight();
   void SetActiveLight(bool on) { on ? ActivateLight() : DeactivateLight(); }
   /// Dark for good.
   void MakeBrokenByWater();
 
   Color DefaultColor() const override { return defaultColor; }
   void SetColor(Color color) override;
-  void ShowDefaultColor() override { SetColor(defaultColor); }
-  void SetDefaultColor(Color color) override { defaultColor = color; }
+  void ShowDefaultColor() override;
+  void SetDefaultColor(Color color) override;
   /// Shows the colour and keeps it.
   void InitColor(Color color);
 
@@ -56,6 +56,8 @@ class LightBehaviour : public Component,
   void OnCreate() override;
   void Update() override;
   virtual void SetCanBeActivatedProperty(bool value);
+  /// The lights that are switched and coloured with it.
+  virtual std::vector<LightBehaviour*> HeldLights() const { return {}; }
   /// Changes only its own state, and not that of any light that it holds.
   void SetActiveState(bool value);
 
