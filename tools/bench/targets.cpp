@@ -38,6 +38,8 @@ constexpr Target kTargets[] = {
     {"200 machines: worst frame, ms", 16, "contraption worst_frame_ms"},
     {"10 jeeps crashing: frame over solver", 2, "pileup ms_per_second", "pileup solver_ms_per_second"},
     {"10 jeeps crashing: worst frame, ms", 16, "pileup worst_frame_ms"},
+    {"200 lamps in rain: draw calls added", 5, "night draw_calls_added"},
+    {"200 lamps in rain: worst frame, ms", 4, "night worst_frame_ms"},
 
     {"Start to main menu: ms", 1000, "StartToMainMenu real_ms"},
     {"Menu to map, beyond the wipe: ms", 500, "MenuToMap change_ms"},

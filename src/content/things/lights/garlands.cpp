@@ -99,7 +99,7 @@ const Template kGarland{"Garland", [](Scene& scene) -> Object& {
 }};
 
 const Template kGarlandRope{"Garland rope", [](Scene& scene) -> Object& {
-  Object& reel = SolidThing(scene, {.sprite = "lights/reel", .material = material::kToughPlastic, .extraMass = 2,
+  Object& reel = SolidThing(scene, {.sprite = "lights/reel", .material = material::kToughPlastic, .shape = Shape::Box, .extraMass = 2,
                                     .activatable = true, .burns = false});
   Object& hook = SolidPart(reel, "Hook", {2.4f, 0}, {.sprite = "lights/hook", .shape = Shape::Box, .grip = Vec2(0),
                                                      .activatable = true, .burns = false});
