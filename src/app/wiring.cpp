@@ -30,6 +30,8 @@
 #include "online/platform/review_dialog.h"
 #include "online/votes/nomenklatura_controller.h"
 #include "saves/maps/level.h"
+#include "content/scenes/file_manager_scene.h"
+#include "content/screens/file_screens.h"
 #include "ui/menus/platform_controllers.h"
 
 namespace kavit {
@@ -65,10 +67,11 @@ void AddGameServices(Services& services) {
   services.Add<AdsManager>(services.Add<HouseAdverts>(kAdvertCard),
                            Service<Configuration>().Section<AdSettings>("adverts"));
   AddCommunityServices(services);
-  CurrentScene().Create("GameController").Add<GameController>();
+  CurrentScene().Create("GameController").Add<GameController>().handOverDialog = &kHandOverDialog;
 }
 
 void RegisterScenes(SceneLoader& loader) {
+  loader.Register("FileManager", BuildFileManagerScene);
   loader.Register("Game", BuildGameScene);
   loader.Register("ModEditor", BuildModEditorScene);
 

@@ -4,6 +4,9 @@
 #include "engine/log.h"
 #include "engine/platform/input.h"
 #include "online/achievements/achievement_counter.h"
+#include "saves/files/intent_controller.h"
+#include "ui/windows/window_manager.h"
+#include "engine/scene/template.h"
 #include "online/analytics/statistic_manager_controller.h"
 
 namespace kavit {
@@ -26,7 +29,9 @@ void GameController::Update() {
 }
 
 void GameController::HandOver(const std::string& file) {
-  // TODO(files): instantiate handOverDialog; if CopyIntentFileToTMP(file), ShowAddFileWindow(file) and return.
+  Object& windows = Service<IWindowManager>().WindowRoot();
+  auto& dialog = Instantiate(*handOverDialog, {.parent = &windows}).Require<IntentController>();
+  if (dialog.CopyIntentFileToTMP(file)) return dialog.ShowAddFileWindow();
   StatisticManagerController::SendEvent("intent_invalid_file");
   Log::Warning("Cant copy intent argumentFile to TMP: {}", file);
 }

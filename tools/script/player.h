@@ -48,6 +48,8 @@ class Player {
   void Restart(const std::function<void()>& meanwhile = {});
   /// From the main menu, past any first-start notice, into the map.
   void Open(std::string_view map);
+  /// Dismisses first-start notices and hint cards.
+  void CloseNotices();
   /// Whether the game has closed its window. Only `Restart` gets it going again.
   bool HasQuit() const;
 
@@ -137,7 +139,6 @@ class Player {
   Vec2 ScrollTo(std::string_view label, const std::function<bool(const Object&)>& isWanted = {});
   Vec2 ShowSpawnTile(std::string_view tab, std::string_view label);
   void TapScreen(Vec2 screenPoint);
-  void CloseNotices();
 
   std::unique_ptr<Session> session;
 };

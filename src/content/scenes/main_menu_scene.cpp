@@ -34,7 +34,7 @@ Widget MenuButtons(Object& canvas) {
 
       TextButton("Mods", [&canvas] { OpenModList(canvas); }).WithIcon("extension"),
 
-      // TODO(files): SceneButton("Files", "FileManager").WithIcon("folder"),
+      SceneButton("Files", "FileManager").WithIcon("folder"),
 
       TextButton("Settings", [&canvas] { OpenSettings(canvas); }).WithIcon("settings"),
       TextButton("Exit", [&exit] { exit.GameExit(); }).WithIcon("power_settings_new"),

@@ -17,7 +17,7 @@ Object& Confirmation(Scene& scene, std::string title, std::string question, cons
   Object& root = scene.Create();
   auto& links = root.Add<ConfirmationWindowLinks>();
   Modal(Dialog(std::move(title), {}, {
-      Paragraph(std::move(question)).Into(links.confirmationText),
+      Scroll(Column({Paragraph(std::move(question)).Into(links.confirmationText)})),
       ButtonRow({
           TextButton("No").Shortcut(Key::Escape).Into(links.noConfirmationButton),
           yes.Into(links.confirmationButton),

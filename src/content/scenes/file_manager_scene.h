@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavit {
+
+class Scene;
+
+void BuildFileManagerScene(Scene& scene);
+
+}  // namespace kavit
