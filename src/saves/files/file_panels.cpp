@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "core/global_setting.h"
-#include "engine/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/controls/text_field.h"
@@ -42,11 +40,6 @@ std::string WriteUnpacked(const UnpackedZip& unpacked) {
   return unpacked.skipped == 0 ? done : fmt::format("{}, and skipped {} as unsafe", done, unpacked.skipped);
 }
 
-void ShowFailure(const FileError& error) {
-  Log::Warning("{}", error.what());
-  GlobalSetting::Instance().logger->Log(error.what());
-}
-
 }  // namespace
 
 Path GameFolder(FileKind kind) {
@@ -77,7 +70,7 @@ void FileActions::ConfirmationDelete(const std::vector<Path>& files) {
 
 void FileActions::Zip(const std::vector<Path>& files, const std::string& name) {
   const std::string fileName = name + std::string(kZipExtension);
-  if (!IsPlainFileName(fileName)) return ShowFailure(FileError("That name cannot be used for a file"));
+  if (!IsPlainFileName(fileName)) return WarnPlayer("That name cannot be used for a file");
   const Path archive = files.front().parent_path() / fileName;
   RunOrAskToReplace(FileExists(archive) ? std::vector{archive} : std::vector<Path>(), [files, archive] {
     Service<DataFolder>().Write(archive, PackZip(files));
@@ -93,15 +86,15 @@ void FileActions::Unzip(const Path& archive) {
       if (FileExists(file.target)) replaced.push_back(file.target);
     RunOrAskToReplace(replaced, [unpacked] { return WriteUnpacked(*unpacked); });
   } catch (const FileError& error) {
-    ShowFailure(error);
+    WarnPlayer(error.what());
   }
 }
 
 void FileActions::Run(const Operation& operation) {
   try {
-    GlobalSetting::Instance().logger->Log(operation());
+    TellPlayer(operation());
   } catch (const FileError& error) {
-    ShowFailure(error);
+    WarnPlayer(error.what());
   }
   ListAgain();
 }

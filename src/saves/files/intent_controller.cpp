@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "core/game_controller.h"
-#include "core/global_setting.h"
 #include "engine/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/window.h"
@@ -18,6 +17,7 @@
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/format/save_files.h"
 #include "mods/lists/get_mods_list.h"
+#include "mods/packing/mod_content.h"
 #include "ui/log/logger.h"
 
 namespace kavit {
@@ -59,7 +59,7 @@ Sprite CheckSave(const Path& file) {
 Sprite CheckMod(const Path& file) {
   if (!IsModFile(file)) throw std::runtime_error("It is not a mod");
   const ModObjectN mod = ParseMod(ReadTextFile(file));
-  return ModDecoder(mod, file.filename().native()).Finish().icon;
+  return DecodeMod(mod, file.filename().native(), ModContent::Instance()).icon;
 }
 
 Routine RefreshModData() {
@@ -68,8 +68,6 @@ Routine RefreshModData() {
   while (ModLoader::Instance().IsLoading()) co_await NextFrame();
   for (GetModsList* list : CurrentScene().FindAll<GetModsList>()) list->GetList();
 }
-
-void Tell(const std::string& text) { GlobalSetting::Instance().logger->Log(text); }
 
 void SendEvent(std::string_view event, const std::vector<std::string>& params) {
   StatisticManagerController::SendEventWithParams(event, params);
@@ -88,7 +86,7 @@ bool IntentController::CopyIntentFileToTMP(const Path& file) {
     Log::Info("CopyComplete:{} : {}", fileTMPPath.string(), content.size());
     return true;
   } catch (const FileError& error) {
-    Tell(error.what());
+    TellPlayer(error.what());
     Owner().Destroy();
     return false;
   }
@@ -131,7 +129,7 @@ void IntentController::Add(bool thenExit) {
   }
   Log::Info("File copied to: {}", Target().string());
   const std::string_view where = IsMod() ? "mods" : "saves, and is listed once you next open a map";
-  Tell(fmt::format("\"{}\" was added to your {}", fileTMPPath.stem().string(), where));
+  TellPlayer(fmt::format("\"{}\" was added to your {}", fileTMPPath.stem().string(), where));
   SendEvent("intent_added_success", {fileTMPPath.stem(), fileTMPPath.extension(), thenExit ? "Close" : "Add"});
   GameController::Instance().Start(RefreshModData());
   Close(thenExit);
@@ -149,9 +147,7 @@ void IntentController::Close(bool thenExit) {
 }
 
 void IntentController::ReportFailure(const std::string& reason) const {
-  const std::string text = fmt::format("\"{}\" cannot be added. {}", fileTMPPath.filename().string(), reason);
-  Log::Warning("{}", text);
-  Tell(text);
+  WarnPlayer(fmt::format("\"{}\" cannot be added. {}", fileTMPPath.filename().string(), reason));
   SendEvent("intent_added_fail", {fileTMPPath.filename(), fileTMPPath.extension()});
 }
 
