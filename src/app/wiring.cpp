@@ -75,6 +75,7 @@ void RegisterScenes(SceneLoader& loader) {
   loader.Register("Game", BuildGameScene);
   loader.Register("ModEditor", BuildModEditorScene);
 
+  loader.Register("Lab", BuildLabScene);
   loader.Register("MainMenu", BuildMainMenuScene);
   loader.Load("MainMenu");
 }

@@ -19,6 +19,7 @@
 #include "content/things/vehicles/vehicles.h"
 #include "content/things/wet_things.h"
 #include "saves/format/save_files.h"
+#include "content/things/props/party.h"
 #include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {
@@ -181,6 +182,8 @@ const Item kItems[] = {
     {kMisc, "Household", kJelly},
     {kMisc, "Other", kToyBlock},
     {kMisc, "Other", kRubberDuck},
+    {kMisc, "Household", kPinata},
+    {kNotInMenu, "", kCake},
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "content/maps/map_kit.h"
+#include "content/maps/secret_kit.h"
 #include "content/maps/maps.h"
 
 namespace kavit {
@@ -31,6 +32,7 @@ const Template kRoom{"Default", [](Scene& scene) -> Object& {
   AddGround(map, "Ceiling", {{kLeft - kThickness, kCeiling}, {kRight + kThickness, kCeiling + kThickness}});
   AddGround(map, "Left wall", {{kLeft - kThickness, 0}, {kLeft, kCeiling}});
   AddGround(map, "Right wall", {{kRight, 0}, {kRight + kThickness, kCeiling}});
+  AddLabDoor(map, {(kPool.max.x + kRight) / 2, 0});
   return map;
 }};
 // clang-format on

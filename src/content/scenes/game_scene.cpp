@@ -20,6 +20,7 @@
 #include "mods/loading/mod_loader.h"
 #include "mods/packing/mod_packer.h"
 #include "props/lights/scene_light.h"
+#include "content/maps/lab_map.h"
 #include "saves/maps/map_loader.h"
 
 namespace kavit {
@@ -74,6 +75,11 @@ void BuildGameScene(Scene& scene) {
   AddVoteButton(screen.sceneButtons, levelCanvas);
   level.Add<LevelController>().levelCanvasController = levelCanvas;
   global.mapLoader = level.Add<MapLoader>();
+}
+
+void BuildLabScene(Scene& scene) {
+  BuildGameScene(scene);
+  GlobalSetting::Instance().mapLoader->hiddenMap = &kLabMap;
 }
 
 }  // namespace kavit

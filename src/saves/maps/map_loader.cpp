@@ -44,6 +44,7 @@ void MapLoader::OnCreate() {
   }
   for (const LevelSO* level : global.levels)
     if (level->levelName == mapName) currentLevelSO = level;
+  if (hiddenMap) currentLevelSO = hiddenMap;
   if (!currentLevelSO) return Log::Error("There is no map named \"{}\"", mapName);
 
   lastLoadedMap = Instantiate(*currentLevelSO->levelPrefab);
@@ -54,7 +55,7 @@ void MapLoader::OnCreate() {
 
 void MapLoader::OnStart() {
   SetLevelBackground();
-  if (ScenesTransitionVariables::Instance().isAutoSaveScene) LoadAutoSave();
+  if (ScenesTransitionVariables::Instance().isAutoSaveScene && !hiddenMap) LoadAutoSave();
   ShowEarnedAchievements();
 }
 

@@ -22,6 +22,8 @@ class MapController final : public Component {
 class MapLoader final : public Component {
  public:
   std::string dropDownDebugMap = "Default";  ///< Built when no map has been chosen.
+  /// Built whatever was chosen. The automatic save could not lead back to it, so it is neither read nor written.
+  const LevelSO* hiddenMap = nullptr;
 
   // What it built. All are empty if there is no map of the chosen name.
   const LevelSO* currentLevelSO = nullptr;

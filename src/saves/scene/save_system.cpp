@@ -12,6 +12,7 @@
 #include "saves/scene/save_limits.h"
 #include "saves/scene/save_reader.h"
 #include "saves/scene/save_writer.h"
+#include "saves/maps/map_loader.h"
 #include "ui/log/logger.h"
 
 namespace kavit {
@@ -53,6 +54,7 @@ bool SaveSystem::SaveSelectionOr(Object* target, std::string_view name, int vers
 }
 
 bool SaveSystem::SaveScene() {
+  if (GlobalSetting::Instance().mapLoader->hiddenMap) return false;
   auto& touch = CameraMovementForPhone::Instance();
   touch.CollectObjectsForAutoSave();
   const std::vector<Object*> things = SaveableThings(Existing(std::exchange(touch.selectedObjects, {})));
