@@ -107,7 +107,7 @@ TEST_F(Lab, ThePinataShedsItsPaperOnlyAfterLongShaking) {
   const Thing pinata = Named("Pinata");
   const Thing paper = pinata.Child("Paper"), strip = paper.Child("Strip");
   const auto shake = [&](int times) {
-    for (int i = 0; i < 2 * times; ++i) player.Carry({23, i % 2 ? 2 : 3}, 0.15s);
+    for (int i = 0; i < 2 * times; ++i) player.Carry({23, i % 2 ? 2.0f : 3.0f}, 0.15s);
   };
   player.Look({23, 2}, 4);
   player.Grab(pinata);
