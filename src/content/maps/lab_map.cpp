@@ -110,7 +110,7 @@ const LevelSO kLabMap{
     .levelName = "Lab",
     .levelPrefab = &kLab,
     .availableBackgrounds = {&kLabTheme},
-    .cameraPosition = {8, 2.5f},
+    .cameraPosition = {7, 2.5f},
     .maxCameraPosition = {kRight, kShaftTop},
 };
 
