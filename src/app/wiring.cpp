@@ -1,11 +1,13 @@
 #include "app/wiring.h"
 
 #include "content/catalogue.h"
+#include "content/scenes/file_manager_scene.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/mod_editor_scene.h"
 #include "content/screens/advert_screens.h"
 #include "content/screens/community_screen.h"
+#include "content/screens/file_screens.h"
 #include "content/screens/vote_screen.h"
 #include "content/things/mod_bases.h"
 #include "core/game_controller.h"
@@ -30,8 +32,6 @@
 #include "online/platform/review_dialog.h"
 #include "online/votes/nomenklatura_controller.h"
 #include "saves/maps/level.h"
-#include "content/scenes/file_manager_scene.h"
-#include "content/screens/file_screens.h"
 #include "ui/menus/platform_controllers.h"
 
 namespace kavit {

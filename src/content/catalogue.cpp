@@ -15,11 +15,11 @@
 #include "content/things/people/medical.h"
 #include "content/things/people/medicine.h"
 #include "content/things/plain_things.h"
+#include "content/things/props/party.h"
 #include "content/things/props/props.h"
 #include "content/things/vehicles/vehicles.h"
 #include "content/things/wet_things.h"
 #include "saves/format/save_files.h"
-#include "content/things/props/party.h"
 #include "ui/spawn/spawn_buttons_list.h"
 
 namespace kavit {

@@ -3,11 +3,11 @@
 #include "core/prefs/player_model.h"
 #include "engine/log.h"
 #include "engine/platform/input.h"
+#include "engine/scene/template.h"
 #include "online/achievements/achievement_counter.h"
+#include "online/analytics/statistic_manager_controller.h"
 #include "saves/files/intent_controller.h"
 #include "ui/windows/window_manager.h"
-#include "engine/scene/template.h"
-#include "online/analytics/statistic_manager_controller.h"
 
 namespace kavit {
 

@@ -25,7 +25,8 @@ struct ZipEntry {
 void WriteZip(const Path& path, const std::vector<ZipEntry>& entries) {
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
   for (const auto& [name, content, type] : entries) {
-    const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    const auto index =
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
     zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 1);
     zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (type | 0644) << 16);
   }
@@ -59,7 +60,8 @@ class Files : public FirstStart {
 };
 
 TEST_F(Files, ListsOnlyWhatThePlayerCanUseAndLeadsBackOut) {
-  for (const char* name : {"tEMP/a.kavsave", "Workshop/a.zip", "Saves/a.kavsave", "Saves/b.KAVSAVE", "Saves/c.txt"}) Put(name);
+  for (const char* name : {"tEMP/a.kavsave", "Workshop/a.zip", "Saves/a.kavsave", "Saves/b.KAVSAVE", "Saves/c.txt"})
+    Put(name);
   Tap({"Game files"});
   for (const char* hidden : {"tEMP", "Workshop", "Folder above"}) EXPECT_FALSE(player.CanTap(hidden)) << hidden;
 
@@ -147,7 +149,10 @@ TEST_F(Files, UnpacksWhatZipMadeOnceItIsInAGameFolder) {
   Put("In/a.kavmod", "new");
   Put("In/more/b.kavmod");
   Put("Mods/a.kavmod", "old");
-  ASSERT_EQ(std::system(fmt::format("cd '{}' && mkdir ../Downloads && zip -qr ../Downloads/set.zip .", At("In").string()).c_str()), 0);
+  ASSERT_EQ(
+      std::system(
+          fmt::format("cd '{}' && mkdir ../Downloads && zip -qr ../Downloads/set.zip .", At("In").string()).c_str()),
+      0);
   Tap({"Downloads", "set.zip"});
   EXPECT_FALSE(player.CanTap("Unpack"));
   Tap({"Copy to mods", "Game files", "Mods", "set.zip", "Unpack"});
@@ -160,8 +165,13 @@ TEST_F(Files, UnpacksWhatZipMadeOnceItIsInAGameFolder) {
 TEST_F(Files, AHostileArchiveWritesNothingOutsideItsFolder) {
   const TemporaryFolder outside;
   std::filesystem::create_directory_symlink(outside.Root(), At("Saves/door"));
-  WriteZip(At("Saves/bad.zip"), {{"../escaped"}, {"in/../../escaped"}, {"..\\escaped"}, {outside / "absolute"},
-                                 {"link", outside.Root(), S_IFLNK}, {"pipe", "x", S_IFIFO}, {"door/through"},
+  WriteZip(At("Saves/bad.zip"), {{"../escaped"},
+                                 {"in/../../escaped"},
+                                 {"..\\escaped"},
+                                 {outside / "absolute"},
+                                 {"link", outside.Root(), S_IFLNK},
+                                 {"pipe", "x", S_IFIFO},
+                                 {"door/through"},
                                  {"./good.kavsave"}});
   Tap({"Saves", "bad.zip", "Unpack"});
   EXPECT_TRUE(player.Sees("Unpacked 1 file, and skipped 7"));
@@ -181,7 +191,8 @@ TEST(ZipArchive, RefusesBombsCrowdsAndDamage) {
   WriteZip(file, {{"bomb", std::string(kLargestFile + 1, 0)}});
   std::string bytes = ReadTextFile(file);
   constexpr size_t kSizeInEntry = 22, kSizeInDirectory = 24;
-  for (const size_t place : {kSizeInEntry, bytes.rfind("PK\1\2") + kSizeInDirectory}) bytes.replace(place, 4, "\1\0\0\0", 4);
+  for (const size_t place : {kSizeInEntry, bytes.rfind("PK\1\2") + kSizeInDirectory})
+    bytes.replace(place, 4, "\1\0\0\0", 4);
   WriteFileAtomically(file, bytes);
   expectRefusal("Could not unpack");
 

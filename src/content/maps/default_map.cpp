@@ -1,6 +1,6 @@
 #include "content/maps/map_kit.h"
-#include "content/maps/secret_kit.h"
 #include "content/maps/maps.h"
+#include "content/maps/secret_kit.h"
 
 namespace kavit {
 namespace {

@@ -10,6 +10,7 @@
 #include "content/things/thing_kit.h"
 #include "core/body/body_components.h"
 #include "core/layers.h"
+#include "core/spawn/object_catalogue.h"
 #include "core/tags.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/ui.h"
@@ -83,7 +84,7 @@ const Template kLab{"Lab", [](Scene& scene) -> Object& {
   AddTestConsole(map.AddChild("Test console", {16.2f, 2.1f}));
   AddScanner(map, 20);
   AddWallPanel(map.AddChild("Sign", {23, 2}), Sign("Do not shake"));
-  Instantiate(kPinata, {.position = Vec2(23, 0.5f)});
+  ObjectCatalogue::Instance().Mark(Instantiate(kPinata, {.position = Vec2(23, 0.5f)}));
   Object& barrel = Instantiate(kBioHazardBarrel, {.position = Vec2(29, 0.6f)});
   barrel.Require<BioHazard>().text = AddWallPanel(map.AddChild("Sign", {29, 2}), Sign("Do not drop"));
   return map;

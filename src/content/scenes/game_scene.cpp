@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/maps/lab_map.h"
 #include "content/scenes/editing_rig.h"
 #include "content/scenes/input_rig.h"
 #include "content/scenes/scene_kit.h"
@@ -20,7 +21,6 @@
 #include "mods/loading/mod_loader.h"
 #include "mods/packing/mod_packer.h"
 #include "props/lights/scene_light.h"
-#include "content/maps/lab_map.h"
 #include "saves/maps/map_loader.h"
 
 namespace kavit {

@@ -2,6 +2,7 @@
 
 #include "core/global_setting.h"
 #include "core/secrets/plates.h"
+#include "core/spawn/object_catalogue.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
@@ -69,15 +70,15 @@ void CodeChecker::PlaySecondSparkle() {
   sparkAudio2->Play();
 }
 
-void CodeChecker::SpawnCake() { Instantiate(*cake, {.position = Owner().Position(), .angle = Owner().Angle()}); }
+void CodeChecker::SpawnCake() {
+  ObjectCatalogue::Instance().Mark(Instantiate(*cake, {.position = Owner().Position(), .angle = Owner().Angle()}));
+}
 
 void CodeChecker::PlayCakerSound() { caker->Play(); }
 
 void CodeChecker::DropPlates() { plates->DropPlates(); }
 
-void CodeChecker::DeactivateThisObject() {
-  image->Owner().SetActive(false);
-}
+void CodeChecker::DeactivateThisObject() { image->Owner().SetActive(false); }
 
 void CodeChecker::ResetColor() {
   LetPlayerMoveTheView(true);

@@ -140,7 +140,8 @@ std::string FilePanel::CopyText(FileKind gameFolder) const {
 
 void SelectedFilesInfo::Zip() {
   Object& dialog = Instantiate(*zipConfirmationWindow, {.parent = &Service<IWindowManager>().WindowRoot()});
-  dialog.Require<SetZipFileName>().onSet.Subscribe(*this, [this](const std::string& name) { Actions().Zip(paths, name); });
+  dialog.Require<SetZipFileName>().onSet.Subscribe(*this,
+                                                   [this](const std::string& name) { Actions().Zip(paths, name); });
 }
 
 void SetZipFileName::OnStart() { textMesh->Focus(); }

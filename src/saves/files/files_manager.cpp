@@ -118,9 +118,11 @@ void FilesManager::OpenGameFiles() { OpenDirectory(Service<DataFolder>().Root())
 
 void FilesManager::OpenPanel(FileKind kind, std::vector<Path> paths) {
   ClosePanel();
-  const Template* single = kind == FileKind::Save ? saveFileButton : kind == FileKind::Mod ? modFileButton : zipFileButton;
-  localFunctionButton = Instantiate(*(paths.size() > 1 ? selectedFilesButton : single),
-                                    {.parent = functionsContainer, .active = false});
+  const Template* single = kind == FileKind::Save  ? saveFileButton
+                           : kind == FileKind::Mod ? modFileButton
+                                                   : zipFileButton;
+  localFunctionButton =
+      Instantiate(*(paths.size() > 1 ? selectedFilesButton : single), {.parent = functionsContainer, .active = false});
   auto& panel = localFunctionButton->Require<FilePanel>();
   panel.fileManager = *this;
   panel.kind = kind;

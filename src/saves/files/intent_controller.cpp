@@ -12,12 +12,12 @@
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/text/text.h"
 #include "mods/format/mod_files.h"
+#include "mods/lists/get_mods_list.h"
 #include "mods/loading/mod_loader.h"
+#include "mods/packing/mod_content.h"
 #include "mods/packing/mod_decoder.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/format/save_files.h"
-#include "mods/lists/get_mods_list.h"
-#include "mods/packing/mod_content.h"
 #include "ui/log/logger.h"
 
 namespace kavit {
@@ -31,7 +31,8 @@ std::string DecodePercentEscapes(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char* digits = text.data() + i + 1;
     uint8_t byte = 0;
-    const bool isEscape = text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
+    const bool isEscape =
+        text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
     decoded += isEscape ? char(byte) : text[i];
     if (isEscape) i += 2;
   }
@@ -106,7 +107,8 @@ void IntentController::ShowAddFileWindow() {
   windowLabel->text = IsMod() ? "Do you want to add this mod to game?" : "Do you want to add this save to game?";
   fileNameLabel->text = fileTMPPath.stem();
   warningLabel->Owner().SetActive(FileExists(Target()));
-  for (const Ref<Object>& part : {addAndExitButton, startedNote}) part->SetActive(Time::RealNow() < kJustStartedSeconds);
+  for (const Ref<Object>& part : {addAndExitButton, startedNote})
+    part->SetActive(Time::RealNow() < kJustStartedSeconds);
 
   CanvasGO->SetActive(true);
   ModalGO->SetLocalScale(Vec2(0));

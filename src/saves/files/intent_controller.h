@@ -18,7 +18,7 @@ class IntentController final : public Component {
   Ref<Object> ModalGO;   ///< The window, which scales in and out.
   Ref<Image> fileIconImage;
   Ref<Text> windowLabel, fileNameLabel;
-  Ref<Text> warningLabel;                ///< Says that a file will be replaced.
+  Ref<Text> warningLabel;                     ///< Says that a file will be replaced.
   Ref<Object> addAndExitButton, startedNote;  ///< Shown only if the file started the game.
   float lerpTime = 0.3f;
 

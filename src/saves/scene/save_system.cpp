@@ -9,10 +9,10 @@
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/format/save_files.h"
 #include "saves/maps/level.h"
+#include "saves/maps/map_loader.h"
 #include "saves/scene/save_limits.h"
 #include "saves/scene/save_reader.h"
 #include "saves/scene/save_writer.h"
-#include "saves/maps/map_loader.h"
 #include "ui/log/logger.h"
 
 namespace kavit {
