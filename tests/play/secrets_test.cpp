@@ -9,6 +9,7 @@
 #include "engine/scene/scene_loader.h"
 #include "input/camera/camera_movement_for_phone.h"
 #include "play/play.h"
+#include "saves/format/save_files.h"
 #include "saves/scene/save_system.h"
 
 namespace kavit {
