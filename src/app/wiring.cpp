@@ -9,6 +9,7 @@
 #include "content/screens/community_screen.h"
 #include "content/screens/file_screens.h"
 #include "content/screens/vote_screen.h"
+#include "content/scenes/map_select_scene.h"
 #include "content/things/mod_bases.h"
 #include "core/game_controller.h"
 #include "core/global_setting.h"
@@ -76,6 +77,7 @@ void RegisterScenes(SceneLoader& loader) {
   loader.Register("ModEditor", BuildModEditorScene);
 
   loader.Register("Lab", BuildLabScene);
+  loader.Register("MapSelect", BuildMapSelectScene);
   loader.Register("MainMenu", BuildMainMenuScene);
   loader.Load("MainMenu");
 }

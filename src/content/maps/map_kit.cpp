@@ -13,8 +13,9 @@
 namespace kavit {
 namespace {
 
-/// In front of things, so that what sinks in a little does not show it.
-constexpr int kGroundOrder = 100;
+/// Thicker than the widest view, so that nothing beyond a wall is ever seen.
+constexpr float kWallThickness = 90;
+constexpr float kMastWidth = 1, kSkyHeight = 110;
 
 /// Mass per unit of area. Wood floats half out of it, and a person only just.
 constexpr float kWaterDensity = 29;
@@ -58,6 +59,45 @@ Object& AddGround(Object& map, std::string name, const Rect& area, std::string_v
   return ground;
 }
 
+void AddFloor(Object& map, float left, float right, float top) {
+  Object& floor = AddGround(map, "Floor", {{left, top - kWallThickness}, {right, top}});
+  // A child that sorts with the floor, so that stains lie over both.
+  const Rect kerb = Rect::Around({0, kWallThickness / 2 - 0.16f}, {right - left, 0.32f});
+  AddTiles(floor, "maps/kerb", kerb, SortingLayer::Default, kGroundOrder);
+}
+
+void AddWalls(Object& map, const Rect& room) {
+  const Rect outside = room.Grown(Vec2(kWallThickness));
+  AddGround(map, "Ceiling", {{outside.min.x, room.max.y}, outside.max});
+  AddGround(map, "Left wall", {{outside.min.x, room.min.y}, {room.min.x, room.max.y}});
+  AddGround(map, "Right wall", {{room.max.x, room.min.y}, {outside.max.x, room.max.y}});
+}
+
+void AddMasts(Object& map, float left, float right) {
+  for (const float x : {left - kMastWidth, right}) {
+    const Rect area{{x, -2}, {x + kMastWidth, kSkyHeight}};
+    Object& mast = AddTiles(map, "maps/mast", area, SortingLayer::Default, kGroundOrder - 1).Owner();
+    mast.tag = tag::kBound;
+    mast.Add<BoxCollider>(area.Size()).SetMaterial(&material::kGround);
+  }
+  AddGround(map, "Ceiling", {{left - kMastWidth, kSkyHeight}, {right + kMastWidth, kSkyHeight + 2}});
+}
+
+SpriteRenderer& AddDecor(Object& map, std::string_view sprite, Vec2 foot) {
+  constexpr float kSunk = 0.1f;
+  auto& decor = map.AddChild(std::string(sprite), foot - Vec2(0, kSunk)).Add<SpriteRenderer>();
+  decor.sprite = LoadSprite(sprite).WithPivot({0.5f, 0});
+  decor.sortingLayer = SortingLayer::BackGroundItem;
+  decor.sortingOrder = kDecorOrder;
+  return decor;
+}
+
+Sprite DigitSprite(int digit) {
+  const Sprite strip = LoadSprite("maps/digits");
+  const int width = strip.rect.width / 10;
+  return strip.Part({digit * width, 0, width, strip.rect.height});
+}
+
 Object& AddWater(Object& map, const Rect& area) {
   Object& water = map.AddChild("Water", area.Center());
   water.tag = tag::kWater;
@@ -97,6 +137,25 @@ SpriteRenderer& AddScenery(Object& background, std::string_view sprite, const Re
   tiles.Owner().tag = tag::kBGEnvironment;
   if (distance != 0) tiles.Owner().Add<Paralax>().paralaxEffect = -distance;
   return tiles;
+}
+
+void AddSky(Object& background, std::string_view sprite, const Rect& area) {
+  SpriteRenderer& sky = AddScenery(background, sprite, area);
+  sky.sprite = LoadSmoothSprite(sprite);
+  sky.drawMode = SpriteDrawMode::Sliced;
+}
+
+Object& AddRange(Object& background, std::string_view sprite, float foot, float distance) {
+  constexpr float kDepth = 80;
+  const Sprite picture = LoadSprite(sprite);
+  // A texel short, or the bottom row would bleed in at the top.
+  const float height = picture.Size().y - 1 / picture.pixelsPerUnit;
+  SpriteRenderer& range = AddScenery(background, sprite, Band(foot, foot + height), distance);
+  const Rect below = Rect::Around({0, -(height + kDepth) / 2}, {range.size.x, kDepth + 0.1f});
+  SpriteRenderer& apron = AddTiles(range.Owner(), sprite, below, SortingLayer::Background, range.sortingOrder);
+  apron.sprite = picture.Part({0, 0, 1, 1});
+  apron.drawMode = SpriteDrawMode::Sliced;
+  return range.Owner();
 }
 
 }  // namespace kavit

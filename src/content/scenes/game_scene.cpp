@@ -56,7 +56,6 @@ void BuildGameScene(Scene& scene) {
   global.undoBehaviour = global.Owner().Add<UndoBehaviour>();
 
   Object& camera = global.mainCamera->Owner();
-  global.mainCamera->orthographicSize = 4;
   global.volume = camera.Add<PostProcessing>();
   auto& slowMotion = camera.Add<SlowMotion>();
   slowMotion.lerpTime = 0.4f;

@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include "content/scenes/menu_projector.h"
 #include "content/scenes/scene_kit.h"
 #include "content/screens/interface.h"
 #include "content/screens/mod_screens.h"
@@ -28,7 +29,7 @@ void OpenSettings(Object& canvas) {
 Widget MenuButtons(Object& canvas) {
   auto& exit = canvas.Add<Exit>();
   return Column({
-      SceneButton("Play", "Game").WithIcon("play_arrow").Primary().FontSize(36).Bold().MinHeight(96),
+      SceneButton("Play", "MapSelect").WithIcon("play_arrow").Primary().FontSize(36).Bold().MinHeight(96),
 
       SceneButton("Mod editor", "ModEditor").WithIcon("build"),
 
@@ -53,14 +54,18 @@ void BuildMainMenuScene(Scene& scene) {
   GlobalSetting& global = AddSceneBasics(scene, SceneType::MainMenu);
   Object& canvas = AddInterface(global.mainCamera->Owner(), global);
 
+  global.mainCamera->cullingMask = 0;
   Build(canvas, Area({
       Picture(LoadSprite("menu/backdrop")).With<BackGroundImageScaler>(),
-      Column({
-          Picture(LoadSprite("menu/logo")).Size(520, 152),
-          Label("Build it. Break it. See what happens.").Centered(),
-          Space(theme::kLargeGap),
-          MenuButtons(canvas),
-      }).Width(520),
+      Row({
+          Column({
+              Picture(LoadSprite("menu/logo")).Size(520, 152),
+              Label("Build it. Break it. See what happens.").Centered(),
+              Space(theme::kSmallGap),
+              MenuButtons(canvas),
+          }).Width(520),
+          MenuProjector().Grow().MaxWidth(1088),
+      }).Gap(80).Padding({80, 0}).Justify(Align::Center).Cover(),
       CornerButtons(canvas).Dock(Side::TopRight),
   }));
   AddModLoader(canvas);

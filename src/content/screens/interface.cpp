@@ -6,6 +6,7 @@
 #include "content/screens/pause_window_screen.h"
 #include "content/screens/spawn_menu_screen.h"
 #include "content/screens/vote_screen.h"
+#include "content/screens/theme_window_screen.h"
 #include "core/global_setting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
@@ -36,6 +37,7 @@ const WindowByTypeTemp kWindows[] = {
     {&kVoteWindow, WindowType::VoteWindow},
     {&kWorkshopWindow, WindowType::WorkshopWindow},
     {&kColorPickerWindow, WindowType::ColorPickerWindow},
+    {&kChangeThemeWindow, WindowType::ChangeThemeWindow},
 };
 
 /// From back to front.

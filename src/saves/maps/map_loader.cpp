@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "input/camera/camera_movement_for_phone.h"
+#include "mods/loading/mod_loader.h"
 #include "online/achievements/achievement_counter.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "saves/format/save_files.h"
@@ -21,10 +22,12 @@ namespace {
 
 constexpr int kFramesBeforeGravity = 3;
 
-void LoadAutoSave() {
+Routine LoadAutoSave() {
+  // It may hold things that mods bring.
+  while (ModLoader::Instance().IsLoading()) co_await NextFrame();
   const std::string fileName = SaveFileName(kAutoSaveName);
   Object* group = SaveSystem::IsSaveExists(fileName) ? GlobalSetting::Instance().saveSystem->Load(fileName) : nullptr;
-  if (!group) return;
+  if (!group) co_return;
   StatisticManagerController::SendEventWithParam("ObjectSpawned", group->name);
   ReleaseLoadedGroup(*group);
 }
@@ -50,26 +53,21 @@ void MapLoader::OnCreate() {
   lastLoadedMap = Instantiate(*currentLevelSO->levelPrefab);
   Object& camera = global.mainCamera->Owner();
   camera.SetPosition(currentLevelSO->cameraPosition);
+  global.mainCamera->orthographicSize = currentLevelSO->cameraSize;
   camera.Require<CameraMovementForPhone>().maxPos = currentLevelSO->maxCameraPosition;
 }
 
 void MapLoader::OnStart() {
   SetLevelBackground();
-  if (ScenesTransitionVariables::Instance().isAutoSaveScene && !hiddenMap) LoadAutoSave();
+  if (ScenesTransitionVariables::Instance().isAutoSaveScene && !hiddenMap) Start(LoadAutoSave());
   ShowEarnedAchievements();
-}
-
-const LevelBackgroundSO& MapLoader::ChosenTheme() const {
-  const auto& themes = currentLevelSO->availableBackgrounds;
-  const int index = PlayerModel::Instance().GetBgIndexForMapIndex(int(currentLevelSO->levelNameType));
-  return *themes.at(index >= 0 && index < int(themes.size()) ? index : 0);
 }
 
 void MapLoader::SetLevelBackground() {
   if (!currentLevelSO) return Log::Warning("SetLevelBackground currentLevelSO == null !!");
   const LevelNameType map = currentLevelSO->levelNameType;
-  const LevelBackgroundSO& theme = ChosenTheme();
-  const BackgroundPlacement place = theme.placements.contains(map) ? theme.placements.at(map) : BackgroundPlacement();
+  const LevelBackgroundSO& theme = currentLevelSO->ChosenTheme();
+  const BackgroundPlacement place = theme.PlacementFor(map);
 
   if (levelBackgroundGO) levelBackgroundGO->Destroy();
   levelBackgroundGO =

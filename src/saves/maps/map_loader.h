@@ -39,7 +39,6 @@ class MapLoader final : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  const LevelBackgroundSO& ChosenTheme() const;
   Routine ApplyGravityAsync();
 };
 

@@ -1,0 +1,165 @@
+#include "content/maps/terrain.h"
+
+#include <algorithm>
+
+#include "content/maps/map_kit.h"
+#include "core/tags.h"
+#include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "saves/maps/map_loader.h"
+
+namespace kavit {
+namespace {
+
+constexpr float kSegmentLength = 0.8f, kCragLength = 1.6f, kCragHeight = 0.35f;
+constexpr float kBedrock = -60;
+/// Colliders keep a skin around them, over which things would seem to hover.
+constexpr float kSkin = 0.02f;
+constexpr float kStainDepth = 0.4f;
+
+int SegmentCount(Vec2 from, Vec2 to, float length) { return std::max(int(Distance(from, to) / length), 2); }
+
+/// Upright strips between each point of `line` and the height `other`.
+Mesh Curtain(const std::vector<Vec2>& line, float other) {
+  Mesh mesh;
+  for (Vec2 point : line) mesh.vertices.insert(mesh.vertices.end(), {point, {point.x, other}});
+  for (uint32_t i = 0; i + 3 < mesh.vertices.size(); i += 2)
+    mesh.triangles.insert(mesh.triangles.end(), {i, i + 1, i + 2, i + 1, i + 2, i + 3});
+  return mesh;
+}
+
+void AddFill(Object& map, Object& ground, const Terrain& terrain) {
+  auto& fill = ground.Add<MeshRenderer>();
+  fill.sprite = LoadSprite(terrain.kind.fill);
+  fill.sortingOrder = kGroundOrder;
+  fill.mesh = Curtain(terrain.profile.Points(), kBedrock);
+  for (Vec2 vertex : fill.mesh.vertices) fill.mesh.uvs.push_back(vertex / fill.sprite.Size());
+  map.Require<MapController>().spritesToRepaint.push_back(fill);
+}
+
+void AddCrust(Object& ground, const Terrain& terrain) {
+  auto& crust = ground.Add<LineRenderer>();
+  crust.sprite = LoadSprite(terrain.kind.crust);
+  crust.textureMode = LineTextureMode::Tile;
+  crust.widthMultiplier = crust.sprite.Size().y;
+  crust.sortingOrder = kGroundOrder + 1;
+  crust.useWorldSpace = false;
+  crust.points = terrain.profile.Points();
+}
+
+/// The ground below one straight piece of the surface. Stains need a sprite to lie on, so it has an unseen one.
+void AddSlab(Object& ground, Vec2 from, Vec2 to, const PhysicsMaterial& material) {
+  Object& slab = ground.AddChild("Ground", (from + to) / 2.0f);
+  slab.tag = tag::kBound;
+  slab.SetLocalAngle(AngleOf(to - from));
+  Polygon outline{from, {from.x, kBedrock}, {to.x, kBedrock}, to};
+  for (Vec2& corner : outline) corner = slab.InverseTransformPoint(corner - Vec2(0, kSkin));
+  slab.Add<PolygonCollider>(outline).SetMaterial(&material);
+
+  auto& surface = slab.Add<SpriteRenderer>();
+  surface.sprite = WhiteSprite().WithPivot({0.5f, 1});
+  surface.drawMode = SpriteDrawMode::Sliced;
+  surface.size = {Distance(from, to), kStainDepth};
+  surface.color = kClear;
+  surface.sortingOrder = kGroundOrder + 2;
+}
+
+/// The points of `bed` below `level`, between the two at which it crosses it.
+std::vector<Vec2> Hollow(const Profile& bed, float level) {
+  std::vector<Vec2> hollow;
+  const std::vector<Vec2>& points = bed.Points();
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Vec2 from = points[i - 1], to = points[i];
+    if ((from.y < level) != (to.y < level)) hollow.push_back(from + (to - from) * (level - from.y) / (to.y - from.y));
+    if (to.y < level) hollow.push_back(to);
+  }
+  return hollow;
+}
+
+MeshRenderer& AddDepths(Object& map, const std::vector<Vec2>& hollow, float level, Color shallow, Color deep) {
+  constexpr float kDarkDepth = 12;
+  auto& depths = map.AddChild("Depths").Add<MeshRenderer>();
+  depths.mesh = Curtain(hollow, level);
+  for (Vec2 vertex : depths.mesh.vertices) depths.mesh.colors.push_back(Lerp(shallow, deep, (level - vertex.y) / kDarkDepth));
+  return depths;
+}
+
+}  // namespace
+
+Profile& Profile::LineTo(Vec2 end) {
+  points.push_back(end);
+  return *this;
+}
+
+Profile& Profile::CurveTo(Vec2 end) {
+  const Vec2 start = points.back();
+  const int count = SegmentCount(start, end, kSegmentLength);
+  for (int i = 1; i < count; ++i) {
+    const float t = float(i) / float(count);
+    points.push_back(start + (end - start) * Vec2(t, (1 - Direction(180 * t).x) / 2));
+  }
+  return LineTo(end);
+}
+
+Profile& Profile::RampTo(Vec2 end) {
+  const Vec2 start = points.back(), span = glm::abs(end - start);
+  const bool rises = end.y > start.y;
+  const float radius = (span.x * span.x + span.y * span.y) / (2 * span.y);
+  const float sweep = 2 * AngleOf(span);
+  const Vec2 center = (rises ? start : end) + Vec2(0, radius);
+  const int count = SegmentCount(start, end, kSegmentLength);
+  for (int i = 1; i < count; ++i)
+    points.push_back(center + radius * Direction(-90 + sweep * float(rises ? i : i - count) / float(count)));
+  return LineTo(end);
+}
+
+Profile& Profile::CragsTo(Vec2 end) {
+  const Vec2 start = points.back();
+  RandomStream crags(points.size());  // The same each time, as saves rest on it.
+  const int count = SegmentCount(start, end, kCragLength);
+  for (int i = 1; i < count; ++i) {
+    const float t = (float(i) + crags.Range(-0.3f, 0.3f)) / float(count);
+    const float steepness = std::max(std::abs((end.y - start.y) / (end.x - start.x)), 1.0f);
+    points.push_back(start + (end - start) * t + Vec2(0, crags.Range(-kCragHeight, kCragHeight) * steepness));
+  }
+  return LineTo(end);
+}
+
+Profile& Profile::StepsTo(Vec2 end, int steps) {
+  const Vec2 start = points.back(), step = (end - start) / float(steps);
+  for (int i = 1; i <= steps; ++i) {
+    const Vec2 edge = start + step * float(i);
+    LineTo({points.back().x, edge.y}).LineTo(edge);
+  }
+  return *this;
+}
+
+Vec2 Profile::At(float x) const {
+  const auto next = std::ranges::find_if(points.begin() + 1, points.end() - 1, [x](Vec2 point) { return point.x > x; });
+  const Vec2 from = next[-1], to = *next;
+  return {x, Lerp(from.y, to.y, (x - from.x) / (to.x - from.x))};
+}
+
+void AddTerrain(Object& map, const Terrain& terrain) {
+  Object& ground = map.AddChild("Terrain");
+  AddFill(map, ground, terrain);
+  AddCrust(ground, terrain);
+  const std::vector<Vec2>& points = terrain.profile.Points();
+  for (size_t i = 1; i < points.size(); ++i)
+    if (points[i].x > points[i - 1].x) AddSlab(ground, points[i - 1], points[i], terrain.kind.material);
+}
+
+void AddLake(Object& map, const Profile& bed, float level) {
+  const std::vector<Vec2> hollow = Hollow(bed, level);
+  // The water's own look is a rectangle, which would lie over the shores.
+  AddWater(map, BoundsOf(hollow)).Require<SpriteRenderer>().SetEnabled(false);
+  MeshRenderer& behind = AddDepths(map, hollow, level, Color::Hex(0x7fd0ee), Color::Hex(0x24508f));
+  behind.sortingLayer = SortingLayer::BackGroundItem;
+  behind.sortingOrder = kDecorOrder - 1;
+  MeshRenderer& inFront = AddDepths(map, hollow, level, Color::Hex(0x1c8ce8, 0.25f), Color::Hex(0x1c4f9c, 0.42f));
+  inFront.sortingLayer = SortingLayer::Foreground;
+  inFront.sortingOrder = -1;
+}
+
+}  // namespace kavit
