@@ -275,7 +275,8 @@ void Monkey::AnswerPrompts() {
 }
 
 void Monkey::ReturnToPlay() {
-  static constexpr const char* kMaps[] = {"Default", "Blade", "Flatgrass", "Mountain", "Stairs", "Tiny", "Water", "Skate", "Hills", "Moon"};
+  static constexpr const char* kMaps[] = {"Default", "Blade", "Flatgrass", "Mountain", "Stairs",
+                                          "Tiny",    "Water", "Skate",     "Hills",    "Moon"};
   actsSinceSpawn = 0;
   Restart();
   player.Open(Any(kMaps));

@@ -48,7 +48,8 @@ void AddWindmill(Object& map, Vec2 foot) {
   SpriteRenderer& sails = AddDecor(tower, "maps/decor/sails", {0, 200_px});
   sails.sprite.pivot = {0.5f, 0.5f};
   ++sails.sortingOrder;
-  sails.Tween({.seconds = 16, .ease = Ease::Linear, .loops = -1}, [&sails](float t) { sails.Owner().SetAngle(-360 * t); });
+  sails.Tween({.seconds = 16, .ease = Ease::Linear, .loops = -1},
+              [&sails](float t) { sails.Owner().SetAngle(-360 * t); });
 }
 
 /// Planks to stand on, whose top runs from `start` to the right, on piles that reach into `bed`.

@@ -81,7 +81,8 @@ MeshRenderer& AddDepths(Object& map, const std::vector<Vec2>& hollow, float leve
   constexpr float kDarkDepth = 12;
   auto& depths = map.AddChild("Depths").Add<MeshRenderer>();
   depths.mesh = Curtain(hollow, level);
-  for (Vec2 vertex : depths.mesh.vertices) depths.mesh.colors.push_back(Lerp(shallow, deep, (level - vertex.y) / kDarkDepth));
+  for (Vec2 vertex : depths.mesh.vertices)
+    depths.mesh.colors.push_back(Lerp(shallow, deep, (level - vertex.y) / kDarkDepth));
   return depths;
 }
 

@@ -30,7 +30,7 @@ struct LevelBackgroundSO {
   std::string backgroundName;
   LevelBGNameType levelBGNameType = LevelBGNameType::Default;
   const Template* levelBackgroundPrefab = nullptr;  ///< Its root carries a `LevelBackgroundController`.
-  std::string levelPreviewBackground;  ///< A sprite, at least as high as the maps' previews.
+  std::string levelPreviewBackground;               ///< A sprite, at least as high as the maps' previews.
   Color groundColor;
   /// For the maps behind which it does not stand at the origin, at its own size.
   std::map<LevelNameType, BackgroundPlacement> placements;
@@ -44,11 +44,11 @@ struct LevelSO {
   LevelNameType levelNameType = LevelNameType::Default;
   const Template* levelPrefab = nullptr;                       ///< Its root carries a `MapController`.
   std::vector<const LevelBackgroundSO*> availableBackgrounds;  ///< The first is the default.
-  std::string description;  ///< Why one would go there.
-  std::string levelPreview;  ///< A sprite without a sky.
-  const Template* levelPreviewPrefab = nullptr;  ///< A widget over that sprite, for what moves.
+  std::string description;                                     ///< Why one would go there.
+  std::string levelPreview;                                    ///< A sprite without a sky.
+  const Template* levelPreviewPrefab = nullptr;                ///< A widget over that sprite, for what moves.
   Vec2 cameraPosition{0};
-  float cameraSize = 4;  ///< Half the height of the first view.
+  float cameraSize = 4;       ///< Half the height of the first view.
   Vec2 maxCameraPosition{0};  ///< How far right and up the view's centre may go.
   float levelGtavity = -9.8f;
 

@@ -36,7 +36,8 @@ const LevelSO* MapSelectController::GetAutoSaveLevelSo() {
 
 void MapSelectController::OnStart() {
   const GlobalSetting& global = GlobalSetting::Instance();
-  if (const LevelSO* level = global.settings->AutoSaveBeforeAds ? GetAutoSaveLevelSo() : nullptr) AddPreview(*level, true);
+  if (const LevelSO* level = global.settings->AutoSaveBeforeAds ? GetAutoSaveLevelSo() : nullptr)
+    AddPreview(*level, true);
   for (const LevelSO* level : global.levels) AddPreview(*level, false);
   layoutGroup->Require<LayoutGroup>().columns = (layoutGroup->ChildCount() + 1) / 2;
   smoothSlide->Open();
