@@ -2,7 +2,6 @@
 
 #include "core/body/properties.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/template.h"
 #include "engine/widgets/drawing/painter.h"
 #include "mods/editor/mod_menu_global_settings.h"
 
@@ -11,7 +10,8 @@ namespace {
 
 constexpr float kTapReach = 0.2f;
 constexpr float kUnselectedAlpha = 0.55f;
-constexpr float kYardstickGap = 0.35f;
+constexpr float kYardstickGap = 0.25f;
+constexpr Color kYardstickColor = kWhite.WithAlpha(0.3f);
 
 std::vector<SpriteRenderer*> PicturesOf(const Object& root) {
   std::vector<SpriteRenderer*> pictures = root.GetAllInChildren<SpriteRenderer>(Inactive::Include);
@@ -20,9 +20,7 @@ std::vector<SpriteRenderer*> PicturesOf(const Object& root) {
   return pictures;
 }
 
-Rect Moved(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
-
-Rect PlaceOf(const SpriteRenderer& picture) { return Moved(picture.sprite.Bounds(), picture.Owner().Position()); }
+Rect PlaceOf(const SpriteRenderer& picture) { return BoundsOf(picture.sprite.Bounds(), picture.Owner().WorldPose()); }
 
 Rect BoxAround(const Object& root) {
   Rect all{root.Position(), root.Position()};
@@ -48,14 +46,13 @@ void CameraMovementForModMenu::ShowSelected() {
 void CameraMovementForModMenu::ShowScale() {
   const auto& editor = ModMenuGlobalSettings::Instance();
   if (editor.IsLiving()) return ShowAll();
-  Show(BoxAround(*editor.selectedObjectRoot).Union(Moved(BoxAround(Prototype(*yardstick)), YardstickPosition())));
+  Show(BoxAround(*editor.selectedObjectRoot).Union(YardstickPlace()));
 }
 
 /// To the left of the thing, on the same ground.
-Vec2 CameraMovementForModMenu::YardstickPosition() const {
+Rect CameraMovementForModMenu::YardstickPlace() const {
   const Rect thing = BoxAround(*ModMenuGlobalSettings::Instance().selectedObjectRoot);
-  const Rect figure = BoxAround(Prototype(*yardstick));
-  return {thing.min.x - kYardstickGap - figure.max.x, thing.min.y - figure.min.y};
+  return Rect::FromSize(thing.min - Vec2(kYardstickGap + yardstick.Size().x, 0), yardstick.Size());
 }
 
 void CameraMovementForModMenu::OnClick(const PointerEvent& event) {
@@ -79,16 +76,12 @@ void CameraMovementForModMenu::PaintPlane(Painter& painter, const Rect& box) {
   const auto& editor = ModMenuGlobalSettings::Instance();
   if (!editor.selectedObjectRoot) return;
 
-  if (!editor.IsLiving()) {
-    const Vec2 position = YardstickPosition();
-    for (const SpriteRenderer* picture : PicturesOf(Prototype(*yardstick)))
-      painter.Picture(ToLocal(Moved(PlaceOf(*picture), position)), picture->sprite, color * Color{0.8f, 0.9f, 1.1f, 1});
-  }
+  if (!editor.IsLiving()) painter.Picture(ToLocal(YardstickPlace()), yardstick, kYardstickColor);
   for (const SpriteRenderer* picture : PicturesOf(*editor.selectedObjectRoot)) {
     const auto* part = picture->Owner().GetInParents<Properties>();
     const bool isSelected = part && &part->Owner() == editor.selectedObject;
     Material look{.lit = false};
-    if (isSelected && showsGlow) look = {.glow = 1, .glowMap = part->meltMap, .lit = false};
+    if (isSelected && showsGlow) look = {.glow = 1, .glowMap = part->meltMap ? part->meltMap : nowhere, .lit = false};
     painter.Picture(ToLocal(PlaceOf(*picture)), picture->sprite, kWhite.WithAlpha(isSelected ? 1 : kUnselectedAlpha),
                     &look);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "mods/editor/pan_zoom_view.h"
 
 namespace kavit {
@@ -7,8 +8,8 @@ namespace kavit {
 /// The stage of the mod editor: it shows the edited thing, and a tap chooses a part of a figure.
 class CameraMovementForModMenu final : public PanZoomView, public IClickListener {
  public:
-  const Template* yardstick = nullptr;  ///< Stands faintly beside a prop or a gun, for scale.
-  bool showsGlow = false;               ///< The selected part is shown as if it were hot.
+  Sprite yardstick;  ///< Stands faintly beside a prop or a gun, for scale.
+  bool showsGlow = false;  ///< The selected part is shown as if it were hot.
 
   CameraMovementForModMenu();
 
@@ -23,7 +24,9 @@ class CameraMovementForModMenu final : public PanZoomView, public IClickListener
 
  private:
   void PaintPlane(Painter& painter, const Rect& box) override;
-  Vec2 YardstickPosition() const;
+  Rect YardstickPlace() const;
+
+  const TexturePtr nowhere = MakeTexture(1, 1);  ///< Where a mod without a glow map glows.
 };
 
 }  // namespace kavit

@@ -72,6 +72,18 @@ void DragColliderSide(Collider& collider, Vec2i side, Vec2 point) {
   SetColliderBox(collider, box.Center(), isRound ? Vec2(side.x != 0 ? box.Width() : box.Height()) : box.Size());
 }
 
+void ScaleCollider(Collider& collider, float factor) {
+  collider.SetOffset(collider.Offset() * factor);
+  if (auto* box = collider.As<BoxCollider>()) box->SetSize(box->Size() * factor);
+  if (auto* circle = collider.As<CircleCollider>()) circle->SetRadius(circle->Radius() * factor);
+  if (auto* capsule = collider.As<CapsuleCollider>()) capsule->SetSize(capsule->Size() * factor);
+  if (auto* polygon = collider.As<PolygonCollider>()) {
+    Polygon points = polygon->Points();
+    for (Vec2& point : points) point *= factor;
+    polygon->SetPoints(std::move(points));
+  }
+}
+
 void FitCollider(Collider& collider, const Sprite& picture) {
   const Rect visible = picture.OpaqueBounds();
   const Rect box = visible.Empty() ? picture.Bounds() : visible;

@@ -21,6 +21,8 @@ Rect ColliderBox(const Collider& collider);
 void SetColliderBox(Collider& collider, Vec2 center, Vec2 size);
 /// Drags a corner or a side (see `WithSideAt`). A circle grows evenly across the drag.
 void DragColliderSide(Collider& collider, Vec2i side, Vec2 point);
+/// About its object's origin.
+void ScaleCollider(Collider& collider, float factor);
 /// Wraps it round what can be seen of the picture.
 void FitCollider(Collider& collider, const Sprite& picture);
 /// The line to draw for it, in its object's space.

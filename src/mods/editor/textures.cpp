@@ -33,8 +33,28 @@ TexturePtr ReadPicture(const Path& file) {
 /// Whether the player has left it as it was fitted to the picture, give or take a few pixels.
 bool IsFitted(const Collider& collider, const Sprite& picture) {
   const Rect box = ColliderBox(collider), visible = picture.OpaqueBounds();
-  const float slack = 1.5f / picture.pixelsPerUnit;
+  const float slack = std::max(1.5f / picture.pixelsPerUnit, Length(picture.Size()) / 50);
   return Distance(box.min, visible.min) < slack && Distance(box.max, visible.max) < slack;
+}
+
+TexturePtr Stretched(const Sprite& picture, Vec2i size) {
+  const TexturePtr stretched = MakeTexture(size.x, size.y);
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      stretched->SetPixel(x, y, picture.GetPixel(x * picture.rect.width / size.x, y * picture.rect.height / size.y));
+  return stretched;
+}
+
+/// Glow, flesh, bone and eyes lie on the main picture pixel for pixel, so they have to follow when that is replaced.
+void FitLayers(Object& part, const Sprite& old, const Sprite& picture) {
+  const bool isResized = old.PixelSize() != picture.PixelSize();
+  if (TexturePtr& glow = part.Require<Properties>().meltMap; glow && isResized)
+    glow = Stretched(Sprite(glow), picture.PixelSize());
+  auto* layers = part.Get<Pixel>();
+  if (!layers) return;
+  for (Sprite* layer : {&layers->secondSprite, &layers->thirdSprite})
+    if (isResized && layer->PixelSize() == old.PixelSize()) *layer = Sprite(Stretched(*layer, picture.PixelSize()));
+  std::erase_if(layers->targetPixels, [&](Vec2 eye) { return isResized || picture.GetPixel(int(eye.x), int(eye.y)).a == 0; });
 }
 
 void ShowOn(Object& part, const Sprite& picture, MultipleTextureSelectMode mode) {
@@ -42,7 +62,7 @@ void ShowOn(Object& part, const Sprite& picture, MultipleTextureSelectMode mode)
   if (mode == kSecondTexture) layers->secondSprite = picture;
   if (mode == kThirdTexture) layers->thirdSprite = picture;
   if (mode != kMainTexture) return;
-  part.Require<SpriteRenderer>().sprite = picture;
+  FitLayers(part, std::exchange(part.Require<SpriteRenderer>().sprite, picture), picture);
   if (!layers) return;
   layers->firstSprite = picture;
   layers->pixelsPerUnit = int(picture.pixelsPerUnit);
@@ -50,14 +70,7 @@ void ShowOn(Object& part, const Sprite& picture, MultipleTextureSelectMode mode)
 
 /// Colliders and points keep to the same pixels of a picture that grows.
 void Enlarge(Object& thing, float factor) {
-  thing.ForEach<Collider>([&](Collider& collider) {
-    auto* polygon = collider.As<PolygonCollider>();
-    if (!polygon) return SetColliderBox(collider, collider.Offset() * factor, ColliderBox(collider).Size() * factor);
-    Polygon points = polygon->Points();
-    for (Vec2& point : points) point *= factor;
-    polygon->SetPoints(std::move(points));
-    polygon->SetOffset(polygon->Offset() * factor);
-  });
+  thing.ForEach<Collider>([&](Collider& collider) { ScaleCollider(collider, factor); });
   for (Object* point : thing.Children()) point->SetLocalPosition(point->LocalPosition() * factor);
 }
 
@@ -155,12 +168,8 @@ bool Textures::Cut(MultipleTextureSelectMode mode) {
 }
 
 void SetGlowMap(Object& part, const Sprite& picture) {
-  const Vec2i size = Textures::PictureOf(part, kMainTexture).PixelSize();
-  const TexturePtr map = MakeTexture(size.x, size.y);
-  for (int y = 0; y < size.y; ++y)
-    for (int x = 0; x < size.x; ++x)
-      if (picture.GetPixel(x * picture.rect.width / size.x, y * picture.rect.height / size.y).a == 255)
-        map->SetPixel(x, y, kWhite.ToBytes());
+  const TexturePtr map = Stretched(picture, Textures::PictureOf(part, kMainTexture).PixelSize());
+  for (Color32& pixel : map->EditPixels()) pixel = (pixel.a == 255 ? kWhite : kClear).ToBytes();
   part.Require<Properties>().meltMap = map;
 }
 

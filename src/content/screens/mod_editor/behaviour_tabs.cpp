@@ -23,7 +23,7 @@ Widget GlowCard(Properties& part) {
   return Card({
       Switch("Glows when hot", part.canGlow),
       Column({
-          Hint("A glow map is a picture like the thing's own, opaque only where it should glow."),
+          Hint("It glows where its glow map is opaque. For all over, choose its own picture."),
           Row({
               Thumbnail([&part] { return Sprite(part.meltMap); }),
               PictureButton("Choose a glow map", [&part](const Sprite& picture) { SetGlowMap(part.Owner(), picture); }).Grow(),

@@ -3,12 +3,18 @@
 #include "engine/strings.h"
 #include "engine/widgets/controls/dropdown.h"
 #include "mods/editor/get_mod_file_info.h"
+#include "mods/editor/textures.h"
 #include "mods/packing/mod_content.h"
 
 namespace kavit::mod_editor {
 namespace {
 
 Sprite ShownIcon() { return Editor().iconSprite ? Editor().iconSprite : ModContent::Instance().defaultIconSprite; }
+
+void ChooseIcon(const Sprite& icon) {
+  Editor().iconSprite = icon;
+  Textures::Instance().setIcon = false;
+}
 
 }  // namespace
 
@@ -24,7 +30,7 @@ const Template kDetailsTab{"Details tab", [](Scene& scene) -> Object& {
       Setting("Own category", Field("Own category", editor.customCategory).OnEdit([&editor](const std::string& text) {
         editor.customCategory = LowerCase(text);
       })).ShowWhen([&editor] { return editor.category == GetModFileInfo::kCustom; }),
-      Row({Thumbnail(ShownIcon), PictureButton("Choose an icon", Bind(editor.iconSprite).set).Grow()}),
+      Row({Thumbnail(ShownIcon), PictureButton("Choose an icon", ChooseIcon).Grow()}),
   }).BuildOn(tab);
   Stage().ShowScale();
   return tab;

@@ -19,6 +19,7 @@ namespace {
 constexpr float kNumberWidth = 128;
 constexpr float kHandleSize = 24, kMarkedHandleSize = 34, kHandleReach = 44;
 constexpr float kHandleStepsInUnit = 1000;
+constexpr float kLongestLength = 9999;
 
 std::string NumberText(float value) { return fmt::format("{:g}", std::round(double(value) * 1e4) / 1e4 + 0.0); }
 
@@ -27,7 +28,7 @@ Bound<float> AxisOf(const Bound<Vec2>& pair, int axis) {
           [=](float value) {
             Vec2 both = pair.get();
             both[axis] = value;
-            pair.set(mod_limit::Limited(both));
+            pair.set(glm::clamp(both, -kLongestLength, kLongestLength));
           }};
 }
 

@@ -25,6 +25,8 @@ namespace {
 constexpr float kStepsWidth = 264, kBuilderWidth = 600;
 constexpr Color kStageColor = Color::Hex(0x566175);
 
+Sprite PictureOf(const Template& thing) { return DrawIcon(CaptureLook(Prototype(thing))); }
+
 // clang-format off
 const StepButton kPicture{"Picture", "image", &kPictureTab}, kShape{"Shape", "category", &kShapeTab},
     kPoints{"Points", "place", &kPointsTab}, kFiring{"Firing", "tune", &kFiringTab},
@@ -34,7 +36,7 @@ const StepButton kPicture{"Picture", "image", &kPictureTab}, kShape{"Shape", "ca
 
 Widget BaseButton(ModType mode, std::string name, std::string about) {
   return Column({
-      Picture(DrawIcon(CaptureLook(Prototype(*ModContent::Instance().Base(mode).thing)))).Height(160),
+      Picture(PictureOf(*ModContent::Instance().Base(mode).thing)).Height(160),
       Heading(name).Centered(),
       Hint(std::move(about)).Centered(),
   }).Name(name).Gap(theme::kSmallGap).Padding(theme::kLargeGap).Background(theme::kControl)
@@ -71,7 +73,7 @@ Widget StageView() {
   return Stack({
       Widget("Stage").With<CameraMovementForModMenu>([](CameraMovementForModMenu& stage) {
         stage.color = kStageColor;
-        stage.yardstick = &kHuman;
+        stage.yardstick = PictureOf(kHuman);
       }),
       Toolbar({Label().FontSize(theme::kCaptionSize).With<MassInfo>()}).Padding({theme::kGap, theme::kSmallGap})
           .Dock(Side::BottomLeft).IgnorePointer(),
