@@ -119,7 +119,8 @@ TEST_F(MakingMods, AGunWithATrimmedSoundAndItsOwnFlash) {
   player.Wait(0.3s);
   player.Release("F");
   player.LetGo();
-  EXPECT_TRUE(std::ranges::any_of(person->GetAllInChildren<HumanController>(), [](auto* part) { return part->health < 90; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(person->GetAllInChildren<HumanController>(), [](auto* part) { return part->health < 90; }));
 
   const Gun& gun = Restored().Get<Gun>();
   EXPECT_EQ(gun.damage, 800);

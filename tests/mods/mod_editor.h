@@ -23,7 +23,9 @@ class ModEditor : public Editing {
   static ModMenuGlobalSettings& Editor() { return ModMenuGlobalSettings::Instance(); }
   static Object& Part() { return *Editor().selectedObject; }
   /// A point of the selected part, on the screen.
-  static Vec2 OnStage(Vec2 point) { return CameraMovementForModMenu::Instance().ToScreen(Part().TransformPoint(point)); }
+  static Vec2 OnStage(Vec2 point) {
+    return CameraMovementForModMenu::Instance().ToScreen(Part().TransformPoint(point));
+  }
 
   /// Where a control is, after turning the wheel over the step's panel if it is out of sight.
   Rect AreaOf(std::string_view label) {

@@ -24,8 +24,8 @@ using testing::ElementsAre;
 constexpr Color32 kRed{255, 0, 0, 255};
 
 TEST(ColorTools, AnyTextBecomesSixHexDigits) {
-  const std::pair<const char*, const char*> cases[]{{"ab", "AB0000"},   {"12Z4", "12F400"},    {"12:4", "124000"},
-                                                    {"", "000000"},     {"#ff8000", "FF8000"}, {"1 3456789", "103456"}};
+  const std::pair<const char*, const char*> cases[]{{"ab", "AB0000"}, {"12Z4", "12F400"},    {"12:4", "124000"},
+                                                    {"", "000000"},   {"#ff8000", "FF8000"}, {"1 3456789", "103456"}};
   for (const auto& [typed, read] : cases) EXPECT_EQ(HexToColor(typed).ToHex(), read) << typed;
 }
 
@@ -225,7 +225,8 @@ TEST_F(ModEditor, EffectsWrapRoundThroughNoneAndAScriptIsOfferedOnce) {
   Click("Back");
   Click("Yes");
 
-  for (const char* button : {"Prop", "Scripts", "Breakable", "Break effect", "Next effect", "Use effect"}) Click(button);
+  for (const char* button : {"Prop", "Scripts", "Breakable", "Break effect", "Next effect", "Use effect"})
+    Click(button);
   EXPECT_TRUE(Part().Require<BreakableBase>().onDestroyEffect);
   EXPECT_FALSE(player.CanTap("Breakable"));
 }

@@ -8,7 +8,7 @@ namespace kavit {
 /// The stage of the mod editor: it shows the edited thing, and a tap chooses a part of a figure.
 class CameraMovementForModMenu final : public PanZoomView, public IClickListener {
  public:
-  Sprite yardstick;  ///< Stands faintly beside a prop or a gun, for scale.
+  Sprite yardstick;        ///< Stands faintly beside a prop or a gun, for scale.
   bool showsGlow = false;  ///< The selected part is shown as if it were hot.
 
   CameraMovementForModMenu();

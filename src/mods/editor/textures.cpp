@@ -54,7 +54,8 @@ void FitLayers(Object& part, const Sprite& old, const Sprite& picture) {
   if (!layers) return;
   for (Sprite* layer : {&layers->secondSprite, &layers->thirdSprite})
     if (isResized && layer->PixelSize() == old.PixelSize()) *layer = Sprite(Stretched(*layer, picture.PixelSize()));
-  std::erase_if(layers->targetPixels, [&](Vec2 eye) { return isResized || picture.GetPixel(int(eye.x), int(eye.y)).a == 0; });
+  std::erase_if(layers->targetPixels,
+                [&](Vec2 eye) { return isResized || picture.GetPixel(int(eye.x), int(eye.y)).a == 0; });
 }
 
 void ShowOn(Object& part, const Sprite& picture, MultipleTextureSelectMode mode) {
