@@ -1,11 +1,13 @@
 #include "app/wiring.h"
 
+#include "content/achievements.h"
 #include "content/catalogue.h"
 #include "content/scenes/file_manager_scene.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/map_select_scene.h"
 #include "content/scenes/mod_editor_scene.h"
+#include "content/screens/achievement_screens.h"
 #include "content/screens/advert_screens.h"
 #include "content/screens/community_screen.h"
 #include "content/screens/file_screens.h"
@@ -22,6 +24,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/services.h"
 #include "mods/loading/mod_loader.h"
+#include "online/achievements/achievement_controller.h"
+#include "online/achievements/achievement_trackers.h"
 #include "online/ads/ads_manager.h"
 #include "online/ads/house_adverts.h"
 #include "online/analytics/statistic_manager_controller.h"
@@ -55,19 +59,28 @@ void AddCommunityServices(Services& services) {
   votes.ReadVoteData();
 }
 
+void AddAchievements(Services& services) {
+  NomenklaturaController::Instance().achievementLogWindow = &kAchievementPopUp;
+  const auto keys = Service<Configuration>().Section<AchievementKeySettings>("achievements");
+  services.Bind<AchievementCounter>(
+      services.Add<AchievementController>(BuiltInAchievements(), AchievementFile(Service<DataFolder>(), keys)));
+  CurrentScene().Create("Network tracker").Add<AchievementNetworkConnectTracker>();
+}
+
 }  // namespace
 
 void AddGameServices(Services& services) {
   services.Add<LastingSettings>();
   services.Add<ScenesTransitionVariables>();
   services.Add<PlayerModel>(PlatformControllers::GetSpawnMenuKavitLock());
+  services.Adopt<AttributionService>(std::make_unique<DirectInstall>());
   services.Add<StatisticManagerController>(Service<DataFolder>());
   services.Add<ObjectCatalogue>().objectsIDs = SaveIndex();
   services.Add<ModContent>(BuiltInModContent());
   services.Add<ModLoader>();
-  services.Add<AdsManager>(services.Add<HouseAdverts>(kAdvertCard),
-                           Service<Configuration>().Section<AdSettings>("adverts"));
+  services.Add<AdsManager>(services.Add<HouseAdverts>(kAdvertCard), AdSettings::Configured());
   AddCommunityServices(services);
+  AddAchievements(services);
   CurrentScene().Create("GameController").Add<GameController>().handOverDialog = &kHandOverDialog;
 }
 

@@ -11,10 +11,11 @@ namespace kavit {
 
 using namespace std::chrono_literals;
 
-/// The whole game, just started on an empty data folder. A logged error fails the test unless it is taken with
-/// `player.TakeErrors()`.
+/// The whole game, just started on an empty data folder and past the privacy window. A logged error fails the test
+/// unless it is taken with `player.TakeErrors()`.
 class FirstStart : public testing::Test {
  protected:
+  FirstStart() { player.CloseNotices(); }
   ~FirstStart() override { EXPECT_THAT(player.TakeErrors(), testing::IsEmpty()); }
 
   Player player;

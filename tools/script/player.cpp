@@ -44,7 +44,7 @@ void Player::Restart(const std::function<void()>& meanwhile) {
   session->run.reset();
   if (meanwhile) meanwhile();
   session->run.emplace(*session);
-  Frames(2);
+  Frames(3);  // Enough for the first physics step, which the privacy window waits for.
 }
 
 bool Player::HasQuit() const { return session->run->window.CloseRequested(); }

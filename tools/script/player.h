@@ -48,7 +48,7 @@ class Player {
   void Restart(const std::function<void()>& meanwhile = {});
   /// From the main menu, past any first-start notice, into the map.
   void Open(std::string_view map);
-  /// Dismisses first-start notices and hint cards.
+  /// Accepts the privacy window and closes a hint card, if either is there.
   void CloseNotices();
   /// Whether the game has closed its window. Only `Restart` gets it going again.
   bool HasQuit() const;

@@ -5,6 +5,7 @@
 #include "content/scenes/input_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/weather_rig.h"
+#include "content/screens/advert_screens.h"
 #include "content/screens/chip_editor.h"
 #include "content/screens/drive_panel_screen.h"
 #include "content/screens/interface.h"
@@ -20,6 +21,8 @@
 #include "engine/widgets/ui.h"
 #include "mods/loading/mod_loader.h"
 #include "mods/packing/mod_packer.h"
+#include "online/ads/ad_network.h"
+#include "online/ads/no_ads_timer.h"
 #include "props/lights/scene_light.h"
 #include "saves/maps/map_loader.h"
 
@@ -67,6 +70,10 @@ void BuildGameScene(Scene& scene) {
   AddEditingRig(canvas, screen);
   AddSceneLightButton(screen.switches);
   AddChipEditor(slowMotion);
+
+  auto& advertTimer = scene.Create("Advert pacing").Add<NoAdsTimer>();
+  advertTimer.isSandBox = AdSettings::Configured().isSandBox;
+  AddAdvertButton(screen.sceneButtons, advertTimer);
 
   Object& level = scene.Create("Level");
   auto& levelCanvas = canvas.Add<LevelCanvasController>();

@@ -3,6 +3,7 @@
 #include "content/scenes/menu_projector.h"
 #include "content/scenes/scene_kit.h"
 #include "content/screens/interface.h"
+#include "content/screens/link_screens.h"
 #include "content/screens/mod_screens.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_panel.h"
@@ -11,7 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/controls/control.h"
 #include "engine/widgets/ui.h"
+#include "online/achievements/achievement_trackers.h"
 #include "ui/layout/canvas_helpers.h"
 #include "ui/menus/change_scene.h"
 
@@ -42,10 +45,9 @@ Widget MenuButtons(Object& canvas) {
   });
 }
 
-/// Small buttons for the top right corner.
-Widget CornerButtons([[maybe_unused]] Object& canvas) {
-  return Row({
-  });
+void WatchForIdleness(Object& canvas) {
+  auto& tracker = canvas.Add<MainMenuWaitAchievementTracker>();
+  for (Button* button : canvas.GetAllInChildren<Button>(Inactive::Include)) tracker.buttons.emplace_back(button);
 }
 
 }  // namespace
@@ -66,9 +68,11 @@ void BuildMainMenuScene(Scene& scene) {
           }).Width(520),
           MenuProjector().Grow().MaxWidth(1088),
       }).Gap(80).Padding({80, 0}).Justify(Align::Center).Cover(),
-      CornerButtons(canvas).Dock(Side::TopRight),
+      LinkButtons().Dock(Side::TopRight),
   }));
   AddModLoader(canvas);
+  AddPrivacyWindow(canvas);
+  WatchForIdleness(canvas);
 }
 // clang-format on
 

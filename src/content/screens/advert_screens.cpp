@@ -2,19 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "content/screens/interface.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/drawing/image.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
 #include "online/ads/house_adverts.h"
+#include "online/ads/no_ads_button.h"
+#include "online/ads/no_ads_timer.h"
 
 namespace kavit {
 namespace {
 
 using namespace ui;
-
-constexpr int kAdvertOrder = 250;  ///< Over the windows and the log, and under the wipe.
 
 struct Tip {
   const char *icon, *title, *text;
@@ -68,6 +70,28 @@ const Template kAdvertCard{"Advert", [](Scene& scene) -> Object& {
   }).Background(theme::kPanel, 0));
   return root;
 }};
+
+void AddAdvertButton(Object& row, NoAdsTimer& timer) {
+  Object& bar = row.AddChild("Adverts");
+  auto& view = bar.Add<NoAdsButtonView>();
+  view.spriteNoAdsActivated = LoadSprite("menu/advert_free");
+  view.spriteNoAdsDeactivated = LoadSprite("menu/advert_due");
+  auto& flourish = bar.Add<NoAdsTimerFinishEffect>();
+  view.noAdsTimer = flourish.noAdsTimer = timer;
+
+  const Widget face = Stack({
+      Picture().Size(48, 48).Into(view.imageButton),
+      Label().FontSize(theme::kTitleSize).Bold().Centered().Ink(theme::kAccent).Into(view.textButton),
+  });
+  const Widget ripple = Widget("Ripple").Background(kClear).Cover().IgnorePointer().Set<Image>([](Image& ring) {
+    ring.outlineColor = theme::kAccent;
+    ring.outlineWidth = 4;
+  });
+  Toolbar({
+      SquareButton(face, "Advert-free time", [&view] { view.WatchAdvert(); }),
+      ripple.Into(flourish.image),
+  }).BuildOn(bar);
+}
 // clang-format on
 
 }  // namespace kavit

@@ -40,15 +40,6 @@ const WindowByTypeTemp kWindows[] = {
     {&kChangeThemeWindow, WindowType::ChangeThemeWindow},
 };
 
-/// From back to front.
-enum CanvasOrder { kSceneOrder = 0, kWindowOrder = 100, kLogOrder = 200, kWipeOrder = 300 };
-
-Object& MakeCanvas(Object& object, CanvasOrder order) {
-  object.Add<Canvas>().sortingOrder = order;
-  object.Add<UIScaler>();
-  return object;
-}
-
 Widget Wipe() {
   Widget edge = Swatch(theme::kAccent).Width(theme::kLargeGap).MinWidth(0);
   const Widget band = Row({edge, Spacer(), Picture(LoadSprite("menu/logo")).Size(390, 114), Spacer(), edge})
@@ -92,16 +83,21 @@ Logger& AddLogger() {
   return logger;
 }
 
-AudioSource& AddClickSound(Object& object) {
-  object.Add<UIButtonSound>();
+}  // namespace
+
+Object& MakeCanvas(Object& object, CanvasOrder order) {
+  object.Add<Canvas>().sortingOrder = order;
+  object.Add<UIScaler>();
+  return object;
+}
+
+AudioSource& AddInterfaceSound(Object& object, std::string_view sound) {
   auto& source = object.Add<AudioSource>();
-  source.clip = LoadClip("interface/click");
+  source.clip = LoadClip(sound);
   source.group = MixerGroup::Interface;
   source.spatialBlend = 0;
   return source;
 }
-
-}  // namespace
 
 Object& AddInterface(Object& camera, GlobalSetting& global) {
   global.settings = global.Owner().Add<SettingsData>();
@@ -112,7 +108,8 @@ Object& AddInterface(Object& camera, GlobalSetting& global) {
   global.selectTutorial = &kSelectHint;
   global.weaponTutorial = &kWeaponHint;
   global.logger = AddLogger();
-  global.UISoundSource = AddClickSound(global.Owner());
+  global.Owner().Add<UIButtonSound>();
+  global.UISoundSource = AddInterfaceSound(global.Owner(), "interface/click");
 
   Object& canvas = MakeCanvas(camera.AddChild("Canvas"), kSceneOrder);
   canvas.SetSiblingIndex(0);

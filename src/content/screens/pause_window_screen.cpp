@@ -1,9 +1,11 @@
 #include "content/screens/pause_window_screen.h"
 
+#include "content/screens/achievement_screens.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_panel.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui.h"
+#include "online/achievements/achievement_views.h"
 #include "ui/menus/change_scene.h"
 #include "ui/motion/open_tweens.h"
 #include "ui/motion/ui_smooth_slide.h"
@@ -39,6 +41,7 @@ const Template kPauseWindow{"Pause window", [](Scene& scene) -> Object& {
   const Widget menu = Dialog("Menu", [&window] { window.Close(); }, {
       TextButton("Resume", [&window] { window.Close(); }).WithIcon("play_arrow").Primary().MinHeight(80),
       TextButton("Settings", [&window] { window.OpenSettings(); }).WithIcon("settings"),
+      TextButton("Achievements", [&window] { window.OpenAchievements(); }).WithIcon("emoji_events"),
       TextButton("Theme", [&window] { window.ChangeTheme(); }).WithIcon("palette").Into(window.changeThemeButton),
       Divider(),
       TextButton("Main menu", [&window] { window.Exit(); }).WithIcon("exit_to_app"),
@@ -52,6 +55,7 @@ const Template kPauseWindow{"Pause window", [](Scene& scene) -> Object& {
       Area({PopsIn(menu)}).With<UISmoothSlide>([](UISmoothSlide& slide) { slide.targetPos = {0, kAway}; })
           .Into(window.pauseSmoothSlide),
       SlidesUp(SettingsPanel([&window] { window.Back(); })).Into(window.settingsSmoothSlide),
+      SlidesUp(AchievementsPanel([&window] { window.Back(); }).Into(window.achievementList)).Into(window.achievementsSmoothSlide),
   }).BuildOn(root);
   return root;
 }};

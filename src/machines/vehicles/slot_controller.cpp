@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "machines/vehicles/base_vehicle_controller.h"
+#include "online/analytics/statistic_manager_controller.h"
 #include "people/head.h"
 #include "people/human_controller.h"
 #include "people/person_parts.h"
@@ -73,6 +74,7 @@ SlotController* SlotController::Closest(Vec2 point) {
 bool SlotController::Accepts(const Object& head) const {
   if (isOccupy) return occupyHeadObject == &head;
   const auto* part = head.Get<HumanController>();
+  if (!part) StatisticManagerController::SendEvent("properties.humanController_NULL");
   return part && (canDeadBodyAttached || part->health != 0);
 }
 

@@ -10,12 +10,14 @@ class JsonFields;
 
 enum class AdKind { Interstitial, Rewarded };
 
-/// The section "adverts" of the configuration. The game's own adverts need none of it.
+/// The section "adverts" of the configuration. The game's own adverts need no key and no unit ids.
 struct AdSettings {
   std::string sdkKey;
   std::string adUnitInterId = "0000000000000001";
   std::string adUnitRewardId = "0000000000000002";
+  bool isSandBox = false;  ///< Adverts come every few seconds.
 
+  static AdSettings Configured();
   void Describe(JsonFields& field);
 };
 

@@ -6,7 +6,7 @@
 #include "core/global_setting.h"
 #include "core/slow_motion.h"
 #include "engine/log.h"
-#include "engine/platform/json_record.h"
+#include "engine/platform/configuration.h"
 #include "engine/render/camera.h"
 #include "online/analytics/statistic_manager_controller.h"
 
@@ -18,8 +18,10 @@ constexpr int kMostDoublings = 6;  ///< Of the wait before a failed load is trie
 
 }  // namespace
 
+AdSettings AdSettings::Configured() { return Service<Configuration>().Section<AdSettings>("adverts"); }
+
 void AdSettings::Describe(JsonFields& field) {
-  field("sdkKey", sdkKey)("adUnitInterId", adUnitInterId)("adUnitRewardId", adUnitRewardId);
+  field("sdkKey", sdkKey)("adUnitInterId", adUnitInterId)("adUnitRewardId", adUnitRewardId)("isSandBox", isSandBox);
 }
 
 AdsManager::AdsManager(AdNetwork& network, const AdSettings& settings) : network(network) {

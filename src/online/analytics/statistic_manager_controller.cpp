@@ -1,6 +1,7 @@
 #include "online/analytics/statistic_manager_controller.h"
 
 #include "engine/log.h"
+#include "engine/platform/configuration.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/json.h"
 #include "engine/platform/wall_clock.h"
@@ -28,6 +29,13 @@ StatisticManagerController::StatisticManagerController(const DataFolder& folder)
   if (!lines.empty() && lines.back() != '\n') lines += '\n';
   Every(
       kSecondsBetweenWrites, [this] { Flush(); }, TimeBase::Real);
+  Start(StartAttribution());
+}
+
+Routine StatisticManagerController::StartAttribution() {
+  co_await NextFrame();
+  if (auto* attribution = FindService<AttributionService>())
+    attribution->Start(Service<Configuration>().Section<AttributionSettings>("attribution"), *this);
   Log::Info("Analytics started");
 }
 
@@ -74,6 +82,22 @@ void StatisticManagerController::Flush() {
   } catch (const FileError& error) {
     Log::Warning("Usage events are not saved: {}", error.what());
   }
+}
+
+void StatisticManagerController::OnConversionDataSuccess(const std::string& data) {
+  Log::Info("onConversionDataSuccess: {}", data);
+}
+
+void StatisticManagerController::OnConversionDataFail(const std::string& error) {
+  Log::Warning("onConversionDataFail: {}", error);
+}
+
+void StatisticManagerController::OnAppOpenAttribution(const std::string& data) {
+  Log::Info("onAppOpenAttribution: {}", data);
+}
+
+void StatisticManagerController::OnAppOpenAttributionFailure(const std::string& error) {
+  Log::Warning("onAppOpenAttributionFailure: {}", error);
 }
 
 }  // namespace kavit

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/time/actor.h"
+#include "online/analytics/attribution.h"
 
 namespace kavit {
 
@@ -14,7 +14,7 @@ class DataFolder;
 
 /// The one door for usage events. They are sent nowhere: the newest are kept in a file of the data folder, as one line
 /// of JSON each. An app service; while there is none, events are dropped.
-class StatisticManagerController final : public Actor {
+class StatisticManagerController final : public ConversionListener {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
   static constexpr size_t kLargestSize = 256 * 1024;
@@ -33,9 +33,15 @@ class StatisticManagerController final : public Actor {
   /// Writes the file if there is anything new. It does so by itself now and then, and when the game ends.
   void Flush();
 
+  void OnConversionDataSuccess(const std::string& data) override;
+  void OnConversionDataFail(const std::string& error) override;
+  void OnAppOpenAttribution(const std::string& data) override;
+  void OnAppOpenAttributionFailure(const std::string& error) override;
+
  private:
   using Parameters = std::vector<std::pair<std::string, std::string>>;
 
+  Routine StartAttribution();
   static void Send(std::string_view event, const Parameters& parameters);
 
   const DataFolder& folder;

@@ -3,6 +3,7 @@
 #include "core/global_setting.h"
 #include "core/slow_motion.h"
 #include "engine/render/camera.h"
+#include "online/achievements/achievement_views.h"
 #include "saves/maps/map_loader.h"
 #include "ui/menus/change_scene.h"
 #include "ui/motion/open_tweens.h"
@@ -24,9 +25,17 @@ void PauseWindow::OpenSettings() {
   backgroundSmoothColor->Open();
 }
 
+void PauseWindow::OpenAchievements() {
+  pauseSmoothSlide->Open();
+  achievementsSmoothSlide->Open();
+  achievementList->OnOpened();
+  achievementList->CheckNewAchievements();
+}
+
 void PauseWindow::Back() {
   pauseSmoothSlide->Close();
   settingsSmoothSlide->Close();
+  achievementsSmoothSlide->Close();
   backgroundSmoothColor->Close();
 }
 

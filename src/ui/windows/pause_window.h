@@ -4,6 +4,7 @@
 
 namespace kavit {
 
+class AchievementList;
 class ChangeScene;
 class UISmoothColor;
 class UISmoothSlide;
@@ -14,13 +15,15 @@ class PauseWindow final : public BaseWindow {
   Ref<ChangeScene> changeScene;
   Ref<UISmoothSlide> pauseSmoothSlide;  ///< Open means out of the way.
   Ref<UISmoothSlide> settingsSmoothSlide;
+  Ref<UISmoothSlide> achievementsSmoothSlide;
   Ref<UISmoothColor> backgroundSmoothColor;
   Ref<Object> changeThemeButton;
-  // TODO(online): add `achievementsSmoothSlide`, `achievementList` and their button, shown as the settings are.
+  Ref<AchievementList> achievementList;
 
   void Show(WindowInfoPtr screenInfo) override;
 
   void OpenSettings();
+  void OpenAchievements();
   /// Returns to the first panel.
   void Back();
   void ChangeTheme();
