@@ -1,6 +1,7 @@
+#include "content/achievements.h"
+
 #include <cstdlib>
 
-#include "content/achievements.h"
 #include "core/game_controller.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/image_codec.h"
