@@ -19,6 +19,36 @@ Object& Named(std::string_view name) { return *Ref<Object>(CurrentScene().Find(n
 
 bool IsIn(std::string_view scene) { return Service<SceneLoader>().Current() == scene; }
 
+using CakeShow = FirstStart;
+
+TEST_F(CakeShow, PlaysToItsEndOnlyForTheCodeAndEvenWhilePaused) {
+  player.Open("Flatgrass");
+  player.Key("Space");
+  player.Look({154, 2}, 4);
+  player.Tap("Make a wish");
+  player.Type("happy birthday kavi");
+  player.Wait(4s);
+  ASSERT_TRUE(player.CanTap("Make a wish"));
+
+  player.Type("t");
+  player.Wait(7s);
+  const GlobalSetting& global = GlobalSetting::Instance();
+  EXPECT_EQ(global.mainCamera->Owner().Position(), CodeChecker::kStage);
+  EXPECT_NEAR(Named("Cake").Position().x, CodeChecker::kStage.x, 0.2f);
+  EXPECT_EQ(CurrentScene().FindAll<PlateDropper>().size(), 600);
+  player.Wait(2s);
+  EXPECT_NEAR(CurrentScene().FindAll<PlateDropper>().size(), 308, 40);
+
+  player.Wait(2s);
+  EXPECT_THAT(CurrentScene().FindAll<PlateDropper>(), testing::IsEmpty());
+  EXPECT_EQ(Service<Physics>().Gravity(), Vec2(0));
+  EXPECT_FLOAT_EQ(global.globalLight->intensity, 0.35f);
+  player.MouseMove({1200, 600});
+  player.Wheel(-3);
+  player.Wait(1s);
+  EXPECT_GT(global.mainCamera->orthographicSize, 1.1f);
+}
+
 /// Entered as a player enters it.
 class Lab : public Play {
  protected:
@@ -98,6 +128,13 @@ TEST_F(Lab, DroppingTheBarrelDownTheShaftEndsTheVisit) {
   player.Look({29, 20}, 24);
   player.Drag(barrel, {29, 41}, 4s);
   EXPECT_TRUE(player.WaitUntil([] { return IsIn("MainMenu"); }, 20s));
+}
+
+TEST_F(Lab, TheTransmitterSingsWhenABoltHitsIt) {
+  const Thing blaster = player.Spawn("Blaster", {11.4f, 1.3f});
+  player.Grab(blaster);
+  player.Press("F");
+  EXPECT_TRUE(player.WaitUntil([] { return Named("SSTV").Require<AudioSource>().IsPlaying(); }, 2s));
 }
 
 TEST_F(Lab, ItsInstrumentsWork) {

@@ -68,6 +68,18 @@ TEST_F(HandOver, ADroppedSaveOrModCanBeSpawnedOnceAdded) {
   EXPECT_TRUE(player.Spawn("My tower", {12, 1}).Exists());
 }
 
+TEST_F(HandOver, WorksBehindEveryButtonOfTheMainMenu) {
+  for (const std::string screen : {"Play", "Mod editor", "Mods", "Files"}) {
+    player.Restart();
+    player.CloseNotices();
+    player.Tap(screen);
+    player.Wait(1.5s);
+    Drop(screen + ".kavmod", mod);
+    Answer("Add");
+    EXPECT_TRUE(FileExists(ModPath(screen + ".kavmod"))) << screen;
+  }
+}
+
 TEST_F(HandOver, WhatCannotBeUsedIsRefusedWithAReason) {
   const struct {
     std::string name, content, reason;

@@ -169,7 +169,7 @@ const Template kHandOverDialog{"Hand-over", [](Scene& scene) -> Object& {
           Paragraph().FontSize(theme::kHeadingSize).Bold().Centered().Into(dialog.fileNameLabel),
       }),
       Paragraph("It replaces the file of that name that you have now.").Ink(theme::kDanger).Into(dialog.warningLabel),
-      Row({Icon("info").Muted(), Paragraph("This file started Kavit. You can add it and leave again.").Muted().Grow()})
+      Row({Icon("info").Muted(), Paragraph("You can add it and leave at once.").Muted().Grow()})
           .Into(dialog.startedNote),
       ButtonRow({
           TextButton("Cancel", cancel),
