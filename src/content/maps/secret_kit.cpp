@@ -13,6 +13,7 @@
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/ui.h"
+#include "core/tags.h"
 #include "ui/menus/change_scene.h"
 
 namespace kavit {
@@ -68,6 +69,15 @@ ParticleSystem& AddFountain(Object& stage, float x) {
       .alongVelocity = true, .stretch = 0.02f}, Shine::Glowing);
 }
 
+/// Lifts the cake clear of the controls. It is not there before the show, so that the field stays open to drive on.
+Object& AddCakeStand(Object& stage) {
+  Object& stand = stage.AddChild("Cake stand", {0, 12.5_px - CodeChecker::kStage.y});
+  stand.tag = tag::kBound;
+  AddCollider(stand, AddSprite(stand, "secrets/cake_stand").sprite, Shape::Outline, material::kMetal);
+  stand.SetActive(false);
+  return stand;
+}
+
 void AddTimeline(CodeChecker& show) {
   constexpr float kPlatesUp = 6.5f, kEnd = 10;
   const auto smash = [&crash = AddSound(show.Owner().AddChild("Crash"), "breaking/china")] { crash.Play(); };
@@ -77,6 +87,7 @@ void AddTimeline(CodeChecker& show) {
       .Field(show, &CodeChecker::intensity, {{0, 1}, {kPlatesUp, 1}, {kEnd, CodeChecker::kLightAfterwards}})
       .Field(show, &CodeChecker::grayScale, {{0, show.grayScale}, {kPlatesUp + 0.1f, show.grayScale}, {kPlatesUp + 0.9f, 0}})
       .At(0.4f, show, &CodeChecker::DeactivateThisObject)
+      .At(0.4f, show, [&stand = AddCakeStand(show.Owner())] { stand.SetActive(true); })
       .At(1, show, &CodeChecker::PlayFirstSparkle)
       .At(1.8f, show, &CodeChecker::PlaySecondSparkle)
       .At(3, show, &CodeChecker::SpawnCake)
@@ -114,8 +125,8 @@ void AddCakeShow(Object& map) {
   show.code = kCakeCode;
   show.cake = &kCake;
   AddScreen(stage, show);
-  show.spark1 = AddFountain(stage, -0.75f);
-  show.spark2 = AddFountain(stage, 0.75f);
+  show.spark1 = AddFountain(stage, -0.62f);
+  show.spark2 = AddFountain(stage, 0.62f);
   show.sparkAudio1 = AddSound(show.spark1->Owner(), "secrets/fountain");
   show.sparkAudio2 = AddSound(show.spark2->Owner(), "secrets/fountain");
   show.caker = AddSound(stage, "secrets/fanfare");
