@@ -131,8 +131,11 @@ TEST_F(Lab, DroppingTheBarrelDownTheShaftEndsTheVisit) {
 }
 
 TEST_F(Lab, TheTransmitterSingsWhenABoltHitsIt) {
-  const Thing blaster = player.Spawn("Blaster", {11.4f, 1.3f});
+  const Thing blaster = player.Spawn("Blaster", {11.9f, 1.2f});
   player.Grab(blaster);
+  player.Carry({11.9f, 1.3f});
+  player.CloseNotices();
+  blaster->SetAngle(0);
   player.Press("F");
   EXPECT_TRUE(player.WaitUntil([] { return Named("SSTV").Require<AudioSource>().IsPlaying(); }, 2s));
 }
