@@ -5,6 +5,7 @@
 #include "content/things/thing_kit.h"
 #include "core/secrets/code_checker.h"
 #include "core/secrets/plates.h"
+#include "core/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
@@ -13,7 +14,6 @@
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/ui.h"
-#include "core/tags.h"
 #include "ui/menus/change_scene.h"
 
 namespace kavit {
