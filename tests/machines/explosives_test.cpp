@@ -4,6 +4,7 @@
 #include "content/things/explosives/explosive_kit.h"
 #include "core/interfaces.h"
 #include "core/sandbox.h"
+#include "engine/widgets/canvas.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "people/head.h"
@@ -37,11 +38,14 @@ class Explosives : public Sandbox {
 
 TEST_F(Explosives, EachIsArmedByHandGoesOffOnceAndLeavesNothingBehind) {
   Global().settings->Decals = false;
+  const auto rootsInTheWorld = [] {
+    return std::ranges::count_if(CurrentScene().Roots(), [](const Object* root) { return !root->Get<Canvas>(); });
+  };
   for (const Template* kind : {&kGrenade, &kFlashGrenade, &kDynamite, &kStickyBomb, &kImpactCharge, &kTimeBomb,
                                &kLandMine, &kFirework, &kFuelBarrel, &kBigBomb}) {
     SCOPED_TRACE(kind->name);
     player.Look({50, 2}, 4);
-    const size_t roots = CurrentScene().Roots().size();
+    const auto roots = rootsInTheWorld();
     const Thing bomb = Put(*kind, {50, 0.5f});
     player.Wait(1s);
     const Duration delay(bomb.Get<Detonator>().delay);
@@ -51,7 +55,7 @@ TEST_F(Explosives, EachIsArmedByHandGoesOffOnceAndLeavesNothingBehind) {
     bomb->Send(&IActive::Active);
     EXPECT_TRUE(Goes(bomb, delay / 2 + 0.15s));
     player.Wait(8s);
-    EXPECT_EQ(CurrentScene().Roots().size(), roots);
+    EXPECT_EQ(rootsInTheWorld(), roots);
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(MakingMods, AConcavePropWithAGlowMap) {
   const Thing cube = player.Spawn("Metal cube", {10, 2});
   trough.Get<Properties>().temperature = 1200;
   RunFor(1s);
-  EXPECT_THAT(cube.Position(), IsNear(10, 0.3f, 0.15f)) << "it should lie in the hollow";
+  EXPECT_THAT(cube.Position(), IsNear(10, 0.46f, 0.05f)) << "it should lie in the hollow";
   EXPECT_GT(trough.Get<Properties>().thisMaterial->glow, 0.3f);
 
   const Thing restored = Restored();
@@ -109,7 +109,6 @@ TEST_F(MakingMods, AGunWithATrimmedSoundAndItsOwnFlash) {
   TogglePause();
   player.Grab(gunMod);
   player.Wait(0.5s);
-  player.Shot("/tmp/ed/1.png");
   player.Press("F");
   ASSERT_TRUE(player.WaitUntil([&] { return gunMod.Get<Gun>().shootSound->IsPlaying(); }, 1s));
   const auto* flash = CurrentScene().FindFirst<ParticleColorSet>();

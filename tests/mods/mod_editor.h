@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prefs/player_model.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/image_codec.h"
 #include "mods/editor/camera_movement_for_mod_menu.h"
@@ -12,7 +13,10 @@ namespace kavit {
 /// On the mod editor's first page, worked with the mouse.
 class ModEditor : public Editing {
  protected:
-  ModEditor() { EnterEditor(); }
+  ModEditor() {
+    PlayerModel::Instance().SaveStartVoteDate();  // Or the vote would open by itself after a few restarts.
+    EnterEditor();
+  }
 
   void EnterEditor() {
     player.Restart();

@@ -238,6 +238,7 @@ TEST(ModEditorLayout, EveryControlOfEveryStepCanBeReachedOnAnyScreen) {
       {"Figure", {"Picture", "Shape", "Face"}}};
   for (const Vec2i size : {Vec2i(1024, 600), Vec2i(3840, 2160)}) {
     Player player({.screenSize = size});
+    player.CloseNotices();
     player.Tap("Mod editor");
     player.Wait(1.2s);
     GlobalSetting::Instance().settings->UIScale = kUIScaleRange.max;

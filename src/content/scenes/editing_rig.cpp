@@ -49,7 +49,7 @@ Widget ClearMenu() {
 
 /// A button along the top, below which the menu hangs while it is open.
 void AddClearMenu(Object& sceneButtons) {
-  Object& bar = Build(sceneButtons, Toolbar());
+  Object& bar = Build(sceneButtons, Row());
   Object& menu = Build(bar, ClearMenu().Hidden());
   const auto isOpen = [&menu] { return menu.ActiveSelf(); };
   Build(bar, IconButton("delete_sweep", "Clear", [&menu, isOpen] { menu.SetActive(!isOpen()); }).SelectWhen(isOpen));

@@ -66,7 +66,7 @@ void BuildMainMenuScene(Scene& scene) {
               Space(theme::kSmallGap),
               MenuButtons(canvas),
           }).Width(520),
-          MenuProjector().Grow().MaxWidth(1088),
+          MenuProjector().FillWidth().MaxWidth(1088),
       }).Gap(80).Padding({80, 0}).Justify(Align::Center).Cover(),
       LinkButtons().Dock(Side::TopRight),
   }));

@@ -19,6 +19,7 @@ using namespace ui;
 
 constexpr float kGateHeight = 312;
 constexpr float kSlideDistance = 900;
+constexpr float kPageMargin = 104;  ///< Keeps the tiles small enough for both rows to show.
 
 // clang-format off
 const Template kGate{"Gate", [](Scene& scene) -> Object& {
@@ -40,7 +41,7 @@ const Template kMapTile{"Map tile", [](Scene& scene) -> Object& {
 
   const Widget badge = Row({Icon("history").Ink(theme::kTextOnAccent)}).Background(theme::kAccent).Padding(4);
   Column({
-      Picture().Into(preview.levelBG).Clip().Add({
+      Picture().FillWidth().Into(preview.levelBG).Clip().Add({
           Picture().Cover().Into(preview.levelImage),
           badge.Dock(Side::TopLeft, theme::kSmallGap).IgnorePointer().Into(preview.autoSaveBadge),
       }),
@@ -78,7 +79,7 @@ void BuildMapSelectScene(Scene& scene) {
 
   const Widget page = Page("Choose a map", [&back] { back.Change(); }, {
       Scroll(Grid(1).Into(maps.layoutGroup)).Grow(),
-  }).Padding(theme::kLargeGap).Gap(theme::kGap);
+  }).Padding({kPageMargin, theme::kGap}).Gap(theme::kGap);
   const Widget slide = Area({page}).Offset(0, -kSlideDistance)
       .With<UISmoothSlide>([](UISmoothSlide& panel) { panel.targetPos = {0, kSlideDistance}; }).Into(maps.smoothSlide);
 

@@ -51,7 +51,7 @@ AudioSource& AddAmbience(Object& object) {
 }
 
 void AddWeatherButton(Object& sceneButtons) {
-  Object& bar = Build(sceneButtons, Toolbar());
+  Object& bar = Build(sceneButtons, Row());
   auto& button = bar.Add<ChangeWeather>();
   button.modeSprites = {LoadSmoothSprite("weather/clear_icon"), LoadSmoothSprite("weather/snow_icon"),
                         LoadSmoothSprite("weather/rain_icon")};

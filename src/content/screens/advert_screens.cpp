@@ -87,7 +87,7 @@ void AddAdvertButton(Object& row, NoAdsTimer& timer) {
     ring.outlineColor = theme::kAccent;
     ring.outlineWidth = 4;
   });
-  Toolbar({
+  Row({
       SquareButton(face, "Advert-free time", [&view] { view.WatchAdvert(); }),
       ripple.Into(flourish.image),
   }).BuildOn(bar);

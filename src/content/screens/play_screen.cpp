@@ -70,8 +70,10 @@ PlayScreen BuildPlayScreen(Object& canvas, SlowMotion& slowMotion, UndoBehaviour
   Build(canvas, Area({
       PauseFrame(),
       Row({
-          Row().Name("Scene buttons").Gap(theme::kSmallGap).Into(sceneButtons),
-          Toolbar({IconButton("undo", "Undo", [&undo] { undo.Undo(); }).Shortcut({Key::Z, true})}),
+          Toolbar({
+              Row().Name("Scene buttons").Gap(theme::kSmallGap).Into(sceneButtons),
+              IconButton("undo", "Undo", [&undo] { undo.Undo(); }).Shortcut({Key::Z, true}),
+          }),
           TimeControls(slowMotion),
       }).Dock(Side::TopRight).Offset(-kCornerButtonRoom, 0),
       Toolbar({Column({Column().Name("Switches").Gap(theme::kSmallGap).Into(switches), HelpButton()}).Gap(theme::kSmallGap)})

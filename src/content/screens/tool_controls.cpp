@@ -19,8 +19,8 @@ namespace {
 
 using namespace ui;
 
-constexpr float kToolWidth = 86, kToolHeight = 96, kToolIconSize = 46;
-constexpr float kTinyText = 16;
+constexpr float kToolWidth = 80, kToolHeight = 96, kToolIconSize = 46;
+constexpr float kTinyText = 15;
 constexpr float kAbovePalette = 136;
 constexpr float kMagnifierSize = 280;
 constexpr int kMagnifierPixels = 256;

@@ -10,7 +10,8 @@ void Image::AddSettings(Fingerprint& print) const { print.Add(sprite.PixelSize()
 Extent Image::Measure(Axis axis) {
   if (!sprite || sprite.rect.Empty()) return {};
   const Vec2 natural = sprite.PixelSize() * texelSize;
-  const bool followsWidth = axis == kAxisY && preserveAspect && !Frame().fitsContent.x;
+  const bool widthIsGiven = !Frame().fitsContent.x || (Frame().flexible.x > 0 && Frame().flexible.y == 0);
+  const bool followsWidth = axis == kAxisY && preserveAspect && widthIsGiven;
   return {0, followsWidth ? Frame().ActualSize().x * natural.y / natural.x : natural[axis]};
 }
 
