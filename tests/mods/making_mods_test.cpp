@@ -109,14 +109,13 @@ TEST_F(MakingMods, AGunWithATrimmedSoundAndItsOwnFlash) {
   TogglePause();
   player.Grab(gunMod);
   player.Wait(0.5s);
-  player.Press("F");
+  player.Key("E");
   ASSERT_TRUE(player.WaitUntil([&] { return gunMod.Get<Gun>().shootSound->IsPlaying(); }, 1s));
   const auto* flash = CurrentScene().FindFirst<ParticleColorSet>();
   ASSERT_TRUE(flash);
   EXPECT_EQ(flash->Owner().name, "Rifle flash");
   EXPECT_THAT(Vec2(flash->color.r, flash->color.b), IsNear(0, 1, 0.05f));
   player.Wait(0.3s);
-  player.Release("F");
   player.LetGo();
   EXPECT_TRUE(
       std::ranges::any_of(person->GetAllInChildren<HumanController>(), [](auto* part) { return part->health < 90; }));

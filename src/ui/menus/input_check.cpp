@@ -46,7 +46,7 @@ void InputCheck::Check() {
   const std::optional<double> value = EvaluateSum(field.text);
   const bool isValid = value && (isDecimal || *value == std::floor(*value));
   // Adding zero turns -0 into 0.
-  field.text = isValid ? fmt::format("{}", float(Clamp(*value, limits.x, limits.y)) + 0.0f) : "0";
+  field.text = fmt::format("{}", float(Clamp(isValid ? *value : 0.0, limits.x, limits.y)) + 0.0f);
   onCheckEvent.Raise(std::string(field.text));
 }
 

@@ -1,0 +1,141 @@
+#include "content/things/breakables/breakables.h"
+#include "content/things/people/figures.h"
+#include "content/things/vehicles/vehicles.h"
+#include "core/body/properties.h"
+#include "core/global_setting.h"
+#include "engine/audio/mixer.h"
+#include "engine/physics/body.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/camera.h"
+#include "machines/vehicles/base_vehicle_controller.h"
+#include "people/human_controller.h"
+#include "play/play.h"
+#include "saves/format/save_files.h"
+#include "saves/maps/map_loader.h"
+#include "saves/scene/save_system.h"
+#include "ui/menus/demo_scene.h"
+
+namespace kavit {
+namespace {
+
+using namespace testing;
+
+class Maps : public FirstStart {
+ protected:
+  static Thing Put(const Template& kind, Vec2 place) { return Instantiate(kind, {.position = place}); }
+  static const LevelSO& Level() { return *GlobalSetting::Instance().mapLoader->currentLevelSO; }
+
+  void BackToTheMenu() {
+    player.Key("Esc");
+    player.Tap("Main menu");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Play"); }));
+    player.Wait(1s);
+  }
+  void ShowTheMaps() {
+    player.Tap("Play");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Moon"); }));
+  }
+};
+
+TEST_F(Maps, EachCatchesWhatFallsInItsFirstViewAndIsLeftAgain) {
+  const std::vector<const LevelSO*> levels = GlobalSetting::Instance().levels;
+  ASSERT_THAT(levels, SizeIs(10));
+  for (const LevelSO* level : levels) {
+    SCOPED_TRACE(level->levelName);
+    player.Open(level->levelName);
+    EXPECT_EQ(&Level(), level);
+    const Vec2 start = Camera::Main()->Owner().Position() + Vec2(0, 1.5f);
+    const Thing brick = player.Spawn("Brick", start);
+    player.Wait(4s);
+    EXPECT_LT(Distance(brick.Position(), start), 8);
+    EXPECT_LT(Length(brick.Get<Body>().Velocity()), 0.5f);
+    BackToTheMenu();
+  }
+}
+
+TEST_F(Maps, AJeepDrivesTheHillsAndTheRamps) {
+  for (const auto& [map, start, goal] : {std::tuple("Hills", Vec2(5, 1.3f), 230), {"Skate", {2, 8.3f}, 125}}) {
+    player.Open(map);
+    const Thing jeep = Put(kJeep, start);
+    player.Wait(0.5s);
+    jeep.Get<BaseVehicleController>().OnRightGasPressed();
+    EXPECT_TRUE(player.WaitUntil([&] { return jeep.Position().x > goal; }, 60s))
+        << map << ": it got to " << jeep.Position().x << " at " << jeep->Angle();
+    BackToTheMenu();
+  }
+}
+
+TEST_F(Maps, InTheLakeWoodFloatsAndPeopleDrown) {
+  player.Open("Water");
+  const Thing crate = Put(kCrate, {40, 6}), diver = Put(kHuman, {45, 2});
+  diver.Part("Head").properties->Freeze();
+  player.Wait(10s);
+  EXPECT_NEAR(crate.Position().y, 11.4f, 0.4f);
+  EXPECT_GT(diver.Part("Head").health, 0);
+  EXPECT_TRUE(player.WaitUntil([&] { return diver.Part("Head").health == 0; }, 30s));
+}
+
+TEST_F(Maps, TheMoonIsLightAndMuffledAndTheNextMapIsNot) {
+  const auto fallInOneSecond = [&] {
+    const Thing crate = Put(kCrate, {8, 20});
+    player.Wait(1s);
+    return 20 - crate.Position().y;
+  };
+  player.Open("Moon");
+  EXPECT_NEAR(fallInOneSecond(), 0.8f, 0.1f);
+  EXPECT_EQ(Service<Mixer>().Group(MixerGroup::Effects).lowPassHz, 400);
+  BackToTheMenu();
+  player.Open("Default");
+  EXPECT_NEAR(fallInOneSecond(), 4.9f, 0.3f);
+  EXPECT_GT(Service<Mixer>().Group(MixerGroup::Effects).lowPassHz, 10'000);
+}
+
+TEST_F(Maps, AChosenThemeOutlastsARestartAndTheMoonsTakesItsMufflingWithIt) {
+  player.Open("Blade");
+  const auto choose = [&](std::string_view theme) {
+    player.Key("Esc");
+    player.Tap("Theme");
+    player.Tap(theme);
+    player.Wait(2s);
+  };
+  choose("Outer space");
+  player.Restart();
+  player.Open("Blade");
+  EXPECT_EQ(Level().ChosenTheme().levelBGNameType, LevelBGNameType::Moon);
+  choose(Level().availableBackgrounds[0]->backgroundName);
+  EXPECT_GT(Service<Mixer>().Group(MixerGroup::Effects).lowPassHz, 10'000);
+}
+
+TEST_F(Maps, TheAutoSaveTileReopensItsMapAndADamagedOneHidesOnlyItself) {
+  player.Open("Stairs");
+  player.Spawn("Barrel", {6, 30.5f});
+  ASSERT_TRUE(GlobalSetting::Instance().saveSystem->SaveScene());
+  player.Restart();
+  player.Open("Auto Save");
+  EXPECT_EQ(Level().levelName, "Stairs");
+  EXPECT_THAT(CurrentScene().Roots(), Contains(Pointee(Field(&Object::name, "Barrel"))));
+
+  const Path file = SavePath(SaveFileName(kAutoSaveName));
+  const std::string cut = ReadTextFile(file).substr(0, 200);
+  Service<DataFolder>().Write(file, cut);
+  BackToTheMenu();
+  ShowTheMaps();
+  EXPECT_FALSE(player.Sees("Auto Save"));
+  EXPECT_EQ(ReadTextFile(file), cut);
+}
+
+TEST_F(Maps, TheMenuShowsEachDemoOnceARoundAndClearsUpAfterIt) {
+  std::set<std::string> shown;
+  for (int demo = 0; demo < 3; ++demo) {
+    player.Wait(demo == 0 ? 1s : 5s);
+    const std::vector<DemoScene*> running = CurrentScene().FindAll<DemoScene>();
+    ASSERT_THAT(running, SizeIs(1));
+    shown.insert(running[0]->Owner().name);
+  }
+  EXPECT_THAT(shown, SizeIs(3));
+  player.Wait(60s);
+  EXPECT_LT(CurrentScene().FindAll<Body>().size(), 150u);
+}
+
+}  // namespace
+}  // namespace kavit
