@@ -5,13 +5,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${PRESET:-release}
 bin=$root/build/$preset/bin
 
+# install_missing_packages LIST: a file in packaging/.
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
-    echo "This is not Debian: make sure that the likes of packaging/packages.txt are installed." >&2
+    echo "This is not Debian: make sure that the likes of packaging/$1 are installed." >&2
     return
   fi
   local package missing=() as_root=()
-  for package in $(sed 's/#.*//' "$root/packaging/packages.txt"); do
+  for package in $(sed 's/#.*//' "$root/packaging/$1"); do
     [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *ii* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
@@ -34,7 +35,7 @@ job_count() {
 # build [TARGET...]: all of them by default. Its output goes to standard error, which leaves standard output to the
 # program that is run next.
 build() {
-  install_missing_packages
+  install_missing_packages packages.txt
   [[ -f $root/build/$preset/build.ninja ]] || (cd "$root" && cmake --preset "$preset" >&2)
   cmake --build "$root/build/$preset" --parallel "$(job_count)" --target "${@:-all}" >&2
 }

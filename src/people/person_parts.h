@@ -10,7 +10,7 @@
 
 namespace kavit {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Head;
 class HumanController;

@@ -24,11 +24,18 @@ struct JsonLimits {
   std::size_t values = 8'000'000;
 };
 
+/// A template only so that `Json` can hold it before it is complete itself.
+template <class Value>
+struct KeyAnd {
+  std::string key;
+  Value value;
+};
+
 /// A JSON value. Keys keep their order, floats their exact value, and the locale plays no role. Files with a fixed
 /// layout are better read and written as records: see json_record.h.
 class Json {
  public:
-  struct Member;
+  using Member = KeyAnd<Json>;
   using Array = std::vector<Json>;
   using Members = std::vector<Member>;
 
@@ -75,11 +82,6 @@ class Json {
   class Writer;
 
   std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Array, Members> value;
-};
-
-struct Json::Member {
-  std::string key;
-  Json value;
 };
 
 }  // namespace kavit

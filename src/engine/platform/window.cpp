@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -154,6 +158,10 @@ struct Window::Native {
 
 Window::Window(const WindowSettings& settings)
     : native(std::make_unique<Native>(settings.offscreen)), offscreen(settings.offscreen) {
+#ifdef __SANITIZE_ADDRESS__
+  // Mesa leaks a little as it starts, and is unloaded before a suppression could name it.
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
   AskForGles3();
   const Vec2 size = StartingSize(settings);
   native->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

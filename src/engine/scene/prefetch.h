@@ -10,6 +10,7 @@ namespace kavit {
 /// turn. So the long loops ask for the entry `kFarAhead`, and for what the one `kNearAhead` points to.
 inline void Prefetch(const void* address, int lines = 2) {
   constexpr int kLineBytes = 64;
+  if (!address) return;
   for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(address) + i * kLineBytes);
 }
 
