@@ -30,7 +30,7 @@ constexpr const char* kTexts[] = {"",    "0",   "1",   "-1",    "2.5",    "90", 
 /// These end a long game, so they are mostly passed over.
 constexpr std::string_view kWaysOut[] = {"Exit", "Main menu"};
 
-bool IsPlaying() { return Service<SceneLoader>().Current() == "Game"; }
+bool IsPlaying() { return Service<SceneLoader>().Current() == "Game" || Service<SceneLoader>().Current() == "Lab"; }
 
 const std::string& LabelOf(const VisibleControl& control) { return control.name.empty() ? control.text : control.name; }
 
@@ -280,6 +280,7 @@ void Monkey::ReturnToPlay() {
   actsSinceSpawn = 0;
   Restart();
   player.Open(Any(kMaps));
+  if (OneIn(8)) Service<SceneLoader>().Load("Lab");  // It would never guess the code.
 }
 
 Vec2 Monkey::SomeBodyOrPoint() {
