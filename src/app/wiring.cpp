@@ -20,6 +20,7 @@
 #include "engine/assets.h"
 #include "engine/platform/configuration.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/services.h"
@@ -37,6 +38,7 @@
 #include "online/platform/review_dialog.h"
 #include "online/votes/nomenklatura_controller.h"
 #include "saves/maps/level.h"
+#include "ui/log/logger.h"
 #include "ui/menus/platform_controllers.h"
 
 namespace kavit {
@@ -81,7 +83,9 @@ void AddGameServices(Services& services) {
   services.Add<AdsManager>(services.Add<HouseAdverts>(kAdvertCard), AdSettings::Configured());
   AddCommunityServices(services);
   AddAchievements(services);
-  CurrentScene().Create("GameController").Add<GameController>().handOverDialog = &kHandOverDialog;
+  auto& game = CurrentScene().Create("GameController").Add<GameController>();
+  game.handOverDialog = &kHandOverDialog;
+  Service<Preferences>().onSaveFailed.Subscribe(game, TellPlayer);
 }
 
 void RegisterScenes(SceneLoader& loader) {

@@ -62,6 +62,7 @@ bool Preferences::Save() {
     });
   } catch (const FileError& error) {
     Log::Error("{}", error.what());
+    onSaveFailed.Raise(error.what());
     return false;
   }
   saved = values;

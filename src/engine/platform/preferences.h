@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/platform/database.h"
+#include "engine/scene/event.h"
 
 namespace kavit {
 
@@ -10,6 +11,8 @@ namespace kavit {
 /// reach the disk at `Save`, and when the game ends. A service.
 class Preferences {
  public:
+  Event<const std::string&> onSaveFailed;  ///< With the reason, fit to show to the player.
+
   /// Throws `FileError`.
   explicit Preferences(const Path& file);
   ~Preferences();
