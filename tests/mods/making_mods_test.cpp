@@ -103,19 +103,20 @@ TEST_F(MakingMods, AGunWithATrimmedSoundAndItsOwnFlash) {
   Click("Use this sound");
   SaveReopenAndPlay();
 
-  const Thing gunMod = player.Spawn("Untitled", {8, 1.3f});
-  gunMod.Get<Properties>().Freeze();
+  const Thing gunMod = player.Spawn("Untitled", {10, 0.2f});
   const Thing person = player.Spawn("Human", {12, 1.05f});
   TogglePause();
   player.Grab(gunMod);
-  player.Wait(0.5s);
-  player.Key("E");
+  player.Carry({10, 1.3f});
+  player.Wait(0.3s);
+  player.Press("F");
   ASSERT_TRUE(player.WaitUntil([&] { return gunMod.Get<Gun>().shootSound->IsPlaying(); }, 1s));
   const auto* flash = CurrentScene().FindFirst<ParticleColorSet>();
   ASSERT_TRUE(flash);
   EXPECT_EQ(flash->Owner().name, "Rifle flash");
   EXPECT_THAT(Vec2(flash->color.r, flash->color.b), IsNear(0, 1, 0.05f));
   player.Wait(0.3s);
+  player.Release("F");
   player.LetGo();
   EXPECT_TRUE(
       std::ranges::any_of(person->GetAllInChildren<HumanController>(), [](auto* part) { return part->health < 90; }));
