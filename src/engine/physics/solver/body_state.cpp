@@ -140,6 +140,8 @@ void BodyState::ApplyMass() {
 }
 
 bool BodyState::PrepareStep() {
+  startPosition = body->GetPosition();
+  startAngle = body->GetAngle();
   if (type == BodyType::Static) return false;
   if (targetPosition)
     body->SetLinearVelocity(ToSolver((*targetPosition - FromSolver(body->GetPosition())) / Time::kStep));
@@ -152,6 +154,16 @@ bool BodyState::PrepareStep() {
   if (force != Vec2(0)) body->ApplyForceToCenter(ToSolver(force), true);
   if (torque != 0) body->ApplyTorque(torque, true);
   return wasAwake = body->IsAwake();
+}
+
+// Box2D closes the gap of a hinge or a weld at once, whatever its width. Joints that contradict each other, such as a
+// long weld between two limbs, then overshoot further with every step until the numbers overflow.
+void BodyState::LimitLeap() {
+  constexpr float kLongestLeap = 1.5f * b2_maxTranslation, kLeapAllowed = 0.5f;
+  const b2Vec2 leap = body->GetPosition() - startPosition;
+  const bool leaps = leap.LengthSquared() > kLongestLeap * kLongestLeap;
+  if (std::exchange(leapt, leaps) && leaps)
+    body->SetTransform(startPosition + kLeapAllowed / leap.Length() * leap, startAngle);
 }
 
 bool BodyState::IsFast() const {

@@ -34,6 +34,8 @@ struct BodyState {
   bool PrepareStep();
   /// Whether it could pass through something in this step, were it not swept.
   bool IsFast() const;
+  /// Takes back most of a leap that no speed explains, if the step before had one too.
+  void LimitLeap();
   /// Passes the result of the step on to the object.
   void FinishStep();
   /// Has it made anew, at rest where it last was, with fresh contacts and joints.
@@ -48,6 +50,9 @@ struct BodyState {
   float torque = 0;
   std::optional<Vec2> targetPosition;
   std::optional<float> targetAngle;
+  b2Vec2 startPosition{0, 0};  ///< Before this step.
+  float startAngle = 0;
+  bool leapt = false;
   float safeTravel = 0;  ///< How far it may move in a step without a sweep.
   float overhang = 0;    ///< How far its ends stick out, and so travel per radian of turn.
   BodyType type = BodyType::Dynamic;

@@ -168,7 +168,12 @@ void Solver::Solve() {
   if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
   solverTime += CpuTime() - start;
-  if (std::ranges::any_of(bodies, [](const BodyState* body) { return IsDerailed(*body->body); })) RestartDerailed();
+  bool anyDerailed = false;
+  for (BodyState* body : bodies) {
+    body->LimitLeap();
+    anyDerailed |= IsDerailed(*body->body);
+  }
+  if (anyDerailed) RestartDerailed();
 }
 
 // Sound input can still overflow the solver: a speck welded at the end of a very long arm, say. The NaN then spreads to
