@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
 #include "people/people.h"
 #include "people/pixel.h"
@@ -69,6 +70,28 @@ TEST_F(People, AShortFallDoesNoHarm) {
   const std::vector<Figure> figures = EveryFigure(0.25f);
   player.Wait(3s);
   EXPECT_THAT(figures, Each(AllOf(Upright(), Unhurt())));
+}
+
+TEST_F(People, OneDroppedFromTheMenuIntoTheFloorStandsOnIt) {
+  for (const float hips : {0.8f, 0.3f, -0.3f}) {
+    const Thing person = player.Spawn("Human", {10, hips});
+    player.Wait(2s);
+    EXPECT_GT(person.Child("Head").Position().y, 1.6f) << hips;
+    for (const HumanController* part : person->GetAllInChildren<HumanController>())
+      EXPECT_EQ(part->health, 100) << part->Owner().name << " from " << hips;
+    person->Destroy();
+  }
+}
+
+TEST_F(People, TheWoundsOfOneWhoHasBledOutLeaveNothingBehind) {
+  const Figure figure = Standing();
+  const auto openWounds = [&] { return figure.Root().GetAllInChildren<ParticleSystem>().size(); };
+  for (const BodyPart part : {kThighFront, kThighFront, kForearmBack}) figure[part].Hit(figure.At(part), 10, 0);
+  player.Wait(5s);
+  ASSERT_GT(openWounds(), 0u);
+  figure[kThighFront].blood = 1;
+  player.Wait(6s);
+  EXPECT_EQ(openWounds(), 0u);
 }
 
 TEST_F(People, AFallOfTwoUnitsHurtsOnlyTheLegs) {

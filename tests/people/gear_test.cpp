@@ -7,6 +7,7 @@
 #include "people/gear/wear.h"
 #include "people/head.h"
 #include "people/human_controller.h"
+#include "people/people.h"
 #include "play/editing.h"
 
 namespace kavit {
@@ -204,6 +205,34 @@ TEST_F(Gear, WhatIsWornComesBackFromASaveOnceAndWhatWasTakenOffDoesNot) {
   }
   EXPECT_TRUE(person.Get<Head>().canBreathUnderWater);
   EXPECT_THAT(player.LogLines(), Not(Contains(Field(&LogLine::level, LogLevel::Warning))));
+}
+
+TEST_F(Gear, OneWhoIsWoundedDressedBandagedAndArmedComesBackTheSame) {
+  player.Spawn("Pistol", {9, 0.2f});
+  SpawnOn("Suit", "UpperBody");
+  Part("ForearmFront").Active();
+  const auto pictures = [&] {
+    std::vector<std::vector<Color32>> all;
+    for (const HumanController* part : person->GetAllInChildren<HumanController>()) all.push_back(PictureOf(*part));
+    return all;
+  };
+  const auto unhurt = pictures();
+  Part("ShinFront").Hit(Part("ShinFront").Owner().Position(), 60, 0);
+  SpawnOn("Bandage", "ShinFront");
+  TogglePause();
+  const auto wounded = pictures();
+  const size_t worn = Worn().size();
+  const float health = Part("ShinFront").health;
+  ASSERT_TRUE(wounded != unhurt);
+  ASSERT_THAT(Worn<Bandage>(), SizeIs(1));
+
+  for (const Thing& thing : RoundTrip())
+    if (thing->GetInChildren<Head>()) person = thing;
+  EXPECT_TRUE(pictures() == wounded);
+  EXPECT_THAT(Worn(), SizeIs(worn));
+  EXPECT_EQ(Part("ShinFront").health, health);
+  ASSERT_TRUE(Part("ForearmFront").takenObj);
+  EXPECT_EQ(Part("ForearmFront").takenObj->name, "Pistol");
 }
 
 TEST_F(Gear, ALimbThatWasSavedOffCanBeJoinedOnAndSavedAgain) {

@@ -10,8 +10,9 @@
 namespace kavit {
 namespace {
 
-/// 50 bombs set each other off among 25 people and 100 crates, all in view.
-void chain(benchmark::State& state) {
+/// 50 bombs set each other off among 25 people and 100 crates, all in view. Half are grenades; the others are a
+/// `second` kind, whose centre rests at `height`.
+void Chain(benchmark::State& state, const Template& second, float height) {
   constexpr int kBays = 25;
   constexpr float kBayWidth = 2.2f;
   Player player;
@@ -23,7 +24,7 @@ void chain(benchmark::State& state) {
     Instantiate(kHuman, {.position = Vec2(x, 1.05f)});
     for (int level = 0; level < 4; ++level) Instantiate(kCrate, {.position = Vec2(x + 1.2f, 0.33f + level * 0.65f)});
     bombs.push_back(Instantiate(kGrenade, {.position = Vec2(x + 0.6f, 0.16f)}));
-    bombs.push_back(Instantiate(kDynamite, {.position = Vec2(x - 0.42f, 0.11f)}));
+    bombs.push_back(Instantiate(second, {.position = Vec2(x - 0.42f, height)}));
   }
   player.Wait(Duration(1));
 
@@ -43,7 +44,13 @@ void chain(benchmark::State& state) {
       roots, [](const Object* root) { return root->GetInChildren<ParticleSystem>() && !root->GetInChildren<Body>(); }));
   state.counters["bodies_left"] = double(CurrentScene().FindAll<Body>().size());
 }
+
+void chain(benchmark::State& state) { Chain(state, kDynamite, 0.11f); }
 GAME_BENCHMARK(chain);
+
+/// Barrels set the whole heap on fire.
+void FuelChain(benchmark::State& state) { Chain(state, kFuelBarrel, 0.46f); }
+GAME_BENCHMARK(FuelChain);
 
 }  // namespace
 }  // namespace kavit

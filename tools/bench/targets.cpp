@@ -32,6 +32,7 @@ constexpr Target kTargets[] = {
     {"Firefight: ms a second", 500, "firefight ms_per_second"},
     {"Firefight: worst frame, ms", 33, "firefight worst_frame_ms"},
     {"Chain of bombs: ms a second", 500, "chain ms_per_second"},
+    {"Chain of fuel barrels: ms a second", 500, "FuelChain ms_per_second"},
     {"Chain of bombs: worst frame, ms", 33, "chain worst_frame_ms"},
     {"Chain of bombs: effects left over", 0, "chain effects_left"},
     {"200 machines: frame over solver", 2, "contraption ms_per_second", "contraption solver_ms_per_second"},

@@ -7,6 +7,8 @@
 #include "core/tags.h"
 #include "core/undo_behaviour.h"
 #include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "online/ads/ads_manager.h"
@@ -24,12 +26,31 @@ namespace kavit {
 namespace {
 
 constexpr int kSpawnsPerAdvert = 3;
+constexpr float kLiftStep = 0.04f;
+constexpr int kMostLiftSteps = 50;  ///< About a figure's height.
 
 void CountTowardsAdvert() {
   int& spawned = GlobalSetting::Instance().spawnedObjects;
   if (++spawned < kSpawnsPerAdvert) return;
   spawned = 0;
   AdsManager::ShowAdWithDelay();
+}
+
+bool IsInGround(const Object& thing) {
+  return std::ranges::any_of(thing.GetAllInChildren<Collider>(), [](const Collider* own) {
+    return !own->IsTrigger() &&
+           std::ranges::any_of(Service<Physics>().OverlapCollider(*own, QueryFilter::SolidOnly()),
+                               [](const Collider* other) { return other->Owner().tag == tag::kBound; });
+  });
+}
+
+/// Left to the solver, the feet would be forced out first and the ankles would break. Where there is no room above, it
+/// stays where it was dropped.
+void LiftOutOfGround(Object& figure) {
+  const Vec2 dropped = figure.Position();
+  for (int step = 1; step <= kMostLiftSteps && IsInGround(figure); ++step)
+    figure.SetPosition(dropped + Vec2(0, float(step) * kLiftStep));
+  if (IsInGround(figure)) figure.SetPosition(dropped);
 }
 
 }  // namespace
@@ -51,6 +72,7 @@ void Spawner::SpawnThing(Vec2 point) {
   if (IsMirrored()) thing.SetLocalScale(thing.LocalScale() * Vec2(-1, 1));
   thing.SetActive(true);
   ResizePropertiesColliders(thing);
+  if (thing.tag == tag::kRagdoll) LiftOutOfGround(thing);
   ObjectCatalogue::Instance().Mark(thing);
   GlobalSetting::Instance().undoBehaviour->AddElement(thing);
   lastGO = thing;

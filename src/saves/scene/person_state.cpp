@@ -69,6 +69,8 @@ HumanData RecordBodyPart(const HumanController& part, SaveNumbering& numbering) 
 void RestoreBodyPart(HumanController& part, const HumanData& data, int version) {
   RestorePicture(part.Owner().Require<SpriteRenderer>(),
                  version == 0 ? data.texture : DecodePictureText(data.textureOPT));
+  // Before the health, which a bandage or a splint would top up again at every load.
+  RestoreClothes(part, data.clothesIds);
   part.isImmortal = data.immortal;
   part.infected = data.infected;
   part.health = Clamp(data.health, 0, HumanController::kFull);
@@ -83,7 +85,6 @@ void RestoreBodyPart(HumanController& part, const HumanData& data, int version) 
   const bool hasOrder = data.anId == AnimationController::Sit || data.anId == AnimationController::Walk;
   if (hasOrder && part.animController && part.animController->animationIndex != data.anId)
     part.animController->Command(data.anId);
-  RestoreClothes(part, data.clothesIds);
 }
 
 bool RestoreHeldThing(HumanController& part, Object* held) {

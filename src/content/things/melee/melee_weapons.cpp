@@ -12,6 +12,7 @@
 #include "machines/melee/staff.h"
 #include "machines/melee/trap.h"
 #include "props/effects/particle_color_set.h"
+#include "props/toys/toys.h"
 
 namespace kavit {
 namespace {
@@ -119,6 +120,9 @@ const Template kHammer{"Hammer", [](Scene& scene) -> Object& {
       scene, {.sprite = "melee/hammer", .shape = Shape::None, .extraMass = 0.3f, .grip = Vec2(-17_px, 0)});
   AddBlock(hammer, {12_px, -9_px}, {23_px, 9_px});
   AddBlock(hammer, {-23_px, -1.5_px}, {12_px, 1.5_px}, material::kHardwood);
+  auto& ring = hammer.Add<RandomSoundPlayer>();
+  ring.source = AddSound(hammer.AddChild("Face", {17_px, 0}), "melee/hammer", {.volume = 0.4f});
+  ring.sounds = LoadTakes("melee/hammer");
   return hammer;
 }};
 
