@@ -123,13 +123,25 @@ void AddClips(const AnimationController& controller) {
   add({.name = "Sit", .seconds = 0.3f, .poses = {kSitting}, .firmness = {20, 6, 10}, .tumble = {{0, -1.5f}}});
 
   // A dead weight that drops from standing height is badly hurt, so the living still brake their fall.
-  const auto fall = [&](std::string name, const FigurePose& pose, float tumble) {
-    add({std::move(name), 2, {pose, pose}, kYielding, {{0, 0}}, {{0, tumble}, {2, 0}}}).BlendIn(0.1f).Then("GetUp");
+  const auto fall = [&](std::string name, const FigurePose& pose, float tumble, std::string rise) {
+    add({std::move(name), 2, {pose, pose}, kYielding, {{0, 0}}, {{0, tumble}, {2, 0}}})
+        .BlendIn(0.1f)
+        .Then(std::move(rise));
   };
-  fall("FallForward", kReachingForward, -18);
-  fall("FallBackward", kReelingBack, 16);
+  fall("FallForward", kReachingForward, -18, "RiseFromFront");
+  fall("FallBackward", kReelingBack, 16, "RiseFromBack");
   add({"Flung", 0.6f, flail, {10, 6, 10}, {{0, 0}}, {{0, 4}}}).Loop();
   add({"GetUp", 2.5f, {kStanding}, kAtEase, {{0, 0.85f}, {2.5f, 1}}}).BlendIn(0.4f).Then("Idle");
+  // From the floor, the legs are drawn in under the body and then straighten.
+  add({"RiseFromFront",
+       2.5f,
+       {kSquatting, kSquatting, kCrouching, kStanding, kStanding},
+       kAtEase,
+       {{0, 0.6f}, {0.8f, 0.9f}, {2.5f, 1}}})
+      .BlendIn(0.4f)
+      .Then("Idle");
+  add({"RiseFromBack", 3, {kReelingBack, kCrouching, kSquatting, kCrouching, kStanding, kStanding}, kAtEase})
+      .Then("Idle");
 
   add({.name = "Panic", .seconds = 0.6f, .poses = flail, .firmness = {10, 10, 12}, .tumble = {{0, -2}}}).Loop();
   add({"Drowning", 1.1f, Alternating(kTreadWater), {8, 8, 10}}).Loop();
