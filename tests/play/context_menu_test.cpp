@@ -131,8 +131,10 @@ TEST_F(Menus, DeletesAJointAPersonOrTheSelectionAndTellsOnlyThose) {
   EXPECT_EQ(told, 2);
 
   Join("Rope", crate, {10, 6});
-  CameraMovementForPhone::Instance().onContextMenu.Raise({*crate, crate.Get<JointHandle>().coll, {960, 540}});
-  player.Wait(0.3s);
+  player.Tap("Delete");  // The tool, which shows the handles.
+  player.Frames(3);
+  RightClick(*crate.Get<JointHandle>().coll);
+  ASSERT_EQ(OpenMenus(), 1u);
   player.Tap("Delete");
   player.Frames(3);
   EXPECT_FALSE(crate->Get<DistanceJoint>());

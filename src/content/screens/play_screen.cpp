@@ -1,15 +1,17 @@
 #include "content/screens/play_screen.h"
 
 #include "content/screens/hint_cards.h"
-#include "content/screens/spawn_menu_screen.h"
 #include "core/slow_motion.h"
 #include "core/undo_behaviour.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
 #include "ui/layout/canvas_helpers.h"
+#include "ui/motion/ui_smooth_slide.h"
+#include "ui/spawn/spawn_menu_window.h"
 #include "ui/windows/tutorial.h"
 
 namespace kavit {
@@ -21,6 +23,19 @@ using namespace ui;
 constexpr float kCornerButtonRoom = 104;  ///< The spawn menu's window has a button in each top corner.
 constexpr float kBelowTopBar = 120;
 constexpr float kToolsHeight = 112;
+
+/// Fills the width that the spawn menu leaves free, following it as it slides.
+class BesideSpawnMenu final : public Component {
+  void Update() override {
+    if (!menu) menu = CurrentScene().FindFirst<SpawnMenuWindow>();
+    const float covered = menu ? menu->menuButtonSmoothSlide->Displacement().x : 0;
+    auto& frame = Owner().Require<RectTransform>();
+    frame.size.x = -2 * theme::kMargin - covered;
+    frame.anchoredPosition.x = covered / 2;
+  }
+
+  Ref<SpawnMenuWindow> menu;
+};
 
 // clang-format off
 Widget SpeedBar(SlowMotion& time) {
@@ -78,8 +93,8 @@ PlayScreen BuildPlayScreen(Object& canvas, SlowMotion& slowMotion, UndoBehaviour
       }).Dock(Side::TopRight).Offset(-kCornerButtonRoom, 0),
       Toolbar({Column({Column().Name("Switches").Gap(theme::kSmallGap).Into(switches), HelpButton()}).Gap(theme::kSmallGap)})
           .Dock(Side::TopRight).Offset(0, theme::kMargin - kBelowTopBar),
-      Widget("Tools").Height(kToolsHeight).Dock(Side::Bottom).FillWidth(theme::kMargin + kSpawnMenuReach / 2)
-          .Offset(kSpawnMenuReach / 2, 0).Into(tools),
+      Widget("Tools").Height(kToolsHeight).Dock(Side::Bottom).FillWidth(theme::kMargin)
+          .With<BesideSpawnMenu>().Into(tools),
       Area().Name("Overlay").Into(overlay),
   }).Name("Play screen"));
   return {*tools, *switches, *sceneButtons, *overlay};

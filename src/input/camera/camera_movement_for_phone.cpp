@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/body/properties.h"
 #include "core/game_controller.h"
 #include "core/interfaces.h"
 #include "core/tags.h"
@@ -145,6 +146,12 @@ void CameraMovementForPhone::HandleMouse() {
   if (!menuAt || IsPointerOverUIObject(*menuAt)) return;
   const Collider* picked = Pick(*menuAt);
   if (!picked) return;
+  if (picked->Owner().tag == tag::kConstraint) {
+    // Only a click right on a handle counts: beside it, the menu's Delete would take the whole thing.
+    Properties* joined = picked->Owner().GetInParents<Properties>();
+    if (joined && picked == PickCollider(WorldPoint(*menuAt))) OpenContextMenu(joined->Owner(), *menuAt);
+    return;
+  }
   Object* pinned = PinnedBodyOf(*picked);
   if (Object* target = pinned ? pinned : GrabbableOf(*picked)) OpenContextMenu(*target, *menuAt);
 }

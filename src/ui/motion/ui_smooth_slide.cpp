@@ -10,6 +10,10 @@ void UISmoothSlide::OnCreate() {
   SwitchList(false);
 }
 
+Vec2 UISmoothSlide::Displacement() const {
+  return Created() ? Get<RectTransform>()->anchoredPosition - startPos : Vec2(0);
+}
+
 void UISmoothSlide::Open() {
   opened = true;
   if (hold || !Owner().Active()) return;

@@ -27,6 +27,8 @@ class UISmoothSlide final : public Component {
   bool IsOpened() const { return opened; }
   /// Whether it stands at its closed place or is on its way there.
   bool HeadsForClosed() const { return NearlyEqual(target, startPos); }
+  /// How far it is from its closed place just now.
+  Vec2 Displacement() const;
 
   void Open();
   void Close();
