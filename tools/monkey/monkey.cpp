@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/app.h"
 #include "engine/assets.h"
 #include "engine/physics/body.h"
 #include "engine/platform/file_picker.h"
@@ -23,6 +22,9 @@ constexpr size_t kActsRemembered = 25;
 constexpr size_t kMostBodies = 250;
 /// After this many acts without a spawn it is taken to be lost in the menus.
 constexpr int kPatience = 120;
+
+/// The machine that it plays on is often slow.
+constexpr int kFrameRates[] = {60, 30, 20, 20, 15};
 
 constexpr const char* kKeys[] = {"Space", "Ctrl+Z", "Tab", "Esc", "F", "E", "A", "D", "[", "]", "Enter", "Backspace"};
 constexpr const char* kTexts[] = {"",    "0",   "1",   "-1",    "2.5",    "90",    "1e38", "-1e38",   "nan",
@@ -45,7 +47,7 @@ std::vector<std::string> ItemLabels() {
 }  // namespace
 
 Monkey::Monkey(Player& player, uint64_t seed) : player(player), random(seed) {
-  player.onFrame = [this](Duration) { ++frames; };
+  player.onFrame = [this](Duration) { played += this->player.frameTime; };
 
   Texture picture(40, 60);
   for (int y = 5; y < 55; ++y)
@@ -56,8 +58,8 @@ Monkey::Monkey(Player& player, uint64_t seed) : player(player), random(seed) {
 Monkey::~Monkey() { player.onFrame = nullptr; }
 
 std::string Monkey::Play(Duration time) {
-  const int lastFrame = frames + static_cast<int>(time.count() * App::kFramesPerSecond);
-  while (frames < lastFrame) {
+  const Duration end = played + time;
+  while (played < end) {
     try {
       ActOnce();
     } catch (const CannotPlay& reason) {
@@ -215,6 +217,7 @@ void Monkey::PressKey() {
 
 void Monkey::Watch() {
   Note("watch");
+  player.frameTime = Duration(1.0 / Any(kFrameRates));
   if (IsPlaying() && Time::Paused() && OneIn(2)) player.Key("Space");
   if (IsPlaying() && OneIn(2)) player.Look(SomeBodyOrPoint(), random.Range(2, 7));
   if (OneIn(50)) player.Calendar().Set(player.Calendar().Now() + std::chrono::hours(random.Int(1, 200)));
@@ -307,7 +310,7 @@ Path Monkey::SomeFile() {
 }
 
 void Monkey::Note(const std::string& act) {
-  recentActs.push_back(fmt::format("{:8.2f} s  {}", static_cast<double>(frames) / App::kFramesPerSecond, act));
+  recentActs.push_back(fmt::format("{:8.2f} s  {}", played.count(), act));
   if (onAct) onAct(recentActs.back());
   if (recentActs.size() > kActsRemembered) recentActs.pop_front();
 }

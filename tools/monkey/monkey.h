@@ -63,7 +63,7 @@ class Monkey final {
 
   Player& player;
   RandomStream random;
-  int frames = 0;
+  Duration played{0};
   int actsSinceSpawn = 0;
   std::string scene;
   std::deque<std::string> recentActs;

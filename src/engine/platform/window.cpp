@@ -4,6 +4,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+// The graphics driver stays loaded, or what its globals hold would count as leaked.
+extern "C" int dlclose(void*) { return 0; }
 #endif
 
 #include <algorithm>
@@ -159,7 +162,7 @@ struct Window::Native {
 Window::Window(const WindowSettings& settings)
     : native(std::make_unique<Native>(settings.offscreen)), offscreen(settings.offscreen) {
 #ifdef __SANITIZE_ADDRESS__
-  // Mesa leaks a little as it starts, and is unloaded before a suppression could name it.
+  // Mesa leaks a little as it starts.
   const __lsan::ScopedDisabler driverLeaks;
 #endif
   AskForGles3();

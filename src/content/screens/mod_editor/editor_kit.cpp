@@ -125,7 +125,7 @@ Widget PartHandle(std::string name, Color color, Bound<Vec2> point, Widget mark)
   return Handle(std::move(name), color, {
       [point] { return Part().TransformPoint(point.get()); },
       [point](Vec2 to) { point.set(Snap(Part().InverseTransformPoint(to), kHandleStepsInUnit)); },
-  }, std::move(mark));
+  }, mark);
 }
 
 Widget WithOverlay(const Widget& widget, const Widget& overlay) {
