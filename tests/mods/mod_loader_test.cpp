@@ -109,6 +109,26 @@ TEST_F(ModsInPlay, OutlandishNumbersHarmNothing) {
   }
 }
 
+TEST_F(ModsInPlay, ATangledOutlineIsRepairedAndIsNoError) {
+  Polygon round, star;
+  for (int i = 0; i < 600; ++i) round.push_back(0.4f * Vec2(std::cos(i * 0.0104f), std::sin(i * 0.0104f)));
+  for (int i = 0; i < 101; ++i) star.push_back(round[i * 290 % 600]);
+  const Polygon bowTie{{-0.4f, -0.4f}, {0.4f, 0.4f}, {0.4f, -0.4f}, {-0.4f, 0.4f}};
+  const Polygon thereAndBack{{-0.4f, 0}, {0, 0.4f}, {0.4f, 0}, {0, 0.4f}};
+  for (const Polygon& outline : {bowTie, round, star, thereAndBack}) {
+    SCOPED_TRACE(outline.size());
+    ModObjectN mod = BaseMod(ModType::Plain);
+    mod.parts[0].collidersJson = {WriteRecord(ColliderData{.colliderIndex = ColliderKind::Polygon, .points = outline})};
+    WriteModFile("Knot.kavmod", mod);
+    LoadAllMods(player);
+    const Thing knot = player.Spawn("Knot", {10, 1});
+    RunFor(1s);
+    EXPECT_GT(knot.Position().y, -0.5f) << "it lies on the floor";
+    EXPECT_THAT(player.TakeErrors(), IsEmpty());
+    knot->Destroy();
+  }
+}
+
 TEST_F(ModsInPlay, AnOldFileLoadsAndComesBackFromASave) {
   WriteModText("Ball.kavmod", OldMod());
   EXPECT_TRUE(IsModFile(ModPath("Ball.kavmod")));

@@ -241,6 +241,42 @@ TEST_F(WebServer, ItemsWithPathsForNamesAreSkippedAndARowKeepsNoOtherIcon) {
   EXPECT_FALSE(rows()[0]->iconImage->sprite);
 }
 
+TEST_F(WebServer, NobodyCanVoteWhileTheSettingsOrTheCountersCannotBeRead) {
+  Connect();
+  for (const char* route : {"/documents/votes/settings.json", "/documents/votes_fix/vote0.json"}) {
+    for (const Fault& fault : Faults(route)) {
+      SCOPED_TRACE(fault.told + " at " + route);
+      server.At(route, fault.behaviour);
+      player.Tap("Open the vote");
+      EXPECT_TRUE(SoonSees(fault.told));
+      EXPECT_FALSE(NomenklaturaController::Instance().GetActualVoteResultValues() || player.Sees("VOTE COMPLETE"));
+      server.isStalling = false;
+      CloseWindow();
+    }
+    server.At(route, {});
+  }
+}
+
+TEST_F(WebServer, AVoteThatIsNotTakenSaysWhyAndIsNotSentAgain) {
+  const std::string route = "/documents/votes_fix/vote0/increment";
+  Connect();
+  for (const Fault& fault : Faults(route)) {
+    if (fault.told == "cannot be read") continue;  // Any reply will do for a vote.
+    SCOPED_TRACE(fault.told);
+    server.At(route, fault.behaviour);
+    const size_t sent = server.Posts().size();
+    player.Calendar().Set(player.Calendar().Now() + 1h);
+    player.Wait(10s);  // The next advert is ready, and the last message gone.
+    StartVoteFor("Shark");
+    WatchAdvert();
+    EXPECT_TRUE(SoonSees("Your vote was not counted") && player.Sees(fault.told));
+    server.isStalling = false;
+    if (fault.told != "in circles") {
+      EXPECT_EQ(server.Posts().size(), sent + 1);
+    }
+  }
+}
+
 TEST_F(WebServer, TheVoteSaysWhatWentWrong) {
   const std::string settings = "/documents/votes/settings.json";
   server.At(settings, Sends("{}"));

@@ -7,15 +7,18 @@
 #include "core/undo_behaviour.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
+#include "engine/platform/data_folder.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "input/joints/views/joint_handles.h"
 #include "machines/simple/motor_wheel.h"
 #include "machines/wiring/mechanic.h"
+#include "online/analytics/statistic_manager_controller.h"
 #include "people/animation_controller.h"
 #include "people/human_controller.h"
 #include "play/editing.h"
 #include "props/breakable/breakable_base.h"
+#include "props/lights/festoon_rope.h"
 
 namespace kavit {
 namespace {
@@ -56,6 +59,41 @@ TEST_F(Menus, OffersWhatFitsTheTargetAndStaysOnTheScreen) {
   ASSERT_EQ(OpenMenus(), 1u);
   const Rect area = CurrentScene().FindFirst<ContextMenu>()->Get<RectTransform>()->ScreenRect();
   EXPECT_TRUE(area.min.y >= 0 && area.max.x <= 1920 && area.max.y <= 1080);
+}
+
+TEST_F(Menus, ALongOneScrollsUnderTheWheelAndLeavesTheCameraAlone) {
+  RightClick(crate);
+  const Ref<ContextMenu> menu = CurrentScene().FindFirst<ContextMenu>();
+  for (int i = 0; i < 30; ++i) menu->addButton({.name = fmt::format("Extra {}", i), .icon = "save"}, "Extra", [] {});
+  player.Frames(3);
+  const Rect area = menu->Get<RectTransform>()->ScreenRect();
+  const auto& last = CurrentScene().Find("Extra 29")->Require<RectTransform>();
+  EXPECT_TRUE(area.min.y >= 0 && area.max.y <= 1080);
+  EXPECT_FALSE(area.Contains(last.ScreenRect().Center()));
+
+  player.MouseMove(area.Center());
+  player.Wheel(-30);
+  player.Wait(1s);
+  ASSERT_TRUE(menu) << "a zoom would have closed it";
+  EXPECT_TRUE(area.Contains(last.ScreenRect().Center()));
+}
+
+TEST_F(Menus, ReportsEachActionWithWhatItActedOn) {
+  Do("Freeze", crate);
+  Do("Copy", crate);
+  Load("Copy");
+  player.Spawn("Garland rope", {13, 4});
+  const FestoonLamp& bulb = *CurrentScene().FindFirst<FestoonLamp>();
+  const std::string whole = bulb.Target()->name;
+  ASSERT_NE(whole, bulb.Owner().name);
+  Do("Delete", bulb.Owner().Position());
+
+  Service<StatisticManagerController>().Flush();
+  const std::string events = ReadTextFile(player.DataPath() / StatisticManagerController::kFileName);
+  for (const std::string& event : {std::string(R"("ContextMenu","params":{"Freeze":"Crate"})"),
+                                   fmt::format(R"("ContextMenu","params":{{"Delete":"{}"}})", whole),
+                                   fmt::format(R"("SaveSize","params":{{"100000":"{}"}})", file_size(FileOf("Copy")))})
+    EXPECT_THAT(events, testing::HasSubstr(event));
 }
 
 TEST_F(Menus, Closes) {

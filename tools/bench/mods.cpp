@@ -35,6 +35,7 @@ void WriteMods(int side) {
 /// From the start of the main menu, in which the player opens the mod list meanwhile.
 void LoadMods(benchmark::State& state) {
   Player player;
+  player.CloseNotices();
   WriteMods(int(state.range()));
   player.Restart();
   MeasurePlay(state, player, [&] {
@@ -43,7 +44,7 @@ void LoadMods(benchmark::State& state) {
   });
   if (SpawnButtonsList::Instance().modedObjects.size() != kMods) state.SkipWithError("not every mod loaded");
 }
-GAME_BENCHMARK(LoadMods)->Arg(64)->Arg(512);
+GAME_BENCHMARK(LoadMods)->Arg(64)->Arg(1024);
 
 }  // namespace
 }  // namespace kavit

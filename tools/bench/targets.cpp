@@ -23,6 +23,8 @@ constexpr Target kTargets[] = {
     {"Saving 4,000: over 1,000", 5, "SaveJointedThings/4000 cpu_ms", "SaveJointedThings/1000 cpu_ms"},
     {"Loading 4,000: over 1,000", 5, "LoadJointedThings/4000 cpu_ms", "LoadJointedThings/1000 cpu_ms"},
     {"Listing 500 saves: ms", 500, "ListSaves real_ms"},
+    {"Loading 200 small mods: worst frame, ms", 33, "LoadMods/64 worst_frame_ms"},
+    {"Loading 200 of 1,024 pixels: worst frame, ms", 33, "LoadMods/1024 worst_frame_ms"},
 
     {"100 people standing: frame over solver", 2.5, "crowd/100 ms_per_second", "crowd/100 solver_ms_per_second"},
     {"100 people standing: draw calls", 30, "crowd/100 draw_calls"},

@@ -42,6 +42,11 @@ MenuButton Unreported(MenuButton entry) {
   return entry;
 }
 
+MenuButton OnWhole(MenuButton entry) {
+  entry.actsOnWhole = true;
+  return entry;
+}
+
 MenuButton StaysOpen(MenuButton entry) {
   entry.closesMenu = false;
   return entry;
@@ -60,8 +65,8 @@ std::vector<MenuButton> Entries() {
       Unreported(AtOnce({"Drive", "drive_eta", "Drive", Drive, TargetHas<BaseVehicleController>})),
       Unreported(AtOnce({"ReleasePassengers", "logout", "Let people out", ReleasePassengers, TargetHas<BaseVehicleController>})),
 
-      {"Delete", "delete", "Delete", With(Remove, kDeleteEffect)},
-      {"Activate", "power_settings_new", "Activate", Active, CanBeActivated},
+      OnWhole({"Delete", "delete", "Delete", With(Remove, kDeleteEffect)}),
+      OnWhole({"Activate", "power_settings_new", "Activate", Active, CanBeActivated}),
       {"ActivationToggle", "all_inclusive", "Keep firing", ActivationToggle, TargetHas<TriggeredWeapon>, ActivationToggleCheck, "Stop firing"},
       {"Freeze", "ac_unit", "Freeze", With(Freeze, kFreezeEffect, kUnfreezeEffect), {}, FreezeCheck, "Unfreeze"},
       {"Gravity", "cloud_queue", "Gravity on", With(Gravity, kGravityOn, kGravityOff), {}, GravityCheck, "Gravity off"},

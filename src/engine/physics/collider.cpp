@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t kMostPoints = 128, kMostPaths = 64, kMostPieces = 256;
 
 std::vector<Polygon> CleanAndSplit(const Collider& collider, std::span<const Polygon> paths) {
-  const auto report = [&](std::string_view fault) { Log::ErrorOnce("{}: {}", collider.Describe(), fault); };
+  // Players draw outlines too, so one that needs repair is no fault of the game's.
+  const auto report = [&](std::string_view fault) { Log::Warning("{}: {}", collider.Describe(), fault); };
   if (paths.size() > kMostPaths) report("too many paths; the last are left out");
   std::vector<Polygon> cleaned;
   Polygon everyPoint;
@@ -24,10 +25,12 @@ std::vector<Polygon> CleanAndSplit(const Collider& collider, std::span<const Pol
     everyPoint.insert(everyPoint.end(), path.begin(), path.end());
     cleaned.push_back(std::move(path));
   }
-  if (everyPoint.size() <= 4 * kMostPoints)
-    if (std::vector<Polygon> pieces = SplitConvex(cleaned, b2_maxPolygonVertices); pieces.size() <= kMostPieces)
-      return pieces;
-  report("a shape too intricate to split is replaced by its hull");
+  if (everyPoint.size() <= 4 * kMostPoints) {
+    // An outline that retraces its steps encloses nothing.
+    std::vector<Polygon> pieces = SplitConvex(cleaned, b2_maxPolygonVertices);
+    if (!pieces.empty() && pieces.size() <= kMostPieces) return pieces;
+  }
+  report("a shape that cannot be split is replaced by its hull");
   return SplitConvex(std::vector<Polygon>{ThinOutline(ConvexHull(everyPoint), kMostPoints)}, b2_maxPolygonVertices);
 }
 

@@ -21,12 +21,6 @@ void CountAchievements(const Object& object) {
   if (const auto* gun = object.Get<Gun>(); gun && gun->damage < 0) CountAchievement("achievement13");
 }
 
-void ReportSize(size_t bytes) {
-  if (bytes == 0) return;
-  const char* sizeClass = bytes <= 50 ? "50" : bytes <= 250 ? "250" : bytes <= 1000 ? "1000" : "100000";
-  StatisticManagerController::SendEventWithTwinParams("ModSize", sizeClass, std::to_string(bytes));
-}
-
 std::string FileNameOf(const ModFileData& data) { return data.fileName + std::string(kModExtension); }
 
 }  // namespace
@@ -42,7 +36,7 @@ Object* ConvertJsonToObject(std::string_view fileName, Object& preview, ModFileD
   DecodedMod mod;
   try {
     const std::string text = ReadTextFile(ModPath(fileName));
-    ReportSize(text.size());
+    StatisticManagerController::SendSizeEvent("ModSize", text.size());
     record = ParseMod(text);
     mod = DecodeMod(record, fileName, ModContent::Instance());
   } catch (const std::runtime_error& error) {
@@ -72,6 +66,7 @@ bool ConvertObjectToJson(const Object& object, const ModFileData& data) {
   try {
     // Lists show a name up to its first dot.
     if (fileName.starts_with('.') || !IsPlainFileName(fileName)) throw ModError("A file cannot have this name");
+    Log::Info("Started converting");
     const ModObjectN record = Pack(object, data);
     // What could not be opened again must not replace a good file.
     DecodeMod(record, fileName, ModContent::Instance());
@@ -83,6 +78,7 @@ bool ConvertObjectToJson(const Object& object, const ModFileData& data) {
   }
   ModLoader::Instance().Unload(fileName);
   CountAchievements(object);
+  Log::Info("Ended converting");
   TellPlayer("Saved");
   return true;
 }

@@ -62,6 +62,12 @@ void StatisticManagerController::SendProgressionEvent(std::string_view event, st
   SendEventWithParam(event, levelName);
 }
 
+void StatisticManagerController::SendSizeEvent(std::string_view event, std::uintmax_t bytes) {
+  if (bytes == 0) return;
+  const char* sizeClass = bytes <= 50 ? "50" : bytes <= 250 ? "250" : bytes <= 1000 ? "1000" : "100000";
+  SendEventWithTwinParams(event, sizeClass, std::to_string(bytes));
+}
+
 void StatisticManagerController::Send(std::string_view event, const Parameters& parameters) {
   auto* self = FindService<StatisticManagerController>();
   if (!self) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class StatisticManagerController final : public ConversionListener {
   /// With the parameters "param_0", "param_1"...
   static void SendEventWithParams(std::string_view event, std::span<const std::string> params);
   static void SendProgressionEvent(std::string_view event, std::string_view levelName);
+  /// With the one parameter whose key is the file's size class. An empty file is not reported.
+  static void SendSizeEvent(std::string_view event, std::uintmax_t bytes);
 
   /// Writes the file if there is anything new. It does so by itself now and then, and when the game ends.
   void Flush();

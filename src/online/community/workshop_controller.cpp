@@ -156,7 +156,7 @@ void WorkshopController::EndDownload(ModeDownloadData& download, const Reply& re
     failure = error.what();
   }
   StatisticManagerController::SendEventWithParams(
-      "workshop_download_end", download.item.Statistics({failure.empty() ? "RanToCompletion" : "Faulted", failure}));
+      "workshop_download_end", download.item.Statistics({failure.empty() ? "Completed" : "Faulted", failure}));
   // Its row may be gone by now.
   if (!failure.empty()) WarnPlayer(fmt::format("{} was not downloaded. {}", download.item.name, failure));
 

@@ -23,9 +23,7 @@ constexpr int kIconSide = 64;
 void ReportSize(const Path& file) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size == 0) return;
-  const char* sizeClass = size <= 50 ? "50" : size <= 250 ? "250" : size <= 1000 ? "1000" : "100000";
-  StatisticManagerController::SendEventWithTwinParams("SaveSize", sizeClass, std::to_string(size));
+  if (!error) StatisticManagerController::SendSizeEvent("SaveSize", size);
 }
 
 SaveObjectDataContainer ReadByName(std::string_view fileName) {

@@ -104,8 +104,9 @@ bool ContextMenu::CameraHasMoved() {
 void ContextMenu::Run(const MenuButton& entry) {
   if (isClosing || (IsMoving() && entry.waitsForOpening)) return;
   if (!trg || trg->Destroyed()) return Close();
+  const std::string subject = (entry.actsOnWhole ? CameraMovementForPhone::GetTarget(*trg) : *trg).name;
   entry.func(*this);
-  if (entry.isReported) StatisticManagerController::SendEventWithTwinParams("ContextMenu", entry.name, trg->name);
+  if (entry.isReported) StatisticManagerController::SendEventWithTwinParams("ContextMenu", entry.name, subject);
   if (entry.closesMenu) Close();
 }
 

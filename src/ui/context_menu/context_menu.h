@@ -26,6 +26,7 @@ struct MenuButton {
   bool waitsForOpening = true;
   bool isReported = true;
   bool closesMenu = true;
+  bool actsOnWhole = false;  ///< On what the target stands for, such as the garland of a bulb.
 };
 
 /// The pop-up beside a thing that offers what can be done to it. A new one is made for each use.
