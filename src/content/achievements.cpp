@@ -16,7 +16,7 @@ constexpr int kEventsPerCrate = 2;  ///< A crate reports its break twice.
 // clang-format off
 constexpr Row kAchievements[] = {
     {0, 1, "grey_head", "One in a million", "Meet the grey one."},
-    {1, 1, "cake", "Shaken to pieces", "Shake a hidden surprise apart."},
+    {1, 1, "pinata", "Shaken to pieces", "Shake the paper off a pinata."},
     {2, 5, "broom", "Spotless", "Clear an empty scene five times in a row."},
     {3, 30, "popcorn", "Movie night", "Pop thirty grains of corn."},
     {4, 1, "plug", "Off the grid", "Lose the network, and play on."},

@@ -7,6 +7,7 @@
 #include "engine/render/image_codec.h"
 #include "engine/scene/scene_loader.h"
 #include "mods/format/mod_files.h"
+#include "mods/mod_editor.h"
 #include "online/achievements/achievement_controller.h"
 #include "online/achievements/achievement_trackers.h"
 #include "online/cloud/bundled_server.h"
@@ -200,12 +201,25 @@ TEST_F(FirstStart, AClickInTheMainMenuStartsTheTenMinutesAgain) {
   EXPECT_FALSE(Earned(7));
   player.Wait(6s);
   EXPECT_TRUE(Earned(7));
+  for (const int number : {3, 6, 11, 12}) EXPECT_EQ(State(number).countCondition, 0) << "a demo counted for " << number;
 }
 
 TEST_F(FirstStart, ACorruptedModIsAnAchievement) {
   WriteFileAtomically(ModsFolder() / "broken.kavmod", "{");
   player.Restart();
   EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("It worked yesterday"); }));
+}
+
+TEST_F(ModEditor, SavingAGunThatHealsWinsTwoAchievements) {
+  Click("Gun");
+  Click("Firing");
+  player.Tap("Damage");
+  player.Key("Ctrl+A");
+  player.Type("-5");
+  player.Key("Enter");
+  EXPECT_FALSE(Earned(10) || Earned(13));
+  Click("Save");
+  EXPECT_TRUE(Earned(10) && Earned(13));
 }
 
 class Winning : public Editing {};

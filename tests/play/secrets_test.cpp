@@ -8,6 +8,7 @@
 #include "engine/render/light_2d.h"
 #include "engine/scene/scene_loader.h"
 #include "input/camera/camera_movement_for_phone.h"
+#include "online/achievements/achievement_controller.h"
 #include "play/play.h"
 #include "saves/format/save_files.h"
 #include "saves/scene/save_system.h"
@@ -116,6 +117,7 @@ TEST_F(Lab, ThePinataShedsItsPaperOnlyAfterLongShaking) {
   EXPECT_GT(paper->ChildCount(), 0);
   shake(22);
   EXPECT_EQ(paper->ChildCount(), 0);
+  EXPECT_TRUE(AchievementController::Instance().IsShown("achievement1"));
   player.LetGo();
   EXPECT_TRUE(player.WaitUntil([&] { return !strip.Exists(); }, 30s));
   player.Menu(pinata);

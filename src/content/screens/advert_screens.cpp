@@ -28,7 +28,7 @@ constexpr Tip kTips[] = {
     {"rotate_right", "A second hand", "While you hold something, drag with the right button or a second finger to turn it and take aim."},
     {"save", "Keep your contraptions", "Select a build and choose Save in its menu. It joins the spawn menu, joints, wires and all."},
     {"pause", "Build in mid-air", "Nothing falls while the game is paused, and you can still spawn, move and join things."},
-    {"memory", "Machines that think", "Wire a sensor to a chip and the chip to a gun, and the trap springs by itself."},
+    {"sensors", "Build a hovercraft", "Weld two thrusters, a gyroscope and a range finder to a plank, and wire the distance to the thrusters."},
     {"undo", "Second thoughts", "Undo takes back the last thing that you spawned or joined. On a keyboard it is Ctrl+Z."},
     {"build", "Make your own", "The mod editor turns any picture into a prop, a person or a gun."},
     {"emoji_events", "Fifteen achievements", "Some are earned by doing nothing at all. Yours are listed in the menu of every map."},

@@ -64,7 +64,7 @@ void NoAdsTimerFinishEffect::Play() {
   StopTweens();
   image->SetEnabled(true);
   Tween({.seconds = kRippleSeconds, .time = TimeBase::Real, .loops = kRipples}, [this](float t) {
-    image->Owner().SetLocalScale(Vec2(Lerp(1, kRippleScale, t)));
+    image->Owner().SetLocalScale(Vec2(Lerp(1.f, kRippleScale, t)));
     image->outlineColor.a = 1 - t;
   });
 }
