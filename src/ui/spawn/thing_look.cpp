@@ -1,6 +1,5 @@
 #include "ui/spawn/thing_look.h"
 
-#include <optional>
 #include <tuple>
 
 #include "core/spawn/preview_renderer.h"
@@ -16,10 +15,15 @@ namespace {
 constexpr float kLargestIconSide = 256;
 /// Smaller things get a margin, so that they are not blown up into a few huge squares.
 constexpr Vec2i kSmallestIcon{28, 22};
+/// A thing this many times as long as it is high lies along the diagonal of its icon, where it has more room.
+constexpr float kSlender = 4.5f;
+constexpr float kSlant = 40;  ///< Degrees.
 
 /// Layer, order and nearness of each sorting group on the way down, and last of the sprite itself.
 using Depth = std::vector<std::tuple<SortingLayer, int, float>>;
 using FoundParts = std::vector<std::pair<Depth, LookPart>>;
+
+Vec2 FlipOf(const SpriteRenderer& renderer) { return {renderer.flipX ? -1 : 1, renderer.flipY ? -1 : 1}; }
 
 void Collect(const Object& object, Vec2 origin, Depth depth, FoundParts& found) {
   if (const auto* group = object.Get<SortingGroup>())
@@ -33,11 +37,11 @@ void Collect(const Object& object, Vec2 origin, Depth depth, FoundParts& found) 
   };
   const auto* renderer = object.Get<SpriteRenderer>();
   if (const auto* preview = object.Get<PreviewRenderer>()) {
-    pose.scale = preview->LossyScale();
+    pose.scale = preview->LossyScale() * FlipOf(*preview->spriteRenderer);
     if (preview->isEnableOnPreview)
       add(preview->GetSortingLayer(), preview->SortingOrder(), {preview->GetSprite(), preview->GetColor(), pose});
   } else if (renderer && renderer->Enabled() && object.tag != tag::kVertexContext) {
-    pose.scale *= Vec2(renderer->flipX ? -1 : 1, renderer->flipY ? -1 : 1);
+    pose.scale *= FlipOf(*renderer);
     add(renderer->sortingLayer, renderer->sortingOrder,
         {renderer->sprite, renderer->color, pose, renderer->drawMode, renderer->size});
   }
@@ -69,6 +73,18 @@ Color Over(Color front, Color back) {
   return ((front * front.a + back * showsThrough) * (1 / alpha)).WithAlpha(alpha);
 }
 
+Rect VisibleBounds(const std::vector<LookPart>& parts) {
+  Rect bounds = VisibleBounds(parts.front());
+  for (const LookPart& part : parts) bounds = bounds.Union(VisibleBounds(part));
+  return bounds;
+}
+
+void Slant(std::vector<LookPart>& parts) {
+  Pose slant;
+  slant.SetAngle(kSlant);
+  for (LookPart& part : parts) part.pose = slant.ToWorld(part.pose);
+}
+
 }  // namespace
 
 std::vector<LookPart> CaptureLook(const Object& root) {
@@ -80,27 +96,27 @@ std::vector<LookPart> CaptureLook(const Object& root) {
   return parts;
 }
 
-Sprite DrawIcon(const std::vector<LookPart>& parts) {
-  std::vector<const LookPart*> visible;
-  std::optional<Rect> bounds;
-  for (const LookPart& part : parts) {
-    const Rect box = VisibleBounds(part);
-    if (box.Empty() || part.color.a <= 0) continue;
-    visible.push_back(&part);
-    bounds = bounds ? bounds->Union(box) : box;
-  }
-  if (!bounds) return {};
+Sprite DrawIcon(std::vector<LookPart> parts) {
+  std::erase_if(parts, [](const LookPart& part) { return VisibleBounds(part).Empty() || part.color.a <= 0; });
+  if (parts.empty()) return {};
 
-  const float density = std::min(kPixelsPerUnit, kLargestIconSide / std::max(bounds->Width(), bounds->Height()));
-  const Vec2i size = glm::round(bounds->Size() * density);
+  Rect bounds = VisibleBounds(parts);
+  float density = kPixelsPerUnit;
+  if (bounds.Width() >= kSlender * bounds.Height()) {
+    Slant(parts);
+    bounds = VisibleBounds(parts);
+    density *= 3;  // Turned pixels keep their shape only on a finer grid.
+  }
+  density = std::min(density, kLargestIconSide / std::max(bounds.Width(), bounds.Height()));
+  const Vec2i size = glm::round(bounds.Size() * density);
   const Vec2i margin = glm::max(kSmallestIcon - size, 0) / 2;
   const TexturePtr icon = MakeTexture(size.x + 2 * margin.x, size.y + 2 * margin.y);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      const Vec2 point = bounds->min + (Vec2(x, y) + 0.499f) / density;  // Off the half, which texel edges may lie on.
+      const Vec2 point = bounds.min + (Vec2(x, y) + 0.499f) / density;  // Off the half, which texel edges may lie on.
       Color color = kClear;
-      for (const LookPart* part : visible)
-        if (const Color front = ColorAt(*part, point); front.a > 0) color = Over(front, color);
+      for (const LookPart& part : parts)
+        if (const Color front = ColorAt(part, point); front.a > 0) color = Over(front, color);
       icon->SetPixel(margin.x + x, margin.y + y, color.ToBytes());
     }
   }

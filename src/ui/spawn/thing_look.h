@@ -21,7 +21,7 @@ struct LookPart {
 /// What a thing looks like, from back to front. It need not be active.
 std::vector<LookPart> CaptureLook(const Object& root);
 
-/// The parts as one picture, cropped to them. Empty if there is nothing to see.
-Sprite DrawIcon(const std::vector<LookPart>& parts);
+/// The parts as one picture, cropped to them; a long, thin thing lies aslant. Empty if there is nothing to see.
+Sprite DrawIcon(std::vector<LookPart> parts);
 
 }  // namespace kavit
