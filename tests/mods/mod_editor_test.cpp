@@ -231,6 +231,17 @@ TEST_F(ModEditor, EffectsWrapRoundThroughNoneAndAScriptIsOfferedOnce) {
   EXPECT_FALSE(player.CanTap("Breakable"));
 }
 
+TEST_F(ModEditor, CanBeLeftWithANameThatCannotBeSaved) {
+  Click("Prop");
+  Click("Name");
+  Enter("Mod name", "../out");
+  Click("Save");
+  EXPECT_TRUE(player.Sees("Not saved"));
+  Click("Back");
+  Click("Yes");
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Gun"); }));
+}
+
 TEST(ModEditorLayout, EveryControlOfEveryStepCanBeReachedOnAnyScreen) {
   const std::pair<const char*, std::vector<const char*>> bases[]{
       {"Prop", {"Scripts"}},

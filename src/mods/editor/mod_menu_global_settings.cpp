@@ -58,6 +58,14 @@ std::string ModMenuGlobalSettings::Content() const {
   return WriteRecord(record);
 }
 
+bool ModMenuGlobalSettings::HasUnsavedChanges() const {
+  try {
+    return selectedObjectRoot && Content() != savedContent;
+  } catch (const std::runtime_error&) {
+    return true;  // It cannot be saved as it is, under that name perhaps.
+  }
+}
+
 void ModMenuGlobalSettings::DestroyObject() {
   ApplyEditor();
   selectedObjectRoot = nullptr;

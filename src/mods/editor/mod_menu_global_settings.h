@@ -41,7 +41,7 @@ class ModMenuGlobalSettings final : public Component, public ModFileData {
   void OpenMod(const std::string& file);
   /// Writes the file, over any of that name.
   void Save();
-  bool HasUnsavedChanges() const { return selectedObjectRoot && Content() != savedContent; }
+  bool HasUnsavedChanges() const;
   /// Throws the edited thing away, with its file's data.
   void DestroyObject();
   void Select(Object* part);
