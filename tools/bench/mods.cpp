@@ -32,13 +32,15 @@ void WriteMods(int side) {
   for (int i = 0; i < kMods; ++i) WriteModFile(fmt::format("Mod {}.kavmod", i), kinds[i % kinds.size()]);
 }
 
-/// From the start of the main menu, in which the player opens the mod list meanwhile.
+/// In the main menu, in which the player opens the mod list meanwhile.
 void LoadMods(benchmark::State& state) {
   Player player;
   player.CloseNotices();
   WriteMods(int(state.range()));
-  player.Restart();
+  // Each film of the menu costs one long frame when it is first shown, with or without mods.
+  player.Wait(Duration(16));
   MeasurePlay(state, player, [&] {
+    ModLoader::Instance().LoadList();
     player.Tap("Mods");
     player.WaitUntil([] { return !ModLoader::Instance().IsLoading(); }, Duration(300));
   });
