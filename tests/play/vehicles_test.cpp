@@ -14,6 +14,7 @@
 #include "people/head.h"
 #include "people/human_controller.h"
 #include "play/editing.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 namespace {
@@ -71,6 +72,17 @@ class Vehicles : public Editing {
       EXPECT_TRUE(part->health > 95 && !part->isBoneBreak) << part->Owner().name << " has " << part->health;
   }
 };
+
+TEST_F(Vehicles, SeatingIsExplainedToWhoeverTriesItWithoutPausing) {
+  const auto told = [] { return !CurrentScene().FindAll<LogMessage>().empty(); };
+  const Thing scooter = Park("Scooter", 12);
+  const Thing person = player.Spawn("Human", {7.5f, 1.05f});
+  player.Drag(person.Part("Head"), Vec2(9, 2));
+  EXPECT_FALSE(told()) << "far from any seat";
+  player.Drag(person.Part("Head"), Seat(scooter).Owner().Position() + Vec2(0, 0.5f));
+  EXPECT_TRUE(told());
+  EXPECT_EQ(SeatOf(person), nullptr);
+}
 
 class EachVehicle : public Vehicles, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
 

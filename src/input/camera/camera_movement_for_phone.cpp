@@ -93,7 +93,11 @@ void CameraMovementForPhone::HandleOneFinger(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     BeginTouch(touch);
   } else if (touch.Lifted()) {
-    if (IsSeatingSomeone()) ActualiseVehicleSlot(*GOtarget);
+    if (IsSeatingSomeone()) {
+      ActualiseVehicleSlot(*GOtarget);
+    } else if (GOtarget && !inDeadZone) {
+      ExplainSeating(*GOtarget);
+    }
     ResetValues();
   } else {
     // A mouse comes with a dead zone of its own.

@@ -162,6 +162,8 @@ class CameraMovementForPhone final : public Component {
   bool IsSeatingSomeone() const;
   void CheckVehicleSlots(const Object& head);
   static void ActualiseVehicleSlot(Object& head);
+  /// Tells how it is done, if a person has been dragged to a free seat in any other way.
+  static void ExplainSeating(const Object& dropped);
 
   // Activation
   void OfferActivationButtons();

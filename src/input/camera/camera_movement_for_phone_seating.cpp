@@ -3,6 +3,8 @@
 #include "input/camera/camera_movement_for_phone.h"
 #include "machines/vehicles/slot_controller.h"
 #include "people/head.h"
+#include "people/human_controller.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -21,6 +23,12 @@ void CameraMovementForPhone::ActualiseVehicleSlot(Object& head) {
   if (seat && !seat->Accepts(head)) seat = oldSeat;
   if (oldSeat && oldSeat != seat) oldSeat->FreeSlotAndReturnHeadGO();
   if (seat) seat->OccupyBy(head);
+}
+
+void CameraMovementForPhone::ExplainSeating(const Object& dropped) {
+  if (!dropped.Get<HumanController>() || dropped.Require<Properties>().attachetToSlot) return;
+  const SlotController* seat = SlotController::Closest(dropped.Position());
+  if (seat && !seat->isOccupy) TellPlayer("To seat someone, pause and drag the head to the seat.");
 }
 
 }  // namespace kavit
