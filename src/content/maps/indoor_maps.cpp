@@ -81,6 +81,7 @@ const Template kBlade{"Blade", [](Scene& scene) -> Object& {
   const Vec2 nearRim = kBladeHub - Vec2(kPitRadius, 0), farRim = kBladeHub + Vec2(kPitRadius, 0);
   AddFloor(map, kBladeHall.min.x - kOutOfSight, nearRim.x, kBladeHub.y);
   AddTerrain(map, {Profile(nearRim).RampTo(kBladeHub - Vec2(0, kPitRadius)).RampTo(farRim), kConcreteGround});
+  AddTiles(map, "maps/concrete", {{nearRim.x, 0}, farRim}, SortingLayer::BackGroundItem, kDecorOrder - 1).color = Color::Hex(0xe0e8ff);
   AddFloor(map, farRim.x, kBladeHall.max.x + kOutOfSight, kBladeHub.y);
   AddWalls(map, {{kBladeHall.min.x, kBladeHub.y}, kBladeHall.max});
   for (const float x : {nearRim.x - 1.5f, farRim.x + 1.5f}) AddDecor(map, "maps/decor/warning_sign", {x, kBladeHub.y});
@@ -144,8 +145,8 @@ const LevelSO kBladeMap{
     .description = "It never stops turning",
     .levelPreview = "maps/previews/blade",
     .levelPreviewPrefab = &kBladePreview,
-    .cameraPosition = kBladeHub - Vec2(5.5f, 0),
-    .cameraSize = 8,
+    .cameraPosition = kBladeHub - Vec2(5.5f, 0.5f),
+    .cameraSize = 8.5f,
     .maxCameraPosition = kBladeHall.max,
 };
 

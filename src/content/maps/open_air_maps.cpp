@@ -191,11 +191,11 @@ const LevelSO kMountainMap{
     .levelName = "Mountain",
     .levelNameType = LevelNameType::Mountain,
     .levelPrefab = &kMountain,
-    .availableBackgrounds = {&kHillsTheme, &kMoonTheme},
+    .availableBackgrounds = {&kHillsTheme},
     .description = "A cliff and a ski jump",
     .levelPreview = "maps/previews/mountain",
-    .cameraPosition = kSummit - Vec2(2, 0),
-    .cameraSize = 7,
+    .cameraPosition = kSummit - Vec2(2, 2),
+    .cameraSize = 8,
     .maxCameraPosition = {kMountainEnd, kSummit.y + 22},
 };
 

@@ -51,7 +51,7 @@ const Template kSpace{"Space", [](Scene& scene) -> Object& {
   stars.material = MakeMaterial({.lit = false});
   space.Add<MoonLevelBackgroundController>().stars = stars;
 
-  SpriteRenderer& earth = AddScenery(space, "maps/moon/earth", Rect::Around({10.5f, 5}, {2, 2}), 0.96f);
+  SpriteRenderer& earth = AddScenery(space, "maps/moon/earth", Rect::Around({10, 4.2f}, {2, 2}), 0.96f);
   earth.drawMode = SpriteDrawMode::Simple;
   earth.material = stars.material;
   AddRange(space, "maps/moon/far_ridge", 0.4f, 0.6f);

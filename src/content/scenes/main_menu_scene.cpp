@@ -23,6 +23,9 @@ namespace {
 
 using namespace ui;
 
+/// Of the backdrop, where the projector's screen stands.
+constexpr float kGroundHeight = 144;
+
 void OpenSettings(Object& canvas) {
   Object& modal = canvas.AddChild("Settings");
   Modal(SettingsPanel([&modal] { modal.Destroy(); })).BuildOn(modal);
@@ -65,8 +68,8 @@ void BuildMainMenuScene(Scene& scene) {
               Label("Build it. Break it. See what happens.").Centered(),
               Space(theme::kSmallGap),
               MenuButtons(canvas),
-          }).Width(520),
-          MenuProjector().FillWidth().MaxWidth(1088),
+          }).Width(520).Offset(0, kGroundHeight / 2),
+          Column({MenuProjector().FillWidth()}).Justify(Align::End).Padding({0, kGroundHeight}).Grow().MaxWidth(1088).FillHeight(),
       }).Gap(80).Padding({80, 0}).Justify(Align::Center).Cover(),
       LinkButtons().Dock(Side::TopRight),
   }));

@@ -68,7 +68,7 @@ const Template kStuntDemo{"Stunt demo", [](Scene& scene) -> Object& {
   const Profile ramp = Profile({-30, kFloor}).LineTo({-8, kFloor}).CurveTo({-1, kFloor + 1}).CurveTo({1.5f, kFloor}).LineTo({60, kFloor});
   return Stage(scene, kHillsTheme, {ramp, kGrassGround}, [](DemoScene& demo) {
     StackCrates(demo, 2.2f, 5);
-    demo.Cast(kJeep, {-17, kFloor + 1.2f}, {8, 0}).Require<BaseVehicleController>().OnRightGasPressed();
+    demo.Cast(kJeep, {-19, kFloor + 1.2f}, {12, 0}).Require<BaseVehicleController>().OnRightGasPressed();
   });
 }};
 
