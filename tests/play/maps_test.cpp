@@ -1,7 +1,9 @@
 #include "content/things/breakables/breakables.h"
 #include "content/things/people/figures.h"
+#include "content/things/plain_things.h"
 #include "content/things/vehicles/vehicles.h"
 #include "core/body/properties.h"
+#include "core/editing/clear_buttons.h"
 #include "core/global_setting.h"
 #include "engine/audio/mixer.h"
 #include "engine/physics/body.h"
@@ -14,6 +16,7 @@
 #include "saves/maps/map_loader.h"
 #include "saves/scene/save_system.h"
 #include "ui/menus/demo_scene.h"
+#include "ui/settings/settings_data.h"
 
 namespace kavit {
 namespace {
@@ -61,6 +64,33 @@ TEST_F(Maps, AJeepDrivesTheHillsAndTheRamps) {
     jeep.Get<BaseVehicleController>().OnRightGasPressed();
     EXPECT_TRUE(player.WaitUntil([&] { return jeep.Position().x > goal; }, 60s))
         << map << ": it got to " << jeep.Position().x << " at " << jeep->Angle();
+    BackToTheMenu();
+  }
+}
+
+TEST_F(Maps, TheBladeHurtsWhoeverFallsIntoItsPitAndOutlastsAClearing) {
+  player.Open("Blade");
+  const Thing victim = Put(kHuman, {18, 1.7f});
+  player.Wait(20s);
+  EXPECT_THAT(victim->GetAllInChildren<HumanController>(), Contains(Pointee(Field(&HumanController::health, Lt(50)))));
+  for (const Body* part : victim->GetAllInChildren<Body>()) EXPECT_GT(part->Position().y, 0) << part->Owner().name;
+
+  ClearButtons::ClearEverything();
+  player.Wait(1s);
+  const Object* blade = CurrentScene().Find("Great blade");
+  ASSERT_NE(blade, nullptr);
+  EXPECT_LT(blade->Require<Body>().AngularVelocity(), -30);
+}
+
+TEST_F(Maps, WhatIsShovedOffTheTopGoesALongWayDown) {
+  const std::tuple<const char*, const Template*, Vec2> falls[] = {{"Stairs", &kTyre, {7.5f, 30.6f}},
+                                                                  {"Mountain", &kMetalCube, {46.5f, 48.5f}}};
+  for (const auto& [map, kind, start] : falls) {
+    player.Open(map);
+    const Thing thing = Put(*kind, start);
+    for (Body* body : thing->GetAllInChildren<Body>()) body->SetVelocity({5, 0});
+    player.Wait(25s);
+    EXPECT_THAT(thing.Position().y, AllOf(Gt(0), Lt(25))) << map;
     BackToTheMenu();
   }
 }
@@ -115,6 +145,17 @@ TEST_F(Maps, TheAutoSaveTileReopensItsMapAndADamagedOneHidesOnlyItself) {
   EXPECT_EQ(Level().levelName, "Stairs");
   EXPECT_THAT(CurrentScene().Roots(), Contains(Pointee(Field(&Object::name, "Barrel"))));
 
+  GlobalSetting::Instance().settings->AutoSaveBeforeAds = false;
+  GlobalSetting::Instance().settings->SaveVolume();
+  BackToTheMenu();
+  ShowTheMaps();
+  EXPECT_FALSE(player.Sees("Auto Save"));
+  GlobalSetting::Instance().settings->AutoSaveBeforeAds = true;
+  GlobalSetting::Instance().settings->SaveVolume();
+  player.Tap("Back");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Play"); }));
+  player.Open("Auto Save");
+
   const Path file = SavePath(SaveFileName(kAutoSaveName));
   const std::string cut = ReadTextFile(file).substr(0, 200);
   Service<DataFolder>().Write(file, cut);
@@ -135,6 +176,7 @@ TEST_F(Maps, TheMenuShowsEachDemoOnceARoundAndClearsUpAfterIt) {
   EXPECT_THAT(shown, SizeIs(3));
   player.Wait(60s);
   EXPECT_LT(CurrentScene().FindAll<Body>().size(), 150u);
+  EXPECT_EQ(GlobalSetting::Instance().settings->KillCount, 0);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ const Template kMountain{"Mountain", [](Scene& scene) -> Object& {
   const Profile piste = Profile(kSummit + Vec2(3, 0)).LineTo({49, 47}).LineTo({62, 35}).RampTo({71, 31}).RampTo({75, 31.8f});
   const Profile scree = Profile({75, 31.8f}).CragsTo({80, 23}).CragsTo({104, 6});
   const Profile meadow = Profile({104, 6}).RampTo({122, 0}).LineTo({kMountainEnd + kOutOfSight, 0});
-  for (const Profile& part : {valley, meadow}) AddTerrain(map, {part, kGrassGround});
+  for (const Profile& part : {valley, meadow}) AddTerrain(map, {part, {kRockGround.fill, kGrassGround.crust}});
   for (const Profile& part : {cliff, scree}) AddTerrain(map, {part, kRockGround});
   for (const Profile& part : {cap, piste}) AddTerrain(map, {part, kSnowGround});
   AddTerrain(map, {summit, {kSnowGround.fill, kSnowGround.crust}});  // Trodden, so that things stay put.

@@ -19,7 +19,7 @@ using namespace ui;
 
 constexpr float kGateHeight = 312;
 constexpr float kSlideDistance = 900;
-constexpr float kPageMargin = 104;  ///< Keeps the tiles small enough for both rows to show.
+constexpr float kPageMargin = 184;  ///< Keeps the tiles small enough for both rows to show.
 
 // clang-format off
 const Template kGate{"Gate", [](Scene& scene) -> Object& {

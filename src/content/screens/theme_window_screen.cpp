@@ -14,13 +14,20 @@ namespace {
 
 using namespace ui;
 
+/// Its lower part is left out, which in a map's preview lies behind the ground.
+Widget ThemePicture(const LevelBackgroundSO& look) {
+  constexpr int kHidden = 40;
+  const Sprite sky = LoadSprite(look.levelPreviewBackground);
+  return Picture(sky.Part({0, kHidden, sky.rect.width, sky.rect.height - kHidden}));
+}
+
 Children ThemeTiles(ChangeThemeWindow& window) {
   const LevelSO& level = *GlobalSetting::Instance().mapLoader->currentLevelSO;
   Children tiles;
   for (const LevelBackgroundSO* look : level.availableBackgrounds) {
     const auto choose = [&window, index = int(tiles.size())] { window.Choose(index); };
-    const Widget tile = TileButton(Picture(LoadSprite(look->levelPreviewBackground)), look->backgroundName, choose);
-    tiles.push_back(tile.Size(400, 350).FontSize(theme::kBodySize).Selected(look == &level.ChosenTheme()));
+    const Widget tile = TileButton(ThemePicture(*look), look->backgroundName, choose);
+    tiles.push_back(tile.Size(400, 320).FontSize(theme::kBodySize).Selected(look == &level.ChosenTheme()));
   }
   return tiles;
 }

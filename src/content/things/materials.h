@@ -20,7 +20,7 @@ inline constexpr PhysicsMaterial kFruit{"dN Fruit", 0.6f, 0.05f};
 inline constexpr PhysicsMaterial kGlass{"eE Glass", 0.25f, 0.05f};
 inline constexpr PhysicsMaterial kMirror{"eE Mirror", 0.3f, 0.05f};
 inline constexpr PhysicsMaterial kGround{"fH Ground", 0.7f};
-inline constexpr PhysicsMaterial kSnow{"fK Snow", 0.12f};
+inline constexpr PhysicsMaterial kSnow{"fK Snow", 0.02f};
 inline constexpr PhysicsMaterial kArmour{"gK Armour", 0.6f};
 inline constexpr PhysicsMaterial kToughPlastic{"gO Tough plastic", 0.8f, 0.15f};
 inline constexpr PhysicsMaterial kGunBody{"gC Gun body", 0.5f, 0.05f};  ///< Light enough for a person to lift a rifle.
