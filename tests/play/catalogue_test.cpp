@@ -4,12 +4,14 @@
 
 #include "core/body/properties.h"
 #include "core/global_setting.h"
+#include "core/prefs/player_model.h"
 #include "core/spawn/object_catalogue.h"
+#include "core/spawn/preview_renderer.h"
 #include "core/undo_behaviour.h"
 #include "engine/physics/body.h"
 #include "play/play.h"
+#include "ui/spawn/ghost.h"
 #include "ui/spawn/spawn_buttons_list.h"
-#include "core/prefs/player_model.h"
 #include "ui/spawn/spawn_menu_controller.h"
 
 namespace kavit {
@@ -30,21 +32,21 @@ std::vector<SpawnButton> MenuItems() {
 TEST_F(Play, EveryCatalogueItemStaysWholeAndOnTheMap) {
   const Rect map{{-4, -0.1f}, {108, 45}};
   for (const SpawnButton& item : MenuItems()) {
-        SCOPED_TRACE(item.name);
-        const std::vector<Object*> before = CurrentScene().Roots();
-        const Ref<Object> thing = Instantiate(*item.object, {.position = Vec2(50, 1.6f)});
-        std::vector<Ref<Body>> bodies;
-        for (Body* body : thing->GetAllInChildren<Body>()) bodies.push_back(body);
-        player.Wait(3s);
+    SCOPED_TRACE(item.name);
+    const std::vector<Object*> before = CurrentScene().Roots();
+    const Ref<Object> thing = Instantiate(*item.object, {.position = Vec2(50, 1.6f)});
+    std::vector<Ref<Body>> bodies;
+    for (Body* body : thing->GetAllInChildren<Body>()) bodies.push_back(body);
+    player.Wait(3s);
 
-        for (Body* body : bodies) {
-          ASSERT_TRUE(body) << "a part is gone";
-          EXPECT_TRUE(map.Contains(body->Position())) << body->Owner().name << " has left the map";
-          EXPECT_LT(Distance(body->Position(), {50, 1}), 15) << body->Owner().name << " has flown off";
-        }
-        EXPECT_THAT(player.TakeErrors(), IsEmpty());
-        for (Object* root : std::vector(CurrentScene().Roots()))
-          if (!Contains(before, root)) root->Destroy();
+    for (Body* body : bodies) {
+      ASSERT_TRUE(body) << "a part is gone";
+      EXPECT_TRUE(map.Contains(body->Position())) << body->Owner().name << " has left the map";
+      EXPECT_LT(Distance(body->Position(), {50, 1}), 15) << body->Owner().name << " has flown off";
+    }
+    EXPECT_THAT(player.TakeErrors(), IsEmpty());
+    for (Object* root : std::vector(CurrentScene().Roots()))
+      if (!Contains(before, root)) root->Destroy();
   }
 }
 
@@ -71,6 +73,22 @@ TEST_F(Play, ASpawnIsNumberedAndUndoSkipsWhatIsAlreadyGone) {
   player.Key("Ctrl+Z");
   EXPECT_FALSE(crate.Exists());
   EXPECT_THAT(GlobalSetting::Instance().undoBehaviour->history, IsEmpty());
+}
+
+TEST_F(Play, ASpriteThatOnlyTheGhostShowsIsOnNoCopyAndOnEveryGhost) {
+  auto& tile = CurrentScene().Create().Add<GhostRenderer>();
+  for (int copy = 0; copy < 2; ++copy) {
+    const Thing jelly = player.Spawn("Jelly", {10.0f + 2 * copy, 1});
+    const SpriteRenderer& previewOnly = *jelly.Get<SpawnObjectPreviewHelper>().spriteRendererToDisable;
+    EXPECT_FALSE(previewOnly.Enabled());
+
+    tile.root = jelly->Source();
+    tile.OnDrag({900, 500});
+    const auto parts = CurrentScene().FindFirst<Ghost>()->Owner().GetAllInChildren<SpriteRenderer>();
+    EXPECT_THAT(parts, Contains(Field(&SpriteRenderer::sprite, previewOnly.sprite)));
+    tile.EndDrag();
+    player.Frames(1);
+  }
 }
 
 TEST_F(Play, EveryCatalogueItemCanBeDraggedOutMirrored) {

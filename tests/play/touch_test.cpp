@@ -4,6 +4,8 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/controls/slider.h"
+#include "engine/widgets/layout/rect_transform.h"
 #include "input/camera/camera_movement_for_phone.h"
 #include "input/fireable.h"
 #include "machines/wiring/mechanic.h"
@@ -107,8 +109,10 @@ TEST_F(Hands, HeldWeaponAimsAndFiresBySpreadOrKey) {
   Aim({10, 3}, {{0, 100}});
   EXPECT_NEAR(WrapAngle(gun->Angle()), 90, 5);
   EXPECT_FALSE(trigger.pulled);
+  EXPECT_LT(touch.shootingSlider->NormalizedValue(), 1);
   player.MouseMove(player.ToScreen({10, 3}) + Vec2(0, 300));
   EXPECT_TRUE(trigger.pulled);
+  EXPECT_EQ(touch.shootingSlider->NormalizedValue(), 1);
   player.MouseUp(MouseButton::Right);
   player.Frames(2);
   EXPECT_FALSE(trigger.pulled);
@@ -221,6 +225,22 @@ TEST_F(Hands, ViewPansAndZoomsWithinItsLimits) {
 
   for (int i = 0; i < 12; ++i) player.Tap("Zoom out");
   EXPECT_EQ(camera.orthographicSize, 200);
+}
+
+TEST_F(Hands, TheMagnifierEnlargesWhatIsHeldAtAnyZoom) {
+  const Thing crate = Rested("Crate");
+  player.Tap("Magnifier");
+  for (const float size : {1.0f, 8.0f}) {
+    player.Look(crate.Position(), size);
+    player.Grab(crate);
+    ASSERT_TRUE(touch.pointPreview->Owner().Active());
+    const float pixelsPerUnit = Distance(player.ToScreen({0, 0}), player.ToScreen({0, 1}));
+    const float magnified = touch.pointPreview->ScreenRect().Size().y / (2 * touch.pointCamera->orthographicSize);
+    EXPECT_NEAR(magnified / pixelsPerUnit, 2.5f, 0.5f) << size;
+    player.LetGo();
+    player.Wait(0.6s);
+    EXPECT_FALSE(touch.pointPreview->Owner().Active());
+  }
 }
 
 TEST_F(Hands, SpreadingTwoFingersZoomsIn) {

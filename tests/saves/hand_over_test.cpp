@@ -50,6 +50,8 @@ TEST_F(HandOver, ADroppedSaveOrModCanBeSpawnedOnceAdded) {
   Drop("Declined.kavsave", save);
   Answer("Cancel");
   EXPECT_FALSE(FileExists(FileOf("Declined")));
+  for (const bool focused : {false, true}) player.Send(input_event::FocusChange{focused});
+  EXPECT_FALSE(DialogExists()) << "a file is offered once";
 
   Drop("My%20tower.kavsave", save);
   EXPECT_TRUE(player.Sees("Do you want to add this save to game?"));

@@ -41,7 +41,8 @@ class BesideSpawnMenu final : public Component {
 Widget SpeedBar(SlowMotion& time) {
   return Column({
       Label().FontSize(theme::kCaptionSize).Bold().Centered().With<TextApplier>([](TextApplier& label) { label.suffix = "×"; }),
-      SliderBar(0, time.fastMotionScale, 1).Name("Speed").Height(theme::kKnobSize).Into(time.slider),
+      SliderBar(0, time.fastMotionScale, 1).Name("Speed").Height(theme::kKnobSize).Into(time.slider)
+          .Set<Slider>([](Slider& bar) { bar.showsKnob = false; }),
   }).Gap(2).Width(120).IgnorePointer().Set<TextApplier>([&time](TextApplier& label) { label.slider = time.slider; });
 }
 

@@ -24,7 +24,6 @@ constexpr float kTinyText = 15;
 constexpr float kAbovePalette = 136;
 constexpr float kMagnifierSize = 280;
 constexpr int kMagnifierPixels = 256;
-constexpr float kMagnifierViewSize = 0.6f;
 
 /// Calls a method of a component on the button's own object when it is clicked.
 template <class T, class Method>
@@ -64,6 +63,12 @@ std::string CurrentHint() {
   return tool ? tool->hint : "";
 }
 
+/// The fire and activate buttons slide in where the hint lies.
+bool HasRoomForHint() {
+  return std::ranges::none_of(CameraMovementForPhone::Instance().activationButtons,
+                              [](const UISmoothSlide* panel) { return panel && panel->IsOpened(); });
+}
+
 Widget ToolHint(Tool& hand) {
   return Toolbar({
       Picture().Size(theme::kIconSize, theme::kIconSize).With<IconToolChanger>(),
@@ -72,7 +77,7 @@ Widget ToolHint(Tool& hand) {
         select.tool = hand;
         CallOnClick(select, &ConstraintSelect::Select);
       }),
-  }).ShowWhen([] { return !CurrentHint().empty(); });
+  }).ShowWhen([] { return !CurrentHint().empty() && HasRoomForHint(); });
 }
 
 Widget CaptionedButton(Widget picture, std::string caption, std::string name, Action onClick = {}) {
@@ -112,7 +117,6 @@ UISmoothSlide& AddSlidingPanel(Object& place, Side side, Vec2 inset, Widget cont
 
 void AddMagnifier(Object& place, CameraMovementForPhone& touch) {
   Camera& camera = CurrentScene().Create("PointCamera").Add<Camera>();
-  camera.orthographicSize = kMagnifierViewSize;
   camera.targetTexture = MakeTexture(kMagnifierPixels, kMagnifierPixels);
   camera.Owner().SetActive(false);
   touch.pointCamera = camera;

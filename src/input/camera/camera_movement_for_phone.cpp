@@ -24,7 +24,8 @@ namespace {
 constexpr Vec2 kGravity{0, -9.8f};
 constexpr float kGrabRadius = 0.08f;  ///< As a share of the orthographic size.
 constexpr float kTapWorth = 10;
-constexpr float kTapDecay = 20;  ///< A second, so two taps count as a pair within half a second.
+constexpr float kTapDecay = 20;          ///< A second, so two taps count as a pair within half a second.
+constexpr float kMagnifiedShare = 0.1f;  ///< Of the view's height, at any zoom.
 constexpr float kRestSeconds = 0.2f;
 constexpr float kRestSlack = 0.01f;  ///< How far the world may slide under a resting finger.
 
@@ -227,6 +228,7 @@ void CameraMovementForPhone::PointPreview(std::span<const Touch> touches) {
 
   const Vec2 finger = touches[0].position;
   pointCamera->Owner().SetPosition(WorldPoint(finger));
+  pointCamera->orthographicSize = mainCamera->orthographicSize * kMagnifiedShare;
   const Vec2 screen = ScreenSize();
   const Rect room = Rect{{0, 0}, screen}.Grown(-pointPreview->ScreenRect().Size() / 2.0f);
   const Vec2 above = finger + Vec2(0, 0.25f * screen.y), beside = finger + Vec2(0.15f * screen.x, 0);

@@ -56,7 +56,7 @@ void CameraMovementForPhone::FireBySpread(const Touch& first, const Touch& secon
 
 bool CameraMovementForPhone::ShowFireStrength(float strength) {
   showsFireStrength = true;
-  shootingSlider->SetValue(strength);
+  shootingSlider->SetValue(strength / kFiringStrength);  // Full just as it fires.
   return strength >= kFiringStrength;
 }
 

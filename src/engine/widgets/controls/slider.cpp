@@ -49,10 +49,11 @@ void Slider::Paint(Painter& painter, const Rect& box) {
     painter.Picture(bar, track, kWhite);
   } else {
     Rect filled = bar;
-    filled.max[axis] = center[axis];
+    filled.max[axis] = showsKnob ? center[axis] : Lerp(bar.min[axis], bar.max[axis], NormalizedValue());
     painter.Fill(bar, theme::kLine, theme::kTrackThickness);
     painter.Fill(filled, color, theme::kTrackThickness);
   }
+  if (!showsKnob) return;
 
   const Rect knob = Rect::Around(center, Vec2(theme::kKnobSize));
   painter.Fill(knob.Grown(Vec2(kHaloReach)), color.WithAlpha(0.2f * hover + 0.2f * press), theme::kKnobSize);

@@ -12,7 +12,8 @@ class Slider final : public Control, public IDragListener {
   float value = 0;
   float step = 0;  ///< Above 0, values are whole steps from the minimum.
   Axis axis = kAxisX;
-  Sprite track;  ///< Drawn in place of the plain track, such as a range of colours.
+  Sprite track;           ///< Drawn in place of the plain track, such as a range of colours.
+  bool showsKnob = true;  ///< Without one it is a gauge, which invites no drag.
   Event<float> onValueChanged;
   Event<> onReleased;
 
