@@ -11,7 +11,10 @@ constexpr std::size_t kMostPoints = 128, kMostPaths = 64, kMostPieces = 256;
 
 std::vector<Polygon> CleanAndSplit(const Collider& collider, std::span<const Polygon> paths) {
   // Players draw outlines too, so one that needs repair is no fault of the game's.
-  const auto report = [&](std::string_view fault) { Log::Warning("{}: {}", collider.Describe(), fault); };
+  const auto report = [&](std::string_view fault) {
+    const std::string name = collider.Describe();
+    Log::Write(LogLevel::Warning, "{}: {}", fmt::make_format_args(name, fault), /*once=*/true);
+  };
   if (paths.size() > kMostPaths) report("too many paths; the last are left out");
   std::vector<Polygon> cleaned;
   Polygon everyPoint;

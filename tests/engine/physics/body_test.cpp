@@ -215,6 +215,11 @@ TEST_F(Bodies, BadInputIsLoggedOnceAndTheWorldGoesOn) {
                                  [=](Body& b) {
                                    b.Owner().GetOrAdd<TargetJoint>().SetTarget({bad, 0});
                                  }});
+  int complaints = 0;
+  struct : Tracked {
+  } listener;
+  Service<LogFeed>().onLine.Subscribe(
+      listener, [&](LogLevel level, const std::string&) { complaints += level != LogLevel::Info; });
   for (size_t i = 0; i < abuses.size(); ++i) {
     SCOPED_TRACE(i);
     Body& body = Crate({0, 0.6f});
@@ -223,7 +228,8 @@ TEST_F(Bodies, BadInputIsLoggedOnceAndTheWorldGoesOn) {
     for (const bool first : {true, false}) {
       abuses[i](body);
       Steps(10);
-      EXPECT_EQ(TakeErrors().empty(), !first);
+      EXPECT_EQ(std::exchange(complaints, 0) > 0, first);
+      TakeErrors();
     }
     EXPECT_LT(Length(body.Position()), 10);
     body.Owner().Destroy();
