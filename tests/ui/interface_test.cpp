@@ -113,6 +113,18 @@ TEST_F(FirstStart, TheLogFileKeepsOnlyItsNewestLines) {
   EXPECT_THAT(text, EndsWith(" 3999\n"));
 }
 
+TEST_F(Play, EscClosesACardBeforeItOpensTheMenu) {
+  player.Tap("Controls");
+  player.Wait(1s);
+  player.Key("Esc");
+  player.Wait(1s);
+  EXPECT_FALSE(player.Sees("Got it"));
+  EXPECT_FALSE(player.Sees("Resume"));
+  player.Key("Esc");
+  player.Wait(1s);
+  EXPECT_TRUE(player.CanTap("Resume"));
+}
+
 TEST(Screens, ThePlayScreenFitsEverySizeAndScale) {
   for (const Vec2i size : {Vec2i(1024, 600), Vec2i(1280, 1024), Vec2i(3840, 2160)}) {
     Player player({.screenSize = size});

@@ -11,6 +11,7 @@
 #include "saves/scene/auto_save_controller.h"
 #include "saves/scene/save_system.h"
 #include "ui/context_menu/menus_closer.h"
+#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {
@@ -52,7 +53,7 @@ void AddClearMenu(Object& sceneButtons) {
   Object& bar = Build(sceneButtons, Row());
   Object& menu = Build(bar, ClearMenu().Hidden());
   const auto isOpen = [&menu] { return menu.ActiveSelf(); };
-  Build(bar, IconButton("delete_sweep", "Clear", [&menu, isOpen] { menu.SetActive(!isOpen()); }).SelectWhen(isOpen));
+  Build(bar, BarButton("delete_sweep", "Clear", "Clear", [&menu, isOpen] { menu.SetActive(!isOpen()); }).SelectWhen(isOpen));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "online/ads/no_ads_timer.h"
 #include "props/lights/scene_light.h"
 #include "saves/maps/map_loader.h"
+#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {
@@ -45,7 +46,7 @@ Light2D& AddDaylight(Scene& scene) {
 
 void AddSceneLightButton(Object& switches) {
   auto& sceneLight = switches.Add<SceneLight>();
-  ui::Build(switches, ui::IconButton("brightness_4", "Scene light", [&sceneLight] { sceneLight.OpenColorPicker(); }));
+  ui::Build(switches, BarButton("brightness_4", "Daylight", "Scene light", [&sceneLight] { sceneLight.OpenColorPicker(); }));
 }
 
 }  // namespace

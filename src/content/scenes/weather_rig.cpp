@@ -6,6 +6,7 @@
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/ui.h"
 #include "props/weather/weather.h"
+#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {
@@ -55,7 +56,7 @@ void AddWeatherButton(Object& sceneButtons) {
   auto& button = bar.Add<ChangeWeather>();
   button.modeSprites = {LoadSmoothSprite("weather/clear_icon"), LoadSmoothSprite("weather/snow_icon"),
                         LoadSmoothSprite("weather/rain_icon")};
-  Build(bar, SquareButton(Picture().Into(button.image), "Weather", [&button] { button.ChangeMode(); }));
+  Build(bar, CaptionedButton(Picture().Size(36, 36).Into(button.image), "Weather", "Weather", [&button] { button.ChangeMode(); }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/screens/interface.h"
+#include "content/screens/screen_kit.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
@@ -80,15 +81,15 @@ void AddAdvertButton(Object& row, NoAdsTimer& timer) {
   view.noAdsTimer = flourish.noAdsTimer = timer;
 
   const Widget face = Stack({
-      Picture().Size(48, 48).Into(view.imageButton),
-      Label().FontSize(theme::kTitleSize).Bold().Centered().Ink(theme::kAccent).Into(view.textButton),
+      Picture().Into(view.imageButton),
+      Label().FontSize(theme::kHeadingSize).Bold().Centered().Ink(theme::kAccent).Into(view.textButton),
   });
   const Widget ripple = Widget("Ripple").Background(kClear).Cover().IgnorePointer().Set<Image>([](Image& ring) {
     ring.outlineColor = theme::kAccent;
     ring.outlineWidth = 4;
   });
   Row({
-      SquareButton(face, "Advert-free time", [&view] { view.WatchAdvert(); }),
+      CaptionedButton(face.Size(44, 44), "Adverts", "Advert-free time", [&view] { view.WatchAdvert(); }),
       ripple.Into(flourish.image),
   }).BuildOn(bar);
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/ui.h"
 #include "online/links/links.h"
 #include "online/links/privacy_policy.h"
+#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {
@@ -64,15 +65,15 @@ const Template kPrivacyWindow{"Privacy window", [](Scene& scene) -> Object& {
 
 Widget LinkButtons() {
   const LinkSettings links = LinkSettings::Configured();
-  const Widget website = Calls(IconButton("public", "Website"), &Link::Go, [links](Link& link) { link.url = links.websiteUrl; });
-  const Widget store = Calls(IconButton("storefront", "Store page"), &UrlOpener::OpenUrl, [links](UrlOpener& link) { link.urls = links.storeUrls; });
-  const Widget guide = IconButton("menu_book", "Modding guide")
+  const Widget website = Calls(BarButton("public", "Website", "Website"), &Link::Go, [links](Link& link) { link.url = links.websiteUrl; });
+  const Widget store = Calls(BarButton("storefront", "Store", "Store page"), &UrlOpener::OpenUrl, [links](UrlOpener& link) { link.urls = links.storeUrls; });
+  const Widget guide = BarButton("menu_book", "Guide", "Modding guide")
       .With<FileOpenLinkBehaviour>([links](FileOpenLinkBehaviour& link) { link.url = links.moddingGuideUrl; });
   return Row({
       links.websiteUrl.empty() ? Widget() : website,
       UrlOpener::ForThisPlatform(links.storeUrls) ? store : Widget(),
       links.moddingGuideUrl.empty() ? Widget() : guide,
-      OpensPrivacyPolicy(IconButton("privacy_tip", "Privacy")),
+      OpensPrivacyPolicy(BarButton("privacy_tip", "Privacy", "Privacy")),
   });
 }
 // clang-format on

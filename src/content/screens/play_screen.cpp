@@ -13,6 +13,7 @@
 #include "ui/motion/ui_smooth_slide.h"
 #include "ui/spawn/spawn_menu_window.h"
 #include "ui/windows/tutorial.h"
+#include "content/screens/screen_kit.h"
 
 namespace kavit {
 
@@ -50,13 +51,13 @@ Widget TimeControls(SlowMotion& time) {
   const auto isPaused = [&time] { return time.Target() == 0; };
   const auto isSlow = [&time] { return time.Target() > 0 && time.Target() < 1; };
   const auto isFast = [&time] { return time.Target() > 1; };
-  const Widget pauseIcon = Icon("pause").EveryFrame([isPaused](Object& icon) {
+  const Widget pauseIcon = Icon("pause", theme::kInlineIconSize).EveryFrame([isPaused](Object& icon) {
     icon.Require<IconView>().icon = isPaused() ? "play_arrow" : "pause";
   });
   return Toolbar({
-      IconButton("slow_motion_video", "Slow motion", [&time] { time.ToggleSlow(); }).SelectWhen(isSlow),
-      SquareButton(pauseIcon, "Pause", [&time] { time.Toggle(); }).SelectWhen(isPaused).Shortcut(Key::Space),
-      IconButton("fast_forward", "Fast", [&time, isFast] { isFast() ? time.Play() : time.Fast(); }).SelectWhen(isFast),
+      BarButton("slow_motion_video", "Slow", "Slow motion", [&time] { time.ToggleSlow(); }).SelectWhen(isSlow),
+      CaptionedButton(pauseIcon, "Pause", "Pause", [&time] { time.Toggle(); }).SelectWhen(isPaused).Shortcut(Key::Space),
+      BarButton("fast_forward", "Fast", "Fast", [&time, isFast] { isFast() ? time.Play() : time.Fast(); }).SelectWhen(isFast),
       SpeedBar(time),
   });
 }
@@ -73,7 +74,7 @@ Widget PauseFrame() {
 }
 
 Widget HelpButton() {
-  return IconButton("help_outline", "Controls").With<ShowInfo>([](ShowInfo& info) {
+  return BarButton("help_outline", "Help", "Controls").With<ShowInfo>([](ShowInfo& info) {
     info.infoTutorial = &kControlsCard;
     info.Owner().Require<Button>().onClick.Subscribe(info, [&info] { info.Open(); });
   });
@@ -88,7 +89,7 @@ PlayScreen BuildPlayScreen(Object& canvas, SlowMotion& slowMotion, UndoBehaviour
       Row({
           Toolbar({
               Row().Name("Scene buttons").Gap(theme::kSmallGap).Into(sceneButtons),
-              IconButton("undo", "Undo", [&undo] { undo.Undo(); }).Shortcut({Key::Z, true}),
+              BarButton("undo", "Undo", "Undo", [&undo] { undo.Undo(); }).Shortcut({Key::Z, true}),
           }),
           TimeControls(slowMotion),
       }).Dock(Side::TopRight).Offset(-kCornerButtonRoom, 0),

@@ -12,10 +12,16 @@ namespace kavit {
 using namespace ui;
 
 Widget PopsIn(const Widget& panel) {
-  return panel.With<ScaleAnimation>([](ScaleAnimation& scale) {
-    scale.setInBegin = true;
-    scale.showUiAnimationInfo = {.duration = 0.22f, .ease = Ease::OutBack};
-    scale.hideUiAnimationInfo = {.duration = 0.14f, .ease = Ease::InQuad};
+  constexpr float kRise = 80;
+  const auto pop = [](BaseAnimation& animation) {
+    animation.setInBegin = true;
+    animation.showUiAnimationInfo = {.duration = 0.22f, .ease = Ease::OutBack};
+    animation.hideUiAnimationInfo = {.duration = 0.14f, .ease = Ease::InQuad};
+  };
+  return panel.With<ScaleAnimation>(pop).With<LocalMoveAnimation>([pop](LocalMoveAnimation& move) {
+    pop(move);
+    move.offset = {0, kRise};
+    move.isSetOnFinish = true;
   });
 }
 
@@ -31,6 +37,15 @@ Widget SceneButton(std::string text, std::string sceneName) {
     change.sceneName = sceneName;
     change.Owner().Require<Button>().onClick.Subscribe(change, [&change] { change.Change(); });
   });
+}
+
+Widget CaptionedButton(const Widget& picture, std::string caption, std::string name, Action onClick) {
+  const Widget face = Column({picture, Label(std::move(caption)).FontSize(kTinyText).Centered()});
+  return SquareButton(face.Gap(0).Justify(Align::Center), std::move(name), std::move(onClick)).Padding(0);
+}
+
+Widget BarButton(std::string icon, std::string caption, std::string name, Action onClick) {
+  return CaptionedButton(Icon(std::move(icon), theme::kInlineIconSize), std::move(caption), std::move(name), std::move(onClick));
 }
 
 void OpenDialog(Object& canvas, std::string name, const std::function<Widget(Object&, Action close)>& content) {

@@ -19,6 +19,7 @@
 #include "ui/spawn/spawn_menu_window.h"
 #include "ui/spawn/typed_buttons_controller.h"
 #include "ui/windows/open_confirmation.h"
+#include "engine/widgets/pointer/key_shortcut.h"
 
 namespace kavit {
 
@@ -105,8 +106,8 @@ Widget TabView(SpawnMenuWindow& window, SpawnMenuCategory& view) {
   return Column({
       Row({
           LiveLabel([&view] { return view.TabName(); }).FontSize(theme::kHeadingSize).Bold().Grow(),
-          IconButton("public", "Community", [&window] { window.OpenWorkshop(); }).Size(64, 64).Into(window.workshopImage),
-          IconButton("flip", "Mirror", [&window] { window.Flip(); }).Size(64, 64)
+          BarButton("public", "Community", "Community", [&window] { window.OpenWorkshop(); }).Size(96, 64).Into(window.workshopImage),
+          BarButton("flip", "Mirror", "Mirror", [&window] { window.Flip(); }).Size(64, 64)
               .SelectWhen([&window] { return window.ComponentTargetScale() < 0; }),
       }).Gap(theme::kSmallGap),
       Scroll(Column().Gap(theme::kSmallGap).Into(view.containerRoot)).Grow().Into(view.scrollRect),
@@ -122,10 +123,16 @@ Widget SlidesBy(const Widget& widget, float x) {
 }
 
 Widget MenuButton(SpawnMenuWindow& window) {
-  const Widget icon = Icon("add").EveryFrame([&window](Object& object) {
+  const Widget icon = Icon("add", theme::kInlineIconSize).EveryFrame([&window](Object& object) {
     object.Require<IconView>().icon = window.IsWindowShown() ? "chevron_left" : "add";
   });
-  return SquareButton(icon, "Spawn menu", [&window] { window.SwitchWindowState(); }).Primary().Shortcut(Key::Tab);
+  return CaptionedButton(icon, "Things", "Spawn menu", [&window] { window.SwitchWindowState(); }).Primary().Shortcut(Key::Tab);
+}
+
+/// Esc works it once there is nothing left to close.
+Widget PauseWindowButton(SpawnMenuWindow& window) {
+  return BarButton("menu", "Menu", "Menu", [&window] { window.OpenPauseWindow(); }).Shortcut(Key::Escape)
+      .Set<KeyShortcut>([](KeyShortcut& escape) { escape.isLastResort = true; });
 }
 
 }  // namespace
@@ -146,7 +153,7 @@ const Template kSpawnMenuWindow{"Spawn menu window", [](Scene& scene) -> Object&
   Area({
       SlidesBy(panel, kTravel).Into(window.mainSmoothSlide),
       SlidesBy(Toolbar({MenuButton(window)}).Dock(Side::TopLeft), kSpawnMenuReach).Into(window.menuButtonSmoothSlide),
-      Toolbar({IconButton("menu", "Menu", [&window] { window.OpenPauseWindow(); }).Shortcut(Key::Escape)}).Dock(Side::TopRight),
+      Toolbar({PauseWindowButton(window)}).Dock(Side::TopRight),
   }).BuildOn(root);
   return root;
 }};

@@ -13,6 +13,8 @@
 #include "input/tools/tool_palette.h"
 #include "input/tools/tool_switcher.h"
 #include "ui/motion/ui_smooth_slide.h"
+#include "content/screens/screen_kit.h"
+#include "ui/windows/custom_events_handler.h"
 
 namespace kavit {
 namespace {
@@ -20,7 +22,6 @@ namespace {
 using namespace ui;
 
 constexpr float kToolWidth = 80, kToolHeight = 96, kToolIconSize = 46;
-constexpr float kTinyText = 15;
 constexpr float kAbovePalette = 136;
 constexpr float kMagnifierSize = 280;
 constexpr int kMagnifierPixels = 256;
@@ -80,14 +81,17 @@ Widget ToolHint(Tool& hand) {
   }).ShowWhen([] { return !CurrentHint().empty() && HasRoomForHint(); });
 }
 
-Widget CaptionedButton(Widget picture, std::string caption, std::string name, Action onClick = {}) {
-  return SquareButton(Column({picture, Label(std::move(caption)).FontSize(kTinyText).Centered()}).Gap(0).Justify(Align::Center),
-                      std::move(name), std::move(onClick)).Padding(0);
+Widget SwitchButton(std::string icon, std::string caption, std::string name, bool& isOn) {
+  return BarButton(std::move(icon), std::move(caption), std::move(name), [&isOn] { isOn = !isOn; }).SelectWhen([&isOn] { return isOn; });
 }
 
-Widget SwitchButton(std::string icon, std::string caption, std::string name, bool& isOn) {
-  return CaptionedButton(Icon(std::move(icon), theme::kInlineIconSize), std::move(caption), std::move(name),
-                         [&isOn] { isOn = !isOn; }).SelectWhen([&isOn] { return isOn; });
+/// Fires for as long as it is held.
+Widget FireButton(CameraMovementForPhone& touch) {
+  return TextButton("Fire [F]").Name("Fire").WithIcon("whatshot").Primary().Into(touch.fireButton).FingerShortcut(Key::F)
+      .With<CustomEventsHandler>([&touch](CustomEventsHandler& events) {
+        events.OnPointerDownEvent.Subscribe(touch, [&touch](const PointerEvent&) { touch.ActivateWeapon(); });
+        events.OnPointerUpEvent.Subscribe(touch, [&touch](const PointerEvent&) { touch.DeactivateWeapon(); });
+      });
 }
 
 Widget JointViewButton() {
@@ -138,7 +142,7 @@ void AddToolPalette(Object& place, const std::vector<ToolsGroup>& groups) {
   palette.toolChooserButtonViewTemplate = &kToolButton;
 
   Build(place, Toolbar({
-      SquareButton(Picture().Into(palette.currentIcon), "Next tools", [&palette] { palette.ChangeOnNextGroup(); })
+      CaptionedButton(Picture().Size(36, 36).Into(palette.currentIcon), "More", "Next tools", [&palette] { palette.ChangeOnNextGroup(); })
           .Hidden(groups.size() < 2),
       Scroll(Row()).Into(palette.scrollRect),
   }).Name("Palette").Dock(Side::Bottom, 0).Set<RectTransform>([](RectTransform& frame) { frame.parentMargin = 0; }));
@@ -151,17 +155,15 @@ void AddViewSwitches(Object& place, CameraMovementForPhone& touch) {
       SwitchButton("open_with", "Pan", "Camera drag", touch.dragToggle),
       SwitchButton("center_focus_strong", "Lens", "Magnifier", touch.previewToggle),
       JointViewButton(),
-      IconButton("zoom_in", "Zoom in", [&touch] { touch.IncreaseZoom(); }),
-      IconButton("zoom_out", "Zoom out", [&touch] { touch.DecreaseZoom(); }),
+      BarButton("zoom_in", "Closer", "Zoom in", [&touch] { touch.IncreaseZoom(); }),
+      BarButton("zoom_out", "Wider", "Zoom out", [&touch] { touch.DecreaseZoom(); }),
   }) Build(place, button);
 }
 
 void AddGesturePanels(Object& place, CameraMovementForPhone& touch) {
   touch.selectZone = &kSelectZone;
   touch.activationButtons.push_back(AddSlidingPanel(place, Side::BottomRight, {-104, kAbovePalette}, Toolbar({
-      TextButton("Fire [F]").Name("Fire").WithIcon("whatshot").Primary().Into(touch.fireButton).FingerShortcut(Key::F)
-          .OnPress([&touch](const PointerEvent&) { touch.ActivateWeapon(); },
-                   [&touch](const PointerEvent&) { touch.DeactivateWeapon(); }),
+      FireButton(touch),
       TextButton("Activate [E]", [&touch] { touch.ActivateTarget(); }).Name("Activate").WithIcon("power_settings_new")
           .FingerShortcut(Key::E),
   })));

@@ -88,7 +88,7 @@ std::vector<VoteSO> BuiltInVotes() {
 // clang-format on
 
 void AddVoteButton(Object& sceneButtons, LevelCanvasController& level) {
-  Build(sceneButtons, IconButton("how_to_vote", "Open the vote", [&level] { level.OnVoteButton(); }))
+  Build(sceneButtons, BarButton("how_to_vote", "Votes", "Open the vote", [&level] { level.OnVoteButton(); }))
       .SetSiblingIndex(0);
 }
 

@@ -60,12 +60,13 @@ void InputFieldFoolTest::Set() {
   std::string& text = Owner().Require<TextField>().text;
   std::erase_if(text, [](char c) { return !IsNameLetter(c); });
   text.resize(std::min(text.size(), kLongestName));
+  onChanged.Raise(std::string(text));
 }
 
 void InputFieldFoolTest::EndSet() {
-  Set();
   std::string& text = Owner().Require<TextField>().text;
-  if (text.empty()) text = defaultText.substr(0, kLongestName);
+  if (std::ranges::none_of(text, IsNameLetter)) text = defaultText;
+  Set();
 }
 
 }  // namespace kavit

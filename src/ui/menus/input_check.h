@@ -29,6 +29,7 @@ class InputCheck final : public Component {
 class InputFieldFoolTest final : public Component {
  public:
   std::string defaultText = "Untitled";
+  Event<const std::string&> onChanged;  ///< With what is left of the text.
 
   /// After each edit.
   void Set();

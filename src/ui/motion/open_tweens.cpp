@@ -7,6 +7,7 @@
 namespace kavit {
 
 void OpenTween::HeadFor(float destination) {
+  if (destination == target) return;
   timeStartedLerping = Time::RealNow();
   start = current;
   target = destination;

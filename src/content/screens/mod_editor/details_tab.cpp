@@ -5,6 +5,8 @@
 #include "mods/editor/get_mod_file_info.h"
 #include "mods/editor/textures.h"
 #include "mods/packing/mod_content.h"
+#include "ui/menus/input_check.h"
+#include "ui/motion/open_tweens.h"
 
 namespace kavit::mod_editor {
 namespace {
@@ -16,9 +18,25 @@ void ChooseIcon(const Sprite& icon) {
   Textures::Instance().setIcon = false;
 }
 
+// clang-format off
+/// Unfolds while the category is "Custom".
+Widget OwnCategoryRow() {
+  const Widget field = Field("Own category", Editor().customCategory).With<InputFieldFoolTest>([](InputFieldFoolTest& name) {
+    name.onChanged.Subscribe(name, [](const std::string& text) { Editor().customCategory = LowerCase(text); });
+  });
+  return Widget("Fold").Add({Setting("Own category", field).Dock(Side::Top, 0).FillWidth()}).Height(0).Clip().With<SmoothOpen>([](SmoothOpen& fold) {
+    fold.targetSize = {0, theme::kControlHeight};
+    fold.customLerpSpeed = true;
+    fold.lerpTime = 0.12f;
+    fold.deactivatedObject = fold.Owner().Child(0);
+  }).EveryFrame([](Object& row) {
+    auto& fold = row.Require<SmoothOpen>();
+    Editor().category == GetModFileInfo::kCustom ? fold.Open() : fold.Close();
+  });
+}
+
 }  // namespace
 
-// clang-format off
 const Template kDetailsTab{"Details tab", [](Scene& scene) -> Object& {
   Object& tab = scene.Create();
   auto& form = tab.Add<GetModFileInfo>();
@@ -27,9 +45,7 @@ const Template kDetailsTab{"Details tab", [](Scene& scene) -> Object& {
       Setting("Mod name", Field("Mod name", editor.fileName).OnEdit(Bind(editor.fileName).set)),
       Setting("Menu tab", Choice({}, 0).Into(form.typeDropdown)),
       Setting("Category", Choice({}, 0).Into(form.categoryDropdown)),
-      Setting("Own category", Field("Own category", editor.customCategory).OnEdit([&editor](const std::string& text) {
-        editor.customCategory = LowerCase(text);
-      })).ShowWhen([&editor] { return editor.category == GetModFileInfo::kCustom; }),
+      OwnCategoryRow(),
       Row({Thumbnail(ShownIcon), PictureButton("Choose an icon", ChooseIcon).Grow()}),
   }).BuildOn(tab);
   Stage().ShowScale();

@@ -51,13 +51,15 @@ Widget PartChoice() {
 }
 
 Widget Number(std::string name, Bound<float> value) {
-  const auto read = [value](const std::string& text) {
-    // The text is rounded, so taking it back as it is would change the value.
-    if (text == NumberText(value.get())) return;
-    const std::optional<double> typed = text.empty() ? 0 : EvaluateSum(text);
-    if (typed) value.set(float(Clamp<double>(*typed, -mod_limit::kGunNumber, mod_limit::kGunNumber)));
+  const auto check = [value](InputCheck& input) {
+    input.limits = {-mod_limit::kGunNumber, mod_limit::kGunNumber};
+    input.onCheckEvent.Subscribe(input, [value](const std::string& text) {
+      const auto typed = float(EvaluateSum(text).value_or(0));
+      // The text is rounded, so taking it back as it is would change the value.
+      if (NumberText(typed) != NumberText(value.get())) value.set(typed);
+    });
   };
-  return NumberField(std::move(name), NumberText(value.get()), read).Width(kNumberWidth).EveryFrame([value](Object& object) {
+  return NumberField(std::move(name), NumberText(value.get())).Width(kNumberWidth).With<InputCheck>(check).EveryFrame([value](Object& object) {
     if (auto& field = object.Require<TextField>(); !field.IsFocused()) field.text = NumberText(value.get());
   });
 }

@@ -172,6 +172,19 @@ void PointerRouter::RouteWheel(Input& input) {
   Tell(listener, &IScrollListener::OnScroll, {.position = wheel->point, .wheel = input.TakeWheel()});
 }
 
+/// Those on usable controls, the one with the best claim to its key first.
+static std::vector<KeyShortcut*> ShortcutsByRank(Widgets& widgets) {
+  std::vector<KeyShortcut*> shortcuts;
+  for (const Canvas* canvas : std::views::reverse(widgets.Canvases())) {
+    for (const RectTransform* rect : std::views::reverse(canvas->Shown())) {
+      if (!rect || !rect->State().interactable) continue;
+      rect->Owner().ForEach<KeyShortcut>([&](KeyShortcut& shortcut) { shortcuts.push_back(&shortcut); });
+    }
+  }
+  std::ranges::stable_partition(shortcuts, [](const KeyShortcut* shortcut) { return !shortcut->isLastResort; });
+  return shortcuts;
+}
+
 void PointerRouter::RouteKeys(Input& input) {
   for (size_t i = heldKeys.size(); i-- > 0;) {
     const HeldKey held = heldKeys[i];
@@ -183,23 +196,20 @@ void PointerRouter::RouteKeys(Input& input) {
   // A click may change the canvases, so all the keys' controls are found first.
   const size_t firstNew = heldKeys.size();
   std::vector<Key> taken;
-  for (const Canvas* canvas : std::views::reverse(widgets.Canvases())) {
-    for (const RectTransform* rect : std::views::reverse(canvas->Shown())) {
-      if (!rect || !rect->State().interactable) continue;
-      rect->Owner().ForEach<KeyShortcut>([&](KeyShortcut& shortcut) {
-        const Key key = shortcut.chord.key;
-        // A finger waits, for as long as its key is held, until its control has slid into place.
-        const Vec2 position = rect->ScreenRect().Center();
-        const bool isStill = std::exchange(shortcut.lastPosition, position) == position;
-        const bool asks = shortcut.restsFinger ? isStill && input.KeyHeld(key) : input.KeyPressed(shortcut.chord);
-        if (!shortcut.Running() || !asks || Contains(taken, key)) return;
-        const std::optional<Vec2> point = widgets.PointToReach(rect->Owner());
-        if (!point) return;
-        taken.push_back(key);
-        if (shortcut.restsFinger) return input.RestFinger(key, *point);
-        heldKeys.push_back({key, rect->Owner(), {.position = *point, .pressPosition = *point}});
-      });
-    }
+  for (KeyShortcut* shortcut : ShortcutsByRank(widgets)) {
+    const Key key = shortcut->chord.key;
+    // A finger waits, for as long as its key is held, until its control has slid into place.
+    const Vec2 position = shortcut->Owner().Require<RectTransform>().ScreenRect().Center();
+    const bool isStill = std::exchange(shortcut->lastPosition, position) == position;
+    const bool asks = shortcut->restsFinger ? isStill && input.KeyHeld(key) : input.KeyPressed(shortcut->chord);
+    if (!shortcut->Running() || !asks || Contains(taken, key)) continue;
+    const std::optional<Vec2> point = widgets.PointToReach(shortcut->Owner());
+    if (!point) continue;
+    taken.push_back(key);
+    if (shortcut->restsFinger)
+      input.RestFinger(key, *point);
+    else
+      heldKeys.push_back({key, shortcut->Owner(), {.position = *point, .pressPosition = *point}});
   }
   for (const HeldKey& held : heldKeys | std::views::drop(firstNew)) {
     Tell(held.control, &IPressListener::OnPointerDown, held.event);
