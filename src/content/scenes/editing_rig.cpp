@@ -2,6 +2,7 @@
 
 #include "content/screens/context_menu_screen.h"
 #include "content/screens/play_screen.h"
+#include "content/screens/screen_kit.h"
 #include "core/editing/clear_buttons.h"
 #include "core/global_setting.h"
 #include "engine/render/camera.h"
@@ -11,7 +12,6 @@
 #include "saves/scene/auto_save_controller.h"
 #include "saves/scene/save_system.h"
 #include "ui/context_menu/menus_closer.h"
-#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {
@@ -53,7 +53,8 @@ void AddClearMenu(Object& sceneButtons) {
   Object& bar = Build(sceneButtons, Row());
   Object& menu = Build(bar, ClearMenu().Hidden());
   const auto isOpen = [&menu] { return menu.ActiveSelf(); };
-  Build(bar, BarButton("delete_sweep", "Clear", "Clear", [&menu, isOpen] { menu.SetActive(!isOpen()); }).SelectWhen(isOpen));
+  Build(bar,
+        BarButton("delete_sweep", "Clear", "Clear", [&menu, isOpen] { menu.SetActive(!isOpen()); }).SelectWhen(isOpen));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "content/screens/drive_panel_screen.h"
 #include "content/screens/interface.h"
 #include "content/screens/play_screen.h"
+#include "content/screens/screen_kit.h"
 #include "content/screens/vote_screen.h"
 #include "core/level_controller.h"
 #include "core/slow_motion.h"
@@ -25,7 +26,6 @@
 #include "online/ads/no_ads_timer.h"
 #include "props/lights/scene_light.h"
 #include "saves/maps/map_loader.h"
-#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {
@@ -46,7 +46,8 @@ Light2D& AddDaylight(Scene& scene) {
 
 void AddSceneLightButton(Object& switches) {
   auto& sceneLight = switches.Add<SceneLight>();
-  ui::Build(switches, BarButton("brightness_4", "Daylight", "Scene light", [&sceneLight] { sceneLight.OpenColorPicker(); }));
+  ui::Build(switches,
+            BarButton("brightness_4", "Daylight", "Scene light", [&sceneLight] { sceneLight.OpenColorPicker(); }));
 }
 
 }  // namespace

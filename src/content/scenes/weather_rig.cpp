@@ -1,12 +1,12 @@
 #include "content/scenes/weather_rig.h"
 
+#include "content/screens/screen_kit.h"
 #include "core/global_setting.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/ui.h"
 #include "props/weather/weather.h"
-#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {
@@ -56,7 +56,8 @@ void AddWeatherButton(Object& sceneButtons) {
   auto& button = bar.Add<ChangeWeather>();
   button.modeSprites = {LoadSmoothSprite("weather/clear_icon"), LoadSmoothSprite("weather/snow_icon"),
                         LoadSmoothSprite("weather/rain_icon")};
-  Build(bar, CaptionedButton(Picture().Size(36, 36).Into(button.image), "Weather", "Weather", [&button] { button.ChangeMode(); }));
+  Build(bar, CaptionedButton(Picture().Size(36, 36).Into(button.image), "Weather", "Weather",
+                             [&button] { button.ChangeMode(); }));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "content/screens/link_screens.h"
 
+#include "content/screens/screen_kit.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/ui.h"
 #include "online/links/links.h"
 #include "online/links/privacy_policy.h"
-#include "content/screens/screen_kit.h"
 
 namespace kavit {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/screens/play_screen.h"
 
 #include "content/screens/hint_cards.h"
+#include "content/screens/screen_kit.h"
 #include "core/slow_motion.h"
 #include "core/undo_behaviour.h"
 #include "engine/scene/scene.h"
@@ -13,7 +14,6 @@
 #include "ui/motion/ui_smooth_slide.h"
 #include "ui/spawn/spawn_menu_window.h"
 #include "ui/windows/tutorial.h"
-#include "content/screens/screen_kit.h"
 
 namespace kavit {
 

@@ -45,7 +45,8 @@ Widget CaptionedButton(const Widget& picture, std::string caption, std::string n
 }
 
 Widget BarButton(std::string icon, std::string caption, std::string name, Action onClick) {
-  return CaptionedButton(Icon(std::move(icon), theme::kInlineIconSize), std::move(caption), std::move(name), std::move(onClick));
+  return CaptionedButton(Icon(std::move(icon), theme::kInlineIconSize), std::move(caption), std::move(name),
+                         std::move(onClick));
 }
 
 void OpenDialog(Object& canvas, std::string name, const std::function<Widget(Object&, Action close)>& content) {

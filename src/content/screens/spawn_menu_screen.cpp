@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/drawing/image.h"
+#include "engine/widgets/pointer/key_shortcut.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/ui.h"
 #include "ui/motion/ui_smooth_slide.h"
@@ -19,7 +20,6 @@
 #include "ui/spawn/spawn_menu_window.h"
 #include "ui/spawn/typed_buttons_controller.h"
 #include "ui/windows/open_confirmation.h"
-#include "engine/widgets/pointer/key_shortcut.h"
 
 namespace kavit {
 

@@ -1,5 +1,6 @@
 #include "content/screens/tool_controls.h"
 
+#include "content/screens/screen_kit.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -13,7 +14,6 @@
 #include "input/tools/tool_palette.h"
 #include "input/tools/tool_switcher.h"
 #include "ui/motion/ui_smooth_slide.h"
-#include "content/screens/screen_kit.h"
 #include "ui/windows/custom_events_handler.h"
 
 namespace kavit {

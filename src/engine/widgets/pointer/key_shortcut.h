@@ -10,7 +10,7 @@ namespace kavit {
 class KeyShortcut final : public Component {
  public:
   KeyChord chord;
-  bool restsFinger = false;  ///< The key is a touch on the control, which the rest of the game sees too.
+  bool restsFinger = false;   ///< The key is a touch on the control, which the rest of the game sees too.
   bool isLastResort = false;  ///< Any other control with the same key wins, even one further back.
 
  private:
