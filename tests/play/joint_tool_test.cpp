@@ -156,6 +156,25 @@ TEST_F(JointTool, MetalOutweighsWoodOnAPinnedPlank) {
   EXPECT_THAT(plank.Position(), IsNear(10, 1, 0.05f));
 }
 
+TEST_F(JointTool, AWeldedThingFollowsABriskDragButIsStoppedWhenFlung) {
+  const Thing crate = player.Spawn("Crate", {10, 0.4f}), brick = player.Spawn("Brick", {11, 0.2f});
+  player.Wait(1s);
+  player.Tap("Weld");
+  player.Drag(crate, brick);
+  player.Tap("Grab");
+
+  crate.Get<Body>().SetVelocity({0, 40});
+  player.Wait(0.2s);
+  EXPECT_LT(crate.Position().y, 1);
+
+  player.Wait(2s);
+  player.Grab(crate);
+  player.Carry({12, 3}, 0.05s);
+  player.Wait(0.5s);
+  EXPECT_THAT(crate.Position(), IsNear(12, 3, 0.1f));
+  player.LetGo();
+}
+
 TEST_F(JointTool, AbandonedGestureLeavesNoPreviewOrTint) {
   const Thing crate = player.Spawn("Crate", {10, 0.4f});
   player.Wait(1s);

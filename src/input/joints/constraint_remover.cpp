@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/joints.h"
 #include "engine/scene/object.h"
+#include "input/camera/camera_movement_for_phone.h"
 #include "input/joints/constraint.h"
 #include "input/joints/views/constraint_line_renderer.h"
 
@@ -12,6 +13,13 @@ namespace kavit {
 namespace {
 
 constexpr float kWildestChange = 10;  ///< Of velocity, within one step.
+
+/// A brisk drag changes a velocity by more than that in every step, so putting the body back would nail it down. The
+/// pull reaches through any chain of joints, so it does not matter what is held.
+bool IsPlayerDragging() {
+  const auto* touch = CameraMovementForPhone::Find();
+  return touch && touch->GOtarget;
+}
 
 }  // namespace
 
@@ -51,7 +59,7 @@ void FixedJointStabilizer::OnStart() {
 
 void FixedJointStabilizer::Step() {
   if (!body) return;
-  if (Distance(body->Velocity(), lastVelocity) > kWildestChange) {
+  if (Distance(body->Velocity(), lastVelocity) > kWildestChange && !IsPlayerDragging()) {
     Log::Info("crph!");
     body->SetVelocity({0, 0});
     body->Owner().SetPosition(lastPos);

@@ -28,7 +28,8 @@ class ConstraintRemover final : public Component {
   Ref<ConstraintLineRenderer> line;
 };
 
-/// Stops a welded body that the solver has flung, and puts it back where it was a step before.
+/// Stops a welded body that the solver has flung, and puts it back where it was a step before. It rests while the
+/// player drags something.
 class FixedJointStabilizer final : public Component {
  public:
   Ref<ConstraintRemover> constraintRemover;
