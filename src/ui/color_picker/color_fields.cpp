@@ -137,7 +137,7 @@ Color CustomTextureSpecificSettingAndCompute::ColorAt(Vec2 point) const {
 }
 
 TexturePtr CustomTextureSpecificSettingAndCompute::Draw() const {
-  const TexturePtr picture = MakeTexture(palette.rect.width, palette.rect.height);
+  TexturePtr picture = MakeTexture(palette.rect.width, palette.rect.height);
   for (const Sprite& layer : {backGround, palette, foreGround}) Composite(*picture, layer);
   return picture;
 }

@@ -75,7 +75,7 @@ std::string ColorPickerTextUtility::TextOf(Color color) const {
   const bool isHexCode = selectedOption == Option::Hexadecimal && letters.starts_with("RGB");
   std::string text;
   for (const char letter : letters) {
-    const std::string value = ValueToString(color, ColorChannel(kChannelLetters.find(letter)));
+    std::string value = ValueToString(color, ColorChannel(kChannelLetters.find(letter)));
     if (letters.size() == 1) return value;
     text += isHexCode ? value : fmt::format("{}{}:{}", text.empty() ? "" : ", ", letter, value);
   }

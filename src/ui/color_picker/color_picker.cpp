@@ -22,7 +22,7 @@ float SpecificSettingAndCompute::Depth(Vec2 point) const {
 
 TexturePtr SpecificSettingAndCompute::Draw() const {
   const Rect area = Area();
-  const TexturePtr picture = MakeTexture(int(area.Width()), int(area.Height()), {}, TextureFilter::Linear);
+  TexturePtr picture = MakeTexture(int(area.Width()), int(area.Height()), {}, TextureFilter::Linear);
   auto pixel = picture->EditPixels().begin();
   for (int y = 0; y < picture->Height(); ++y) {
     for (int x = 0; x < picture->Width(); ++x, ++pixel) {
