@@ -3,11 +3,13 @@
 #include "core/global_setting.h"
 #include "engine/audio/audio_source.h"
 #include "ui/color_picker/color_inputs.h"
+#include "ui/spawn/spawn_menu_controller.h"
 #include "ui/windows/window_manager.h"
 
 namespace kavit {
 
 void ColorPickerWindow::Open(ColorPickerWindowInfo info) {
+  SpawnMenuController::ForceHide();  // The two share the left of the screen.
   Service<IWindowManager>().ShowWindow(WindowType::ColorPickerWindow,
                                        std::make_shared<ColorPickerWindowInfo>(std::move(info)));
 }
