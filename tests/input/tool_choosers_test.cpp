@@ -4,12 +4,16 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/services.h"
+#include "engine/scene/template.h"
+#include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/ui.h"
 #include "input/tools/tool.h"
 #include "input/tools/tool_switcher.h"
 #include "play/play.h"
+#include "ui/layout/canvas_helpers.h"
 #include "ui/motion/slide_drivers.h"
 #include "ui/motion/ui_smooth_slide.h"
+#include "ui/spawn/ghost.h"
 
 namespace kavit {
 namespace {
@@ -58,6 +62,25 @@ TEST_F(Choosing, APanelOpensToItsPlaceInThisSceneAndShutsWithAChangeOfTool) {
   player.Tap("Rope");
   player.Wait(1s);
   EXPECT_EQ(slide.Displacement(), Vec2(0));
+}
+
+TEST_F(Choosing, WorldHelpersFollowThePointerAndTheScreen) {
+  const Template marker{"Marker", [](Scene& scene) -> Object& { return scene.Create(); }};
+  Object& holder = Show(Widget("Holder").With<WorldCanvasToCamera>());
+  auto& spawner = holder.Add<GhostSpawner>();
+  spawner.GO = &marker;
+  player.MouseMove({900, 500});
+  player.Wait(100ms);
+  const Camera& camera = *GlobalSetting::Instance().mainCamera;
+  const Vec2 size = holder.Require<RectTransform>().ActualSize();
+  EXPECT_NEAR(size.x / size.y, camera.Aspect(), 0.01f);
+
+  spawner.Spawn();
+  const Ref<Object> made = CurrentScene().Find("Marker");
+  EXPECT_LT(glm::distance(made->Position(), camera.ScreenToWorld({900, 500})), 0.01f);
+  spawner.DestroyLast();
+  player.Wait(100ms);
+  EXPECT_FALSE(made);
 }
 // clang-format on
 
