@@ -231,6 +231,16 @@ TEST_F(ModEditor, EffectsWrapRoundThroughNoneAndAScriptIsOfferedOnce) {
   EXPECT_FALSE(player.CanTap("Breakable"));
 }
 
+TEST_F(ModEditor, ANumberFieldTakesSumsAndKeepsItsValueAgainstJunk) {
+  Click("Prop");
+  Enter("Pixels per metre", "1e6");
+  EXPECT_EQ(Part().Require<SpriteRenderer>().sprite.pixelsPerUnit, 2000);
+  Click("Shape");
+  Enter("Size Width", "3/2");
+  Enter("Size Width", "1/0");
+  EXPECT_FLOAT_EQ(Part().Require<BoxCollider>().Size().x, 1.5f);
+}
+
 TEST_F(ModEditor, CanBeLeftWithANameThatCannotBeSaved) {
   Click("Prop");
   Click("Name");

@@ -29,6 +29,7 @@ std::string Patterns(const std::vector<std::string>& extensions) {
 /// Returns 0, or the reason why the program did not start.
 int Start(std::vector<std::string> arguments, int standardOutput, pid_t& process) {
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 

@@ -38,7 +38,7 @@ bool IsFitted(const Collider& collider, const Sprite& picture) {
 }
 
 TexturePtr Stretched(const Sprite& picture, Vec2i size) {
-  const TexturePtr stretched = MakeTexture(size.x, size.y);
+  TexturePtr stretched = MakeTexture(size.x, size.y);
   for (int y = 0; y < size.y; ++y)
     for (int x = 0; x < size.x; ++x)
       stretched->SetPixel(x, y, picture.GetPixel(x * picture.rect.width / size.x, y * picture.rect.height / size.y));

@@ -101,7 +101,7 @@ Bytes PackZip(std::span<const Path> files) {
   if (!archive) FailToPack("There is not enough memory");
   for (const Path& file : files) AddFile(archive.get(), file);
   if (zip_close(archive.get()) != 0) FailToPack(zip_strerror(archive.get()));
-  archive.release();  // Closing has freed it.
+  std::ignore = archive.release();  // Closing has freed it.
   return ContentOf(memory);
 }
 

@@ -58,7 +58,7 @@ void PopupColorPicker::Update() {
   if (!panel) Owner().Destroy();
 }
 
-void GetPointerTarget::Update() {
+void GetPoinerTarget::Update() {
   const Object* target = Service<Widgets>().WidgetAt(Service<Input>().PointerPosition());
   auto* image = target ? target->Get<Image>() : nullptr;
   if (!image || image == marked) return;
@@ -68,7 +68,7 @@ void GetPointerTarget::Update() {
   Owner().Require<Text>().text = target->name;
 }
 
-void GetPointerTarget::Unmark() {
+void GetPoinerTarget::Unmark() {
   if (marked) marked->color = lastColor;
   marked = nullptr;
 }

@@ -60,7 +60,7 @@ class PopupColorPicker final : public Component {
 };
 
 /// An aid to inspection: while enabled, it blackens the widget under the pointer and names it in its own text.
-class GetPointerTarget final : public Component {
+class GetPoinerTarget final : public Component {
  private:
   void Update() override;
   void OnDisable() override { Unmark(); }

@@ -50,18 +50,28 @@ Widget PartChoice() {
   }));
 }
 
-Widget Number(std::string name, Bound<float> value) {
-  const auto check = [value](InputCheck& input) {
-    input.limits = {-mod_limit::kGunNumber, mod_limit::kGunNumber};
-    input.onCheckEvent.Subscribe(input, [value](const std::string& text) {
-      const auto typed = float(EvaluateSum(text).value_or(0));
-      // The text is rounded, so taking it back as it is would change the value.
-      if (NumberText(typed) != NumberText(value.get())) value.set(typed);
-    });
-  };
-  return NumberField(std::move(name), NumberText(value.get())).Width(kNumberWidth).With<InputCheck>(check).EveryFrame([value](Object& object) {
+static Widget Showing(const Widget& numberField, Bound<float> value) {
+  return numberField.Width(kNumberWidth).EveryFrame([value](Object& object) {
     if (auto& field = object.Require<TextField>(); !field.IsFocused()) field.text = NumberText(value.get());
   });
+}
+
+Widget Number(std::string name, Bound<float> value) {
+  const auto read = [value](const std::string& text) {
+    // The text is rounded, so taking it back as it is would change the value.
+    if (text == NumberText(value.get())) return;
+    const std::optional<double> typed = text.empty() ? 0 : EvaluateSum(text);
+    if (typed) value.set(float(Clamp<double>(*typed, -mod_limit::kGunNumber, mod_limit::kGunNumber)));
+  };
+  return Showing(NumberField(std::move(name), NumberText(value.get()), read), value);
+}
+
+Widget PixelsPerUnitField(std::string name, Bound<float> value) {
+  const auto check = [value](InputCheck& input) {
+    input.limits = {Textures::kFewestPixelsPerUnit, Textures::kMostPixelsPerUnit};
+    input.onCheckEvent.Subscribe(input, [value](const std::string& text) { value.set(float(*EvaluateSum(text))); });
+  };
+  return Showing(NumberField(std::move(name), NumberText(value.get())).With<InputCheck>(check), value);
 }
 
 Widget NumberPair(const std::string& name, const char* first, const char* second, Bound<Vec2> value) {

@@ -40,6 +40,8 @@ Widget PartChoice();
 
 /// Takes sums. Empty counts as 0, and what is no number changes nothing.
 Widget Number(std::string name, Bound<float> value);
+/// Takes sums too, and keeps within what a picture may have.
+Widget PixelsPerUnitField(std::string name, Bound<float> value);
 /// Two numbers, each after its caption, and named after `name` and that.
 Widget NumberPair(const std::string& name, const char* first, const char* second, Bound<Vec2> value);
 Widget BoundSlider(Vec2 range, Bound<float> value);

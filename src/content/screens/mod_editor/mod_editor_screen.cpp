@@ -114,7 +114,7 @@ void AddMessageLine(Object& canvas) {
       .MaxWidth(1200).Dock(Side::Top).Offset(0, kTravel).IgnorePointer()
       .With<UISmoothSlide>([](UISmoothSlide& slide) { slide.targetPos = {0, -kTravel}; })
       .With<ShowDebugText>().Into(Editor().showDebugText));
-  Build(front, Label().Ink(theme::kAccent).Dock(Side::Bottom).With<GetPointerTarget>().Hidden().ShowWhen([console = Ref<ConsoleToGUI>()]() mutable {
+  Build(front, Label().Ink(theme::kAccent).Dock(Side::Bottom).With<GetPoinerTarget>().Hidden().ShowWhen([console = Ref<ConsoleToGUI>()]() mutable {
     if (!console) console = CurrentScene().FindFirst<ConsoleToGUI>();
     return console && console->view->Active();
   }));

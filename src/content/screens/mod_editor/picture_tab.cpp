@@ -46,7 +46,7 @@ Widget SizeCard() {
   return Card({
       Row({Label("Size").Bold().Grow(), LiveLabel(measure).FontSize(theme::kCaptionSize).Muted()}),
       BoundSlider({-std::log(Textures::kMostPixelsPerUnit), -std::log(Textures::kFewestPixelsPerUnit)}, size).Name("Size"),
-      Setting("Pixels per metre", Number("Pixels per metre", scale)),
+      Setting("Pixels per metre", PixelsPerUnitField("Pixels per metre", scale)),
   }).Gap(theme::kSmallGap);
 }
 

@@ -73,7 +73,7 @@ Widget Cutter(MultipleTextureSelect& view, const Action& close) {
       PartButtons(view).Grow(),
       NumberPair("Frame", "X", "Y", FrameNumbers(view, &PixelRect::x, &PixelRect::y)),
       NumberPair("Frame", "W", "H", FrameNumbers(view, &PixelRect::width, &PixelRect::height)),
-      Setting("Pixels per metre", Number("Sheet scale", scale)).FontSize(theme::kCaptionSize),
+      Setting("Pixels per metre", PixelsPerUnitField("Sheet scale", scale)).FontSize(theme::kCaptionSize),
       TextButton("Cut", cut).WithIcon("content_cut").Primary(),
   }).Gap(theme::kSmallGap);
 }
