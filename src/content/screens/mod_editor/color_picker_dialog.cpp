@@ -13,7 +13,7 @@ constexpr int kWheelSide = 400;
 
 /// Every hue around the middle, from white there through the pure colour to black at the rim.
 Sprite ColorWheel() {
-  constexpr float kRadius = kWheelSide / 2, kPureAt = 0.6f;
+  constexpr float kRadius = kWheelSide / 2.0f, kPureAt = 0.6f;
   const TexturePtr wheel = MakeTexture(kWheelSide, kWheelSide, {0, 0, 0, 0}, TextureFilter::Linear);
   for (int y = 0; y < kWheelSide; ++y) {
     for (int x = 0; x < kWheelSide; ++x) {

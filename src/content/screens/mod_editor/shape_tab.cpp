@@ -99,6 +99,7 @@ Widget Numbers(Ref<Collider> collider) {
 Widget MaterialChoice(Ref<Collider> collider) {
   const auto& materials = ModContent::Instance().physicMaterials;
   std::vector<std::string> names;
+  names.reserve(materials.size());
   // A name begins with two letters that say how the material behaves.
   for (const PhysicsMaterial* material : materials) names.emplace_back(material->name.substr(material->name.find(' ') + 1));
   return Choice(names, std::max(IndexOf(materials, collider->Material()), 0), [=, &materials](int index) {
