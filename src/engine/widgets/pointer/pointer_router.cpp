@@ -173,15 +173,17 @@ void PointerRouter::RouteWheel(Input& input) {
 }
 
 /// Those on usable controls, the one with the best claim to its key first.
-static std::vector<KeyShortcut*> ShortcutsByRank(Widgets& widgets) {
-  std::vector<KeyShortcut*> shortcuts;
+const std::vector<KeyShortcut*>& PointerRouter::ShortcutsByRank() {
+  shortcuts.clear();
+  ptrdiff_t firstResorts = 0;
   for (const Canvas* canvas : std::views::reverse(widgets.Canvases())) {
     for (const RectTransform* rect : std::views::reverse(canvas->Shown())) {
       if (!rect || !rect->State().interactable) continue;
-      rect->Owner().ForEach<KeyShortcut>([&](KeyShortcut& shortcut) { shortcuts.push_back(&shortcut); });
+      rect->Owner().ForEach<KeyShortcut>([&](KeyShortcut& shortcut) {
+        shortcuts.insert(shortcut.isLastResort ? shortcuts.end() : shortcuts.begin() + firstResorts++, &shortcut);
+      });
     }
   }
-  std::ranges::stable_partition(shortcuts, [](const KeyShortcut* shortcut) { return !shortcut->isLastResort; });
   return shortcuts;
 }
 
@@ -196,7 +198,7 @@ void PointerRouter::RouteKeys(Input& input) {
   // A click may change the canvases, so all the keys' controls are found first.
   const size_t firstNew = heldKeys.size();
   std::vector<Key> taken;
-  for (KeyShortcut* shortcut : ShortcutsByRank(widgets)) {
+  for (KeyShortcut* shortcut : ShortcutsByRank()) {
     const Key key = shortcut->chord.key;
     // A finger waits, for as long as its key is held, until its control has slid into place.
     const Vec2 position = shortcut->Owner().Require<RectTransform>().ScreenRect().Center();

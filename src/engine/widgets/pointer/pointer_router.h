@@ -9,6 +9,7 @@
 namespace kavit {
 
 class Input;
+class KeyShortcut;
 class ScrollView;
 class Widgets;
 struct Touch;
@@ -44,6 +45,7 @@ class PointerRouter {
     PointerEvent event;
   };
 
+  const std::vector<KeyShortcut*>& ShortcutsByRank();
   void Begin(const Touch& touch);
   void Move(Press& press);
   void BeginDrag(Press& press);
@@ -57,6 +59,7 @@ class PointerRouter {
   Widgets& widgets;
   std::vector<Press> presses;
   std::vector<HeldKey> heldKeys;
+  std::vector<KeyShortcut*> shortcuts;  ///< Of this frame; kept only for its memory.
   std::vector<Hover> hovers, lastHovers;
   std::vector<Ref<Object>> hoveredControls;
 };
