@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_loader.h"
 #include "people/human_controller.h"
+#include "props/breakable/breakable_base.h"
 
 namespace kavit {
 namespace {
@@ -36,6 +37,7 @@ TEST_F(Heat, FireSpreadsByTouchCharsAndBurnsOutForGood) {
   Properties& upper = Place(kCrate, {8, 0.98f});
   Properties& apart = Place(kCrate, {10, 0.32f});
   player.Wait(0.5s);
+  lower.Owner().Require<BreakableBase>().SetBreakable(false);  // Or it would burn to pieces.
   lower.Ignite();
   player.Wait(1s);
   EXPECT_TRUE(upper.isOnFire);
