@@ -5,6 +5,7 @@
 
 #include "engine/assets.h"
 #include "engine/widgets/drawing/image.h"
+#include "online/ads/no_ads_timer.h"
 #include "online/cloud/server.h"
 #include "online/community.h"
 #include "online/community/workshop_element.h"
@@ -151,6 +152,10 @@ TEST_F(WebServer, ServesItemsAndTakesVotes) {
     Download(item);
     CloseWindow();
     EXPECT_TRUE(player.Spawn(item.name, {10, 4}).Exists());
+    OpenWindow(item.isMode);
+    player.Tap("Delete " + item.name);
+    CloseWindow();
+    EXPECT_THROW(player.Spawn(item.name, {10, 4}), CannotPlay);
   }
 
   StartVoteFor("Tesla coil");
@@ -160,6 +165,25 @@ TEST_F(WebServer, ServesItemsAndTakesVotes) {
   EXPECT_THAT(server.Posts(), testing::ElementsAre(R"(/documents/votes_fix/vote0/increment {"field":"value1"})"));
   EXPECT_EQ(NomenklaturaController::Instance().interTimeBonus, 40 * 60);
   EXPECT_EQ(NomenklaturaController::Instance().rewardTimeBonus, 50 * 60);
+
+  player.Key("Esc");
+  player.Tap("Achievements");
+  EXPECT_TRUE(SoonSees("Achievement earned"));
+
+  server.At("/documents/votes_fix/vote0.json", Sends(R"({"value0":1,"value1":3,"value2":5})"));
+  RestartAfter(1h);
+  player.Tap("Open the vote");
+  EXPECT_TRUE(SoonSees("33%"));
+  CloseWindow();
+  player.Key("Esc");
+  player.Tap("Achievements");
+  EXPECT_TRUE(SoonSees("Window shopping"));
+  for (int window = 0; window < 2; ++window) CloseWindow();
+
+  Service<NoAdsTimer>().timeToNextAd = 21;
+  player.Wait(22s);
+  player.Key("Space");
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Close advert"); }, 6s));
 }
 
 TEST_F(WebServer, AFailedDownloadSaysWhyLeavesNothingAndCanBeTriedAgain) {
