@@ -82,7 +82,9 @@ const Template kVoteWindow{"Vote window", [](Scene& scene) -> Object& {
 
 std::vector<VoteSO> BuiltInVotes() {
   return {
-      {{{{"Helicopter", LoadSprite("votes/helicopter")}, {"Tesla coil", LoadSprite("votes/tesla_coil")}, {"Shark", LoadSprite("votes/shark")}}}},
+      {{{VoteItem{.name = "Helicopter", .icon = LoadSprite("votes/helicopter")},
+         VoteItem{.name = "Tesla coil", .icon = LoadSprite("votes/tesla_coil")},
+         VoteItem{.name = "Shark", .icon = LoadSprite("votes/shark")}}}},
   };
 }
 // clang-format on
