@@ -137,7 +137,7 @@ void AddToolPalette(Object& place, const std::vector<ToolsGroup>& groups) {
   Tool& hand = *groups.front().tools.front();
   auto& palette = place.Add<ToolGroupChangerInScrollRect>();
   palette.toolsGroups = groups;
-  palette.defaultTool = hand;
+  place.Add<ToolDefaultChooser>().tool = hand;
   palette.toolsParent = &kToolRow;
   palette.toolChooserButtonViewTemplate = &kToolButton;
 

@@ -39,7 +39,6 @@ void ToolGroupChangerInScrollRect::OnStart() {
     rows.push_back(row);
   }
   ChangeCurrentToolsGroup(0);
-  if (defaultTool) Service<ToolSwitcher>().SwitchTool(*defaultTool);
 }
 
 void ToolGroupChangerInScrollRect::ChangeCurrentToolsGroup(int index) {

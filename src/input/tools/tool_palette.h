@@ -33,7 +33,6 @@ class ToolChooserButtonView final : public Component {
 class ToolGroupChangerInScrollRect final : public Component {
  public:
   std::vector<ToolsGroup> toolsGroups;  ///< In the order that they come round. The first is shown at the start.
-  Ref<Tool> defaultTool;
   Ref<ScrollView> scrollRect;
   Ref<Image> currentIcon;                 ///< Shows the group's icon.
   const Template* toolsParent = nullptr;  ///< The row of one group.
