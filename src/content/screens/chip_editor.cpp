@@ -65,11 +65,12 @@ Widget GateList(GateMenu& menu) {
 }
 
 Widget Sheet(GlobalVSEditor& editor) {
-  constexpr float kSquare = 5 * kGateGrid;
-  return Widget("Sheet").Size(2 * kSheetReach, 2 * kSheetReach).With<Image>([](Image& paper) {
-    paper.sprite = LoadSmoothSprite("machines/chip_grid");
-    paper.material = MakeMaterial({.tiling = Vec2(2 * kSheetReach / kSquare), .lit = false});
-  }).Add({Area().Name("Wires").Into(editor.lineContainer), Area().Name("Gates").Into(editor.chipContainer)});
+  constexpr float kSquare = 5 * kGateGrid;  // One square of the picture.
+  const Widget paper = Widget("Paper").Cover()
+      .With<Image>([](Image& grid) { grid.sprite = LoadSmoothSprite("machines/chip_grid"); })
+      .With<BackGroundScaler>([](BackGroundScaler& grid) { grid.backGroundTiling = 1 / kSquare; });
+  return Widget("Sheet").Size(2 * kSheetReach, 2 * kSheetReach)
+      .Add({paper, Area().Name("Wires").Into(editor.lineContainer), Area().Name("Gates").Into(editor.chipContainer)});
 }
 
 Widget Diagram(GlobalVSEditor& editor) {
