@@ -144,6 +144,9 @@ TEST_F(Maps, TheAutoSaveTileReopensItsMapAndADamagedOneHidesOnlyItself) {
   player.Open("Auto Save");
   EXPECT_EQ(Level().levelName, "Stairs");
   EXPECT_THAT(CurrentScene().Roots(), Contains(Pointee(Field(&Object::name, "Barrel"))));
+  BackToTheMenu();
+  player.Open("Stairs");
+  EXPECT_THAT(CurrentScene().Roots(), Not(Contains(Pointee(Field(&Object::name, "Barrel")))));
 
   GlobalSetting::Instance().settings->AutoSaveBeforeAds = false;
   GlobalSetting::Instance().settings->SaveVolume();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/math/number_text.h"
@@ -68,6 +69,12 @@ void DisplayGate::Display() {
 
 void InputValueGate::GetInput() {
   if (connectedMechanic) outputs[0]->gateData.value = connectedMechanic->outputData.at(inputId).value;
+}
+
+float GateScripts::Add(std::span<GateInput* const> inputs) {
+  float sum = 0;
+  for (const GateInput* input : inputs.first(std::min<size_t>(inputs.size(), 2))) sum += input->gateData.value;
+  return sum;
 }
 
 void InputValueGate::OnStart() { text->text = fmt::format("Input value\n{}", inputId); }

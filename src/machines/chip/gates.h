@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "machines/chip/connectors.h"
@@ -61,6 +62,12 @@ class InputValueGate final : public GateBehaviour {
 
  private:
   void OnStart() override;
+};
+
+/// What the gates would do with the values that reach them, were a diagram run.
+struct GateScripts {
+  /// The sum of the first two inputs' values. An input that is not there adds nothing.
+  static float Add(std::span<GateInput* const> inputs);
 };
 
 }  // namespace kavit

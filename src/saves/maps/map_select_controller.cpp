@@ -66,9 +66,14 @@ void LevelPreviewController::Init(const LevelSO& level, bool isAutoSaveEntry) {
   levelBG->sprite = sky.Part(window);
 }
 
+void ChangeGameScene::ChangeSceneType(const std::string& mapName) {
+  StatisticManagerController::SendProgressionEvent("LevelStart", mapName);
+  ScenesTransitionVariables::Instance().mapName = mapName;
+}
+
 void LevelPreviewController::OnButton() {
-  StatisticManagerController::SendProgressionEvent("LevelStart", levelName);
-  ScenesTransitionVariables::Instance() = {levelName, isAutoSave};
+  ChangeGameScene::ChangeSceneType(levelName);
+  ScenesTransitionVariables::Instance().isAutoSaveScene = isAutoSave;
   changeSceneScript->Change();
 }
 

@@ -29,6 +29,11 @@ class MapSelectController final : public Component {
   void AddPreview(const LevelSO& level, bool isAutoSave);
 };
 
+/// Chooses the map that the play scene will build, as a button that leads into one map does.
+struct ChangeGameScene {
+  static void ChangeSceneType(const std::string& mapName);
+};
+
 /// One tile of the map selection: the map in front of the theme that the player chose for it.
 class LevelPreviewController final : public Component {
  public:
