@@ -5,10 +5,13 @@
 
 namespace kavit {
 
-void ShowColorPicker(IColorChangeable& target) {
-  const Ref<IColorChangeable> thing = target;
+void ChangeColorController::Initialize(IColorChangeable& target) { colorChangeable = target; }
+
+void ChangeColorController::ShowColorPicker() const {
+  if (!colorChangeable) return;
+  const Ref<IColorChangeable> thing = colorChangeable;
   ColorPickerWindowInfo info;
-  info.newColor = target.DefaultColor();
+  info.newColor = thing->DefaultColor();
   info.onPreviewColor = [thing](Color color) {
     if (thing) thing->SetColor(color);
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "ui/color_picker/change_color.h"
 
 namespace kavit {
 
@@ -42,6 +43,7 @@ class ContextMenu final : public Component {
   Ref<Object> origin;          ///< The object whose collider was under the finger, if any.
   Ref<Properties> properties;  ///< Of what was tapped, if it has any.
   Vec2 worldPoint{0};          ///< Where the finger was.
+  ChangeColorController changeColorController;
 
   void Open(Object& tapped, Object* under, Vec2 screenPoint);
   /// Shrinks away for good.

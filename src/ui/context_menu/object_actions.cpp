@@ -182,7 +182,10 @@ bool CanBeActivated(const ContextMenu& menu) {
 }
 
 void ChangeColor(ContextMenu& menu) {
-  if (auto* target = menu.trg->Get<IColorChangeable>()) ShowColorPicker(*target);
+  auto* target = menu.trg->Get<IColorChangeable>();
+  if (!target) return;
+  menu.changeColorController.Initialize(*target);
+  menu.changeColorController.ShowColorPicker();
 }
 
 void Gravity(ContextMenu& menu, const Template& gravityOn, const Template& gravityOff) {
