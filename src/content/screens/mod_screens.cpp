@@ -89,7 +89,7 @@ Widget SoundDialog(AudioPicker& picker, const Action& close) {
               SliderBar(0, 1, 0).Name("Start").Into(picker.startSlider),
               SliderBar(0, 1, 1).Name("End").Into(picker.endSlider),
               Row({at("Starts at", picker.startSlider), Spacer(), at("Ends at", picker.endSlider)}),
-          }).Gap(0).EnableWhen(hasClip),
+          }).Gap(0).EnableWhen(hasClip).Do([&picker](Object&) { TrimSliderLimits::Between(*picker.startSlider, *picker.endSlider); }),
           Setting("Volume", SliderBar(0, 1, AudioPicker::kUnchangedVolume).Into(picker.volumeSlider)),
           Row({
               TextButton("Listen", [&picker] { picker.Play(); }).WithIcon("play_arrow").EnableWhen(hasClip),
