@@ -188,6 +188,20 @@ TEST_F(ModEditor, ATapChoosesAPartButADragOnlyMovesTheView) {
   ClickAt(OnStage(shin) + Vec2(400, 0));
   EXPECT_EQ(Part().name, "Head");
 
+  // The part that a press would choose stands out until the finger moves.
+  const auto& stage = CameraMovementForModMenu::Instance();
+  player.MouseMove(OnStage(shin));
+  player.MouseDown(MouseButton::Left);
+  player.Frames(2);
+  ASSERT_TRUE(stage.PendingPart());
+  EXPECT_EQ(stage.PendingPart()->name, "ShinBack");
+  player.MouseMove(OnStage(shin) + Vec2(40, 0));
+  player.Frames(2);
+  EXPECT_FALSE(stage.PendingPart());
+  player.MouseUp(MouseButton::Left);
+  player.Frames(2);
+  EXPECT_EQ(Part().name, "Head");
+
   ClickAt(OnStage(shin));
   EXPECT_EQ(Part().name, "ShinBack");
   Click("Behaviour");

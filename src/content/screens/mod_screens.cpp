@@ -31,15 +31,19 @@ Widget ListsMods(const Widget& widget, std::function<Widget(const ListedMod&)> r
   });
 }
 
-Widget ModRow(const ListedMod& mod) {
-  const auto connect = [fileName = mod.fileName](Toggle& toggle) {
-    toggle.onValueChanged.Subscribe(toggle, [&toggle, fileName](bool on) {
-      if (!ChangeActivation(fileName, on)) toggle.isOn = !on;
-    });
-  };
-  return Card({Row({Picture(mod.icon).Size(96, 72), ToggleRow(mod.name, mod.isActivated).Grow().Set<Toggle>(connect)})})
-      .Padding({theme::kGap, theme::kSmallGap});
-}
+/// One mod of the list, with the switch that puts it into the spawn menu or takes it out.
+struct ModButtonLinks {
+  static Widget Row(const ListedMod& mod) {
+    const auto connect = [fileName = mod.fileName](Toggle& toggle) {
+      toggle.onValueChanged.Subscribe(toggle, [&toggle, fileName](bool on) {
+        if (!ChangeActivation(fileName, on)) toggle.isOn = !on;
+      });
+    };
+    return Card({ui::Row({Picture(mod.icon).Size(96, 72),
+                          ToggleRow(mod.name, mod.isActivated).Grow().Set<Toggle>(connect)})})
+        .Padding({theme::kGap, theme::kSmallGap});
+  }
+};
 
 /// A patch over the waveform, between two shares of its width that are asked for once a frame.
 Widget Band(Color color, std::function<Vec2()> span) {
@@ -51,22 +55,25 @@ Widget Band(Color color, std::function<Vec2()> span) {
 }
 
 // clang-format off
-Widget Waveform(AudioPicker& picker) {
-  constexpr Color kCutOff = theme::kPanel.WithAlpha(0.8f);
-  const auto playhead = [&picker] {
-    const float at = picker.PlayedShare();
-    return Vec2(at, at > 0 ? std::min(at + 0.004f, 1.0f) : 0);
-  };
-  const Widget wave = Area({
-      Picture().Cover().Into(picker.waveform).Set<Image>([](Image& image) { image.preserveAspect = false; }),
-      Band(kCutOff, [&picker] { return Vec2(0, picker.startSlider->value); }),
-      Band(kCutOff, [&picker] { return Vec2(picker.endSlider->value, 1); }),
-      Band(theme::kText, playhead),
-      Caption("No sound has been chosen").ShowWhen([&picker] { return !picker.thisClip; }),
-  }).Height(200).Background(theme::kWell, 0);
-  // Inset like the sliders' tracks, so that each knob stands under its cut.
-  return Column({wave}).Padding({theme::kKnobSize / 2, 0});
-}
+/// The picture of the sound, dimmed where it is cut off, with a line where it plays.
+struct AudioWaveform {
+  static Widget Panel(AudioPicker& picker) {
+    constexpr Color kCutOff = theme::kPanel.WithAlpha(0.8f);
+    const auto playhead = [&picker] {
+      const float at = picker.PlayedShare();
+      return Vec2(at, at > 0 ? std::min(at + 0.004f, 1.0f) : 0);
+    };
+    const Widget wave = Area({
+        Picture().Cover().Into(picker.waveform).Set<Image>([](Image& image) { image.preserveAspect = false; }),
+        Band(kCutOff, [&picker] { return Vec2(0, picker.startSlider->value); }),
+        Band(kCutOff, [&picker] { return Vec2(picker.endSlider->value, 1); }),
+        Band(theme::kText, playhead),
+        Caption("No sound has been chosen").ShowWhen([&picker] { return !picker.thisClip; }),
+    }).Height(200).Background(theme::kWell, 0);
+    // Inset like the sliders' tracks, so that each knob stands under its cut.
+    return Column({wave}).Padding({theme::kKnobSize / 2, 0});
+  }
+};
 
 Widget SoundDialog(AudioPicker& picker, const Action& close) {
   const Condition hasClip = [&picker] { return picker.thisClip != nullptr; };
@@ -77,12 +84,12 @@ Widget SoundDialog(AudioPicker& picker, const Action& close) {
   };
   return Dialog("Shot sound", close, {
       Scroll(Column({
-          Waveform(picker),
+          AudioWaveform::Panel(picker),
           Column({
               SliderBar(0, 1, 0).Name("Start").Into(picker.startSlider),
               SliderBar(0, 1, 1).Name("End").Into(picker.endSlider),
               Row({at("Starts at", picker.startSlider), Spacer(), at("Ends at", picker.endSlider)}),
-          }).Gap(0).EnableWhen(hasClip),
+          }).Gap(0).EnableWhen(hasClip).Do([&picker](Object&) { TrimSliderLimits::Between(*picker.startSlider, *picker.endSlider); }),
           Setting("Volume", SliderBar(0, 1, AudioPicker::kUnchangedVolume).Into(picker.volumeSlider)),
           Row({
               TextButton("Listen", [&picker] { picker.Play(); }).WithIcon("play_arrow").EnableWhen(hasClip),
@@ -121,7 +128,7 @@ void OpenModList(Object& canvas) {
         Caption("A mod that is switched on is in the spawn menu."),
         Scroll(Column().Gap(theme::kSmallGap).Name("Mod files")).MinHeight(240)
             .WhenEmpty("No mods yet. Make one in the mod editor, or drop a mod file on this window."),
-    }), ModRow);
+    }), ModButtonLinks::Row);
   });
 }
 

@@ -9,7 +9,7 @@ namespace kavit {
 namespace {
 
 constexpr float kTapReach = 0.2f;
-constexpr float kUnselectedAlpha = 0.55f;
+constexpr float kUnselectedAlpha = 0.55f, kPendingAlpha = 0.8f;
 constexpr float kYardstickGap = 0.25f;
 constexpr Color kYardstickColor = kWhite.WithAlpha(0.3f);
 
@@ -55,9 +55,9 @@ Rect CameraMovementForModMenu::YardstickPlace() const {
   return Rect::FromSize(thing.min - Vec2(kYardstickGap + yardstick.Size().x, 0), yardstick.Size());
 }
 
-void CameraMovementForModMenu::OnClick(const PointerEvent& event) {
+Object* CameraMovementForModMenu::PartAt(Vec2 point) const {
   auto& editor = ModMenuGlobalSettings::Instance();
-  const Vec2 point = FromScreen(event.position);
+  if (!editor.IsLiving()) return nullptr;
   Object* nearest = nullptr;
   float least = INFINITY;
   for (Object* part : editor.Parts()) {
@@ -67,7 +67,29 @@ void CameraMovementForModMenu::OnClick(const PointerEvent& event) {
     nearest = part;
     least = distance;
   }
-  if (nearest && nearest != editor.selectedObject) editor.Select(nearest);
+  return nearest;
+}
+
+void CameraMovementForModMenu::OnPointerDown(const PointerEvent& event) {
+  PanZoomView::OnPointerDown(event);
+  Object* part = Fingers() == 1 ? PartAt(FromScreen(event.position)) : nullptr;
+  selectedObject = part != ModMenuGlobalSettings::Instance().selectedObject ? part : nullptr;
+}
+
+void CameraMovementForModMenu::OnPointerUp(const PointerEvent& event) {
+  PanZoomView::OnPointerUp(event);
+  selectedObject = nullptr;
+}
+
+void CameraMovementForModMenu::OnDrag(const PointerEvent& event) {
+  PanZoomView::OnDrag(event);
+  selectedObject = nullptr;
+}
+
+void CameraMovementForModMenu::OnClick(const PointerEvent& event) {
+  auto& editor = ModMenuGlobalSettings::Instance();
+  Object* part = PartAt(FromScreen(event.position));
+  if (part && part != editor.selectedObject) editor.Select(part);
 }
 
 void CameraMovementForModMenu::PaintPlane(Painter& painter, const Rect& box) {
@@ -80,9 +102,13 @@ void CameraMovementForModMenu::PaintPlane(Painter& painter, const Rect& box) {
   for (const SpriteRenderer* picture : PicturesOf(*editor.selectedObjectRoot)) {
     const auto* part = picture->Owner().GetInParents<Properties>();
     const bool isSelected = part && &part->Owner() == editor.selectedObject;
+    const bool isPending = part && &part->Owner() == selectedObject;
     Material look{.lit = false};
     if (isSelected && showsGlow) look = {.glow = 1, .glowMap = part->meltMap ? part->meltMap : nowhere, .lit = false};
-    painter.Picture(ToLocal(PlaceOf(*picture)), picture->sprite, kWhite.WithAlpha(isSelected ? 1 : kUnselectedAlpha),
+    painter.Picture(ToLocal(PlaceOf(*picture)), picture->sprite,
+                    kWhite.WithAlpha(isSelected  ? 1
+                                     : isPending ? kPendingAlpha
+                                                 : kUnselectedAlpha),
                     &look);
   }
 }

@@ -55,6 +55,25 @@ class CollidersInObject final : public Component {
   Ref<Object> selectedObject;
 };
 
+/// One row of the collider list. Its handles stand on the stage for as long as it is there.
+class SelectColliderSettingsByDropdown final : public Component {
+ public:
+  Ref<CollidersInObject> collidersInObject;
+  Ref<Collider> coll;
+  int index = 0;                      ///< Of `coll` in the list, which also gives the row its colour.
+  bool lockToggle = false;            ///< Hides the handles, so that only typed numbers change the shape.
+  Ref<Object> thisColliderSelectBox;  ///< The outline and the handles, on the stage.
+
+  /// The new one keeps only the material.
+  void ChangeColliderType(ColliderKind kind) { collidersInObject->ChangeColliderType(*coll, kind); }
+  void RemoveCollider() { collidersInObject->RemoveCollider(*coll); }
+
+ private:
+  void OnDisable() override {
+    if (thisColliderSelectBox) thisColliderSelectBox->Destroy();
+  }
+};
+
 /// Shows, in the text on its object, the mass that the game will give the selected part.
 class MassInfo final : public Component {
  public:

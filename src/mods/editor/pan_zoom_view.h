@@ -37,6 +37,8 @@ class PanZoomView : public Graphic, public IPressListener, public IDragListener,
   /// Lines that are `step` apart, which fade as they crowd.
   void PaintGrid(Painter& painter, const Rect& area, float step, float opacity) const;
   void Update() override;
+  /// How many fingers are down on it.
+  int Fingers() const { return fingers; }
 
  private:
   void OnCreate() override { Frame().clipsChildren = true; }

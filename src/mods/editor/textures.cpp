@@ -77,13 +77,13 @@ void Enlarge(Object& thing, float factor) {
 
 }  // namespace
 
-void ShowMediaPicker(const Object& asker, std::function<void(const Sprite&)> onImageChange) {
-  const auto onAnswer = [life = asker.Life(), onImageChange](const std::optional<Path>& file) {
-    if (!file || !life.Alive()) return;
+void ImagePicker::ShowMediaPicker() {
+  const auto onAnswer = [self = Ref<ImagePicker>(*this)](const std::optional<Path>& file) {
+    if (!file || !self) return;
     const TexturePtr texture = ReadPicture(*file);
     if (!texture) return Refuse("Couldn't load texture from " + file->string());
     if (std::max(texture->Width(), texture->Height()) > kMaxPickedSide) return Refuse("Max texture size is 1024x1024");
-    onImageChange(Sprite(texture));
+    self->OnImageChange.Raise(Sprite(texture));
   };
   Service<FilePicker>().Pick({"Choose a picture", {".png", ".jpg", ".jpeg"}}, onAnswer);
 }

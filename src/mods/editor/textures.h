@@ -6,15 +6,22 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/scene/event.h"
 #include "engine/scene/object.h"
+#include "engine/strings.h"
 
 namespace kavit {
 
 constexpr int kMaxPickedSide = 1024;
 
-/// Lets the player choose a picture file. What is wrong with it is said on the message line, and then nothing is
-/// called; nor is it once `asker` is gone.
-void ShowMediaPicker(const Object& asker, std::function<void(const Sprite&)> onImageChange);
+/// Lets the player choose a picture file, from the button that it is on. What is wrong with the file is said on the
+/// message line, and then nothing is raised.
+class ImagePicker final : public Component {
+ public:
+  Event<const Sprite&> OnImageChange;
+
+  void ShowMediaPicker();
+};
 
 /// "UpperArmFront" as "Upper Arm Front".
 std::string CamelTextSplit(std::string_view text);
@@ -26,6 +33,17 @@ enum MultipleTextureSelectMode { kMainTexture, kSecondTexture, kThirdTexture };
 struct TextureAdv {
   std::string tag;  ///< Its name, in lower case.
   Sprite sprite;
+};
+
+/// The search over the ready pictures.
+class FindObjects final : public Component {
+ public:
+  /// Any case.
+  void FindObject(const std::string& text) { query = LowerCase(text); }
+  bool Shows(const TextureAdv& entry) const { return entry.tag.find(query) != std::string::npos; }
+
+ private:
+  std::string query;
 };
 
 /// Gives the edited thing its pictures. It lasts as long as the editor, so the cutter's frames serve all three sheets.

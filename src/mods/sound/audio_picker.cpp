@@ -10,18 +10,11 @@
 namespace kavit {
 namespace {
 
-constexpr float kShortestShare = 0.01f;
 constexpr float kMeterFallPerSecond = 0.8f;
 
 }  // namespace
 
 void AudioPicker::OnStart() {
-  startSlider->onValueChanged.Subscribe(*this, [this](float start) {
-    startSlider->value = std::min(start, std::max(endSlider->value - kShortestShare, 0.0f));
-  });
-  endSlider->onValueChanged.Subscribe(*this, [this](float end) {
-    endSlider->value = std::max(end, std::min(startSlider->value + kShortestShare, 1.0f));
-  });
   meter->fillAmount = 0;
   if (thisClip) Show(thisClip);
 }
@@ -76,6 +69,21 @@ void AudioPicker::Select() {
   // The very same clip spares a stored sound another encoding.
   const bool isUntouched = left == 0 && right == 0 && gain == 1;
   onAudioSelect.Raise(isUntouched ? thisClip : TrimClip(*thisClip, left, right, gain));
+}
+
+void TrimSliderLimits::Between(Slider& start, Slider& end) {
+  for (Slider* own : {&start, &end}) {
+    auto& limits = own->Owner().Add<TrimSliderLimits>();
+    limits.thisSlider = *own;
+    limits.slider = own == &start ? end : start;
+    limits.isStart = own == &start;
+    own->onValueChanged.Subscribe(limits, [&limits](float value) { limits.OnValueChanged(value); });
+  }
+}
+
+void TrimSliderLimits::OnValueChanged(float value) {
+  thisSlider->value = isStart ? std::min(value, std::max(slider->value - kShortestShare, 0.0f))
+                              : std::max(value, std::min(slider->value + kShortestShare, 1.0f));
 }
 
 }  // namespace kavit

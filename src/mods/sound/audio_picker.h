@@ -38,4 +38,17 @@ class AudioPicker final : public Component {
   void Show(ClipPtr clip);
 };
 
+/// Keeps a trim slider from passing the other one, so that a hundredth of the sound is always kept.
+class TrimSliderLimits final : public Component {
+ public:
+  static constexpr float kShortestShare = 0.01f;
+
+  Ref<Slider> thisSlider, slider;  ///< Its own, and the other one.
+  bool isStart = true;             ///< It cuts off the beginning, so it stays before the other one.
+
+  /// Gives each of the two its limits.
+  static void Between(Slider& start, Slider& end);
+  void OnValueChanged(float value);
+};
+
 }  // namespace kavit

@@ -19,21 +19,23 @@ void ChooseIcon(const Sprite& icon) {
 }
 
 // clang-format off
-/// Unfolds while the category is "Custom".
-Widget OwnCategoryRow() {
-  const Widget field = Field("Own category", Editor().customCategory).With<InputFieldFoolTest>([](InputFieldFoolTest& name) {
-    name.onChanged.Subscribe(name, [](const std::string& text) { Editor().customCategory = LowerCase(text); });
-  });
-  return Widget("Fold").Add({Setting("Own category", field).Dock(Side::Top, 0).FillWidth()}).Height(0).Clip().With<SmoothOpen>([](SmoothOpen& fold) {
-    fold.targetSize = {0, theme::kControlHeight};
-    fold.customLerpSpeed = true;
-    fold.lerpTime = 0.12f;
-    fold.deactivatedObject = fold.Owner().Child(0);
-  }).EveryFrame([](Object& row) {
-    auto& fold = row.Require<SmoothOpen>();
-    Editor().category == GetModFileInfo::kCustom ? fold.Open() : fold.Close();
-  });
-}
+/// The field of the category that the player names, which unfolds while the category is "Custom".
+struct CustomCategoryDropDown {
+  static Widget Field() {
+    const Widget field = ui::Field("Own category", Editor().customCategory).With<InputFieldFoolTest>([](InputFieldFoolTest& name) {
+      name.onChanged.Subscribe(name, [](const std::string& text) { Editor().customCategory = LowerCase(text); });
+    });
+    return Widget("Fold").Add({Setting("Own category", field).Dock(Side::Top, 0).FillWidth()}).Height(0).Clip().With<SmoothOpen>([](SmoothOpen& fold) {
+      fold.targetSize = {0, theme::kControlHeight};
+      fold.customLerpSpeed = true;
+      fold.lerpTime = 0.12f;
+      fold.deactivatedObject = fold.Owner().Child(0);
+    }).EveryFrame([](Object& row) {
+      auto& fold = row.Require<SmoothOpen>();
+      Editor().category == GetModFileInfo::kCustom ? fold.Open() : fold.Close();
+    });
+  }
+};
 
 }  // namespace
 
@@ -45,7 +47,7 @@ const Template kDetailsTab{"Details tab", [](Scene& scene) -> Object& {
       Setting("Mod name", Field("Mod name", editor.fileName).OnEdit(Bind(editor.fileName).set)),
       Setting("Menu tab", Choice({}, 0).Into(form.typeDropdown)),
       Setting("Category", Choice({}, 0).Into(form.categoryDropdown)),
-      OwnCategoryRow(),
+      CustomCategoryDropDown::Field(),
       Row({Thumbnail(ShownIcon), PictureButton("Choose an icon", ChooseIcon).Grow()}),
   }).BuildOn(tab);
   Stage().ShowScale();

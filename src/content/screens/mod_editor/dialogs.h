@@ -11,7 +11,8 @@ namespace kavit::mod_editor {
 
 void OpenColorPicker(std::string title, Color color, std::function<void(Color)> onApply);
 
-struct EffectChoice {
+/// What the button that opens the effect chooser offers, and what it does with the choice.
+struct EffectSelectorSettings {
   std::string title;
   std::vector<const Template*> effects;
   const Template* chosen = nullptr;
@@ -20,7 +21,7 @@ struct EffectChoice {
   std::function<void(const Template*, Color)> onApply;
 };
 
-void OpenEffectSelect(const EffectChoice& choice);
+void OpenEffectSelect(const EffectSelectorSettings& choice);
 
 /// The game's own pictures, under a search field.
 void OpenTextureLibrary(std::function<void(const Sprite&)> onChosen);

@@ -113,8 +113,11 @@ Widget Thumbnail(std::function<Sprite()> sprite) {
 }
 
 Widget PictureButton(std::string text, std::function<void(const Sprite&)> onPicked) {
-  return TextButton(std::move(text)).WithIcon("folder_open").Set<Button>([onPicked](Button& button) {
-    button.onClick.Subscribe(button, [&button, onPicked] { ShowMediaPicker(button.Owner(), onPicked); });
+  return TextButton(std::move(text)).WithIcon("folder_open").With<ImagePicker>([onPicked](ImagePicker& picker) {
+    picker.OnImageChange.Subscribe(picker, onPicked);
+  }).Set<Button>([](Button& button) {
+    auto& picker = *button.Owner().GetInParents<ImagePicker>();
+    button.onClick.Subscribe(button, [&picker] { picker.ShowMediaPicker(); });
   });
 }
 
@@ -144,9 +147,20 @@ Widget WithOverlay(const Widget& widget, const Widget& overlay) {
   return widget.With<OwnedWidget>([overlay](OwnedWidget& owner) { owner.widget = Build(Stage().Owner(), overlay.Cover()); });
 }
 
+namespace {
+
+/// Tells every panel to finish what it is in the middle of, which ends a tool on the stage.
+struct ApplyModButton {
+  static Widget Button(std::string text) {
+    return TextButton(std::move(text), [] { Editor().ApplyEditor(); }).Primary().Shortcut(Key::Escape);
+  }
+};
+
+}  // namespace
+
 void StartTool(const Widget& tool, std::string advice, std::string endText) {
   Editor().ApplyEditor();
-  const Widget end = TextButton(std::move(endText), [] { Editor().ApplyEditor(); }).Primary().Shortcut(Key::Escape);
+  const Widget end = ApplyModButton::Button(std::move(endText));
   // The bar is a control of its own, so that a press on it does not reach the tool.
   const Widget bar = Toolbar({Paragraph(std::move(advice)).FontSize(theme::kCaptionSize).Grow(), end})
       .Padding({theme::kLargeGap, theme::kSmallGap, theme::kSmallGap, theme::kSmallGap}).Dock(Side::Top).FillWidth(theme::kMargin)

@@ -30,7 +30,7 @@ Camera& AddPreviewStage(Object& window, EffectSelect& chooser, Vec2 origin) {
 }  // namespace
 
 // clang-format off
-void OpenEffectSelect(const EffectChoice& choice) {
+void OpenEffectSelect(const EffectSelectorSettings& choice) {
   OpenWindow("Effect chooser", [&](Object& window, const Action& close) {
     auto& chooser = window.Add<EffectSelect>();
     Camera& camera = AddPreviewStage(window, chooser, choice.origin);

@@ -34,40 +34,53 @@ const StepButton kPicture{"Picture", "image", &kPictureTab}, kShape{"Shape", "ca
     kBehaviour{"Behaviour", "whatshot", &kBehaviourTab}, kScripts{"Scripts", "code", &kScriptsTab},
     kDetails{"Name", "label", &kDetailsTab};
 
-Widget BaseButton(ModType mode, std::string name, std::string about) {
-  return Column({
-      Picture(PictureOf(*ModContent::Instance().Base(mode).thing)).Height(160),
-      Heading(name).Centered(),
-      Hint(std::move(about)).Centered(),
-  }).Name(name).Gap(theme::kSmallGap).Padding(theme::kLargeGap).Background(theme::kControl)
-      .OnClick([mode] { Editor().StartNewMod(mode); });
-}
+/// A base that a new mod starts from.
+struct SpawnModPrefab {
+  static Widget Button(ModType mode, std::string name, std::string about) {
+    return Column({
+        Picture(PictureOf(*ModContent::Instance().Base(mode).thing)).Height(160),
+        Heading(name).Centered(),
+        Hint(std::move(about)).Centered(),
+    }).Name(name).Gap(theme::kSmallGap).Padding(theme::kLargeGap).Background(theme::kControl)
+        .OnClick([mode] { Editor().StartNewMod(mode); });
+  }
+};
+
+/// The bases, one of each kind.
+struct SelectPrefab {
+  static Widget Bases() {
+    return Grid(3, {
+        SpawnModPrefab::Button(ModType::Plain, "Prop", "Anything that can be thrown, stacked or held"),
+        SpawnModPrefab::Button(ModType::Firearm, "Gun", "With its own numbers, flash and sound"),
+        SpawnModPrefab::Button(ModType::Living, "Figure", "A person with your skin, flesh and bone"),
+    }).Gap(theme::kGap);
+  }
+};
 
 Widget StartPage(ChangeScene& menu) {
   return Page("Mod editor", [&menu] { menu.Change(); }, {
       SectionHeading("Make something new"),
-      Grid(3, {
-          BaseButton(ModType::Plain, "Prop", "Anything that can be thrown, stacked or held"),
-          BaseButton(ModType::Firearm, "Gun", "With its own numbers, flash and sound"),
-          BaseButton(ModType::Living, "Figure", "A person with your skin, flesh and bone"),
-      }).Gap(theme::kGap),
+      SelectPrefab::Bases(),
       SectionHeading("Or go on with a saved mod"),
       SavedModPicker([](const std::string& file) { Editor().OpenMod(file); }).Grow(),
   }).Gap(theme::kGap);
 }
 
-Widget StepList(OpenBuilderPrefab& builder) {
-  return Column().Gap(theme::kSmallGap).Do([&builder](Object& list) {
-    Editor().onStartEditing.Subscribe(list, [&builder, &list] {
-      list.DestroyChildren();
-      for (int i = 0; const StepButton& step : builder.Steps()) {
-        Build(list, ListButton(step.name, [&builder, i] { builder.ChangeTab(i); }).WithIcon(step.icon).MinHeight(theme::kIconButtonSize)
-            .SelectWhen([&builder, i] { return builder.OpenTab() == i; }));
-        ++i;
-      }
+/// The steps of making the kind of mod that is being edited. One is open.
+struct Steps {
+  static Widget List(OpenBuilderPrefab& builder) {
+    return Column().Gap(theme::kSmallGap).Do([&builder](Object& list) {
+      Editor().onStartEditing.Subscribe(list, [&builder, &list] {
+        list.DestroyChildren();
+        for (int i = 0; const StepButton& step : builder.Steps()) {
+          Build(list, ListButton(step.name, [&builder, i] { builder.ChangeTab(i); }).WithIcon(step.icon).MinHeight(theme::kIconButtonSize)
+              .SelectWhen([&builder, i] { return builder.OpenTab() == i; }));
+          ++i;
+        }
+      });
     });
-  });
-}
+  }
+};
 
 Widget StageView() {
   return Stack({
@@ -94,7 +107,7 @@ Widget Workbench(OpenBuilderPrefab& builder, CheckObjectBeforeSave& saving) {
           TextButton("Save", [&saving] { saving.Check(); }).WithIcon("save").Primary().MinWidth(240),
       }).Gap(theme::kLargeGap).Padding(theme::kGap),
       Row({
-          Scroll(StepList(builder)).Width(kStepsWidth - theme::kGap),
+          Scroll(Steps::List(builder)).Width(kStepsWidth - theme::kGap),
           StageView().Grow(),
           Column({
               LiveLabel([&builder] { return builder.Steps().at(builder.OpenTab()).name; }).FontSize(theme::kHeadingSize).Bold(),

@@ -17,12 +17,15 @@ void Use(const Sprite& picture, MultipleTextureSelectMode mode) {
   Stage().ShowScale();
 }
 
-void ChooseBuiltIn() {
-  OpenTextureLibrary([](const Sprite& picture) {
+/// A ready picture becomes that of the selected part.
+struct ChangePreviewObjectSprite {
+  static void Change(const Sprite& picture) {
     Textures::Instance().SetTexture(picture, kMainTexture);
     Stage().ShowScale();
-  });
-}
+  }
+};
+
+void ChooseBuiltIn() { OpenTextureLibrary(ChangePreviewObjectSprite::Change); }
 
 // clang-format off
 Widget Layer(std::string buttonText, MultipleTextureSelectMode mode) {
@@ -32,23 +35,25 @@ Widget Layer(std::string buttonText, MultipleTextureSelectMode mode) {
   return Row({Thumbnail([mode] { return Textures::PictureOf(Part(), mode); }), mode == kMainTexture ? choose.Primary() : choose, cutAgain});
 }
 
-/// The slider is logarithmic, and runs from small to large.
-Widget SizeCard() {
-  const Bound<float> scale{[] { return Textures::Instance().PixelsPerUnit(); }, [](float value) {
-    Textures::Instance().SetPixelsPerUnit(value);
-    Stage().ShowScale();
-  }};
-  const Bound<float> size{[scale] { return -std::log(scale.get()); }, [scale](float value) { scale.set(std::exp(-value)); }};
-  const auto measure = [] {
-    const Sprite& picture = Textures::PictureOf(Part(), kMainTexture);
-    return fmt::format("{} × {} pixels, {:.2f} × {:.2f} m", picture.rect.width, picture.rect.height, picture.Size().x, picture.Size().y);
-  };
-  return Card({
-      Row({Label("Size").Bold().Grow(), LiveLabel(measure).FontSize(theme::kCaptionSize).Muted()}),
-      BoundSlider({-std::log(Textures::kMostPixelsPerUnit), -std::log(Textures::kFewestPixelsPerUnit)}, size).Name("Size"),
-      Setting("Pixels per metre", PixelsPerUnitField("Pixels per metre", scale)),
-  }).Gap(theme::kSmallGap);
-}
+/// The size of the picture in the world, as pixels to a metre. The slider is logarithmic, and runs from small to large.
+struct SetTexturePixelsPerUnit {
+  static Widget Card() {
+    const Bound<float> scale{[] { return Textures::Instance().PixelsPerUnit(); }, [](float value) {
+      Textures::Instance().SetPixelsPerUnit(value);
+      Stage().ShowScale();
+    }};
+    const Bound<float> size{[scale] { return -std::log(scale.get()); }, [scale](float value) { scale.set(std::exp(-value)); }};
+    const auto measure = [] {
+      const Sprite& picture = Textures::PictureOf(Part(), kMainTexture);
+      return fmt::format("{} × {} pixels, {:.2f} × {:.2f} m", picture.rect.width, picture.rect.height, picture.Size().x, picture.Size().y);
+    };
+    return ui::Card({
+        Row({Label("Size").Bold().Grow(), LiveLabel(measure).FontSize(theme::kCaptionSize).Muted()}),
+        BoundSlider({-std::log(Textures::kMostPixelsPerUnit), -std::log(Textures::kFewestPixelsPerUnit)}, size).Name("Size"),
+        Setting("Pixels per metre", PixelsPerUnitField("Pixels per metre", scale)),
+    }).Gap(theme::kSmallGap);
+  }
+};
 
 }  // namespace
 
@@ -58,13 +63,13 @@ const Template kPictureTab{"Picture tab", [](Scene& scene) -> Object& {
   Stage().ShowScale();
   if (!Editor().IsLiving()) {
     return Build(scene, Tab("Choose a PNG of up to 1024 × 1024 pixels. Draw it from the side, facing right, on a transparent ground.", {
-        Layer("Choose a picture", kMainTexture), builtIn, Switch("Use it as the icon too", textures.setIcon), SizeCard(),
+        Layer("Choose a picture", kMainTexture), builtIn, Switch("Use it as the icon too", textures.setIcon), SetTexturePixelsPerUnit::Card(),
     }));
   }
   return Build(scene, Tab("A figure has three layers: wounds lay bare the flesh, and then the bone.", {
       Switch("Cut all parts from one sheet", textures.setMultipleTexture),
       Layer("Choose the skin", kMainTexture), Layer("Choose the flesh", kSecondTexture), Layer("Choose the bone", kThirdTexture),
-      PartChoice(), builtIn, Switch("Use the head as the icon", textures.setIcon), SizeCard(),
+      PartChoice(), builtIn, Switch("Use the head as the icon", textures.setIcon), SetTexturePixelsPerUnit::Card(),
   }));
 }};
 // clang-format on

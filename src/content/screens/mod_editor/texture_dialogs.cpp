@@ -34,33 +34,55 @@ Bound<Vec2> FrameNumbers(const Ref<MultipleTextureSelect>& view, int PixelRect::
           }};
 }
 
-/// The handles of the selected frame. They stand off its corners, so that a small frame is not buried under them.
-Widget FrameHandles(MultipleTextureSelect& view) {
-  constexpr float kStandOff = 14;
-  Children handles;
-  for (const Vec2i corner : {Vec2i(-1, -1), Vec2i(1, -1), Vec2i(-1, 1), Vec2i(1, 1)}) {
-    const auto standOff = [&view, corner] { return Vec2(corner) * kStandOff / view.Scale(); };
-    handles.push_back(Handle(SideName(corner), kWhite,
-                             {[=, &view] { return PointOnSide(view.SelectedArea(), corner) + standOff(); },
-                              [=, &view](Vec2 to) { view.DragCorner(corner, to - standOff()); }}));
+/// The frame of the selected part, on the sheet. Its corner handles stand off it, so that a small frame is not buried
+/// under them.
+struct PartTextureFrame {
+  static Widget Handles(MultipleTextureSelect& view) {
+    constexpr float kStandOff = 14;
+    Children handles;
+    for (const Vec2i corner : {Vec2i(-1, -1), Vec2i(1, -1), Vec2i(-1, 1), Vec2i(1, 1)}) {
+      const auto standOff = [&view, corner] { return Vec2(corner) * kStandOff / view.Scale(); };
+      handles.push_back(Handle(SideName(corner), kWhite,
+                               {[=, &view] { return PointOnSide(view.SelectedArea(), corner) + standOff(); },
+                                [=, &view](Vec2 to) { view.DragCorner(corner, to - standOff()); }}));
+    }
+    handles.push_back(
+        Handle("Move frame", theme::kAccent,
+               {[&view] { return view.SelectedArea().Center(); }, [&view](Vec2 to) { view.MoveFrame(to); }},
+               Icon("open_with", 24)));
+    return Area(handles);
   }
-  handles.push_back(Handle("Move frame", theme::kAccent,
-                           {[&view] { return view.SelectedArea().Center(); }, [&view](Vec2 to) { view.MoveFrame(to); }},
-                           Icon("open_with", 24)));
-  return Area(handles);
-}
+};
+
+/// Chooses the part whose frame is moved. Exactly one is chosen.
+struct PartTextureFrameButton {
+  static Widget Button(MultipleTextureSelect& view, const Object& part, int index) {
+    return ListButton(CamelTextSplit(part.name), [&view, index] { view.selected = index; })
+        .MinHeight(theme::kSmallControl)
+        .FontSize(theme::kCaptionSize)
+        .SelectWhen([&view, index] { return view.selected == index; });
+  }
+};
 
 Widget PartButtons(MultipleTextureSelect& view) {
   Children buttons;
-  for (const Object* part : Editor().Parts()) {
-    const int index = int(buttons.size());
-    buttons.push_back(ListButton(CamelTextSplit(part->name), [&view, index] { view.selected = index; })
-                          .MinHeight(theme::kSmallControl)
-                          .FontSize(theme::kCaptionSize)
-                          .SelectWhen([&view, index] { return view.selected == index; }));
-  }
+  for (const Object* part : Editor().Parts())
+    buttons.push_back(PartTextureFrameButton::Button(view, *part, int(buttons.size())));
   return Scroll(Column(buttons).Gap(0));
 }
+
+/// One ready picture, which is given to the part when chosen.
+struct SpawnTextureButton {
+  static Widget Tile(const TextureAdv& entry, FindObjects& search, const std::function<void(const Sprite&)>& onChosen,
+                     const Action& close) {
+    return TileButton(Picture(entry.sprite), entry.tag,
+                      [=] {
+                        onChosen(entry.sprite);
+                        close();
+                      })
+        .ShowWhen([entry, search = Ref<FindObjects>(search)] { return search->Shows(entry); });
+  }
+};
 
 // clang-format off
 Widget Cutter(MultipleTextureSelect& view, const Action& close) {
@@ -81,16 +103,12 @@ Widget Cutter(MultipleTextureSelect& view, const Action& close) {
 }  // namespace
 
 void OpenTextureLibrary(std::function<void(const Sprite&)> onChosen) {
-  OpenWindow("Library", [&](Object&, const Action& close) {
-    const auto query = std::make_shared<std::string>();
+  OpenWindow("Library", [&](Object& window, const Action& close) {
+    auto& search = window.Add<FindObjects>();
     Children tiles;
-    for (const std::string_view path : kLibrary) {
-      const TextureAdv entry = LibraryEntry(path);
-      tiles.push_back(TileButton(Picture(entry.sprite), entry.tag, [=] { onChosen(entry.sprite); close(); })
-          .ShowWhen([=] { return entry.tag.find(*query) != std::string::npos; }));
-    }
+    for (const std::string_view path : kLibrary) tiles.push_back(SpawnTextureButton::Tile(LibraryEntry(path), search, onChosen, close));
     return Dialog("Built-in pictures", close, {
-        SearchField("Search", [query](const std::string& text) { *query = LowerCase(text); }),
+        SearchField("Search", [&search](const std::string& text) { search.FindObject(text); }),
         Scroll(TileGrid(tiles)).Height(640).WhenEmpty("No picture has such a name."),
     }).Width(1200);
   });
@@ -102,7 +120,7 @@ void OpenCutter(MultipleTextureSelectMode mode) {
       Object& sheet = Build(row, Widget("Sheet").Grow());
       auto& view = sheet.Add<MultipleTextureSelect>(mode);
       view.color = theme::kWell;
-      Build(sheet, FrameHandles(view));
+      Build(sheet, PartTextureFrame::Handles(view));
       Build(row, Cutter(view, close).Width(360));
     };
     return Page("Cut the sheet", close, {
