@@ -164,7 +164,12 @@ TEST_F(FirstStart, AnAchievementOfTheServerWaitsForItsTextAndIconAndKeepsThem) {
   };
   EXPECT_FALSE(isShownWith("documents/achievements/achievement20.json", R"({"name":"Far away","iconURL":"far.png"})"));
   EXPECT_FALSE(isShownWith("files/far.png", "no picture"));
-  EXPECT_TRUE(isShownWith("files/far.png", AsText(EncodePng(*LoadSprite("achievements/tea").texture))));
+  const std::string icon(AsText(EncodePng(*LoadSprite("achievements/tea").texture)));
+  Service<DataFolder>().writeFault = [](WriteStep step) { return step == WriteStep::Rename; };
+  EXPECT_FALSE(isShownWith("files/far.png", icon)) << "without an icon on the disk";
+  EXPECT_TRUE(player.Sees("Could not write \"achievement20.png\""));
+  Service<DataFolder>().writeFault = {};
+  EXPECT_TRUE(isShownWith("files/far.png", icon));
   EXPECT_TRUE(player.Sees("Far away"));
 
   player.Wait(5s);

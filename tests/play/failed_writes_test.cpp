@@ -1,9 +1,11 @@
 #include "core/global_setting.h"
 #include "engine/assets.h"
+#include "engine/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "mods/lists/get_mods_list.h"
 #include "online/achievements/achievement_counter.h"
+#include "online/analytics/statistic_manager_controller.h"
 #include "online/community.h"
 #include "saves/files/zip_archive.h"
 #include "saves/scene/save_system.h"
@@ -22,26 +24,44 @@ class FailedWrites : public Community {
     for (const std::string_view label : labels) player.Tap(label);
   }
 
+  /// How often a writer tells of a failure. One that tries again by itself tells only the first of a row.
+  enum class Telling { EachTime, OnceInARow };
+
   /// Makes `write` fail at each step in turn. The player must hear of it, and find the folder as it was.
-  void ExpectSafe(const Path& file, const std::function<void()>& write) {
+  void ExpectSafe(const Path& file, const std::function<void()>& write, Telling telling = Telling::EachTime) {
     const auto content = [&] { return FileExists(At(file)) ? ReadTextFile(At(file)) : "none"; };
     const auto neighbours = [&] { return ListFiles(At(file).parent_path()); };
     const std::string name = file.filename();
+    const std::string told = "Could not write \"" + name + "\"";
     for (const WriteStep failing :
          {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
       SCOPED_TRACE(fmt::format("{}, step {}", name, int(failing)));
       player.Wait(5s);  // For the last message to fade.
+      // One that works, so that the failure is news.
+      if (telling == Telling::OnceInARow) write();
       const std::string before = content();
       const std::vector<Path> filesBefore = neighbours();
+      const auto toldBefore = Count(told);
 
       Service<DataFolder>().writeFault = [failing](WriteStep step) { return step == failing; };
       write();
-      EXPECT_TRUE(player.WaitUntil([&] { return player.Sees("Could not write \"" + name + "\""); }, 2s));
+      EXPECT_TRUE(player.WaitUntil([&] { return player.Sees(told); }, 2s));
+      if (telling == Telling::OnceInARow) {
+        write();
+        write();
+        EXPECT_EQ(Count(told) - toldBefore, 1) << "told again while it still fails";
+      }
       Service<DataFolder>().writeFault = {};
       EXPECT_TRUE(content() == before);
       EXPECT_EQ(neighbours(), filesBefore);
     }
     player.TakeErrors();
+  }
+
+  /// Lines of the log that contain the text.
+  std::ptrdiff_t Count(std::string_view text) const {
+    return std::ranges::count_if(player.LogLines(),
+                                 [&](const LogLine& line) { return line.text.find(text) != std::string::npos; });
   }
 };
 
@@ -51,7 +71,8 @@ TEST_F(FailedWrites, InPlay) {
   const Thing brick = player.Spawn("Brick", {10, 1});
   global.saveSystem->SaveScene();
 
-  ExpectSafe("Saves/AutoSave.kavsave", [&] { global.saveSystem->SaveScene(); });
+  ExpectSafe(
+      "Saves/AutoSave.kavsave", [&] { global.saveSystem->SaveScene(); }, Telling::OnceInARow);
   ExpectSafe("Saves/Copy.kavsave", [&] {
     player.Menu(brick);
     player.Tap("Copy");
@@ -63,6 +84,35 @@ TEST_F(FailedWrites, InPlay) {
   });
   OpenWindow();
   ExpectSafe("Mods/Knight.kavmod", [&] { Download(Item("Knight")); });
+}
+
+TEST_F(FailedWrites, OfWhatIsWrittenNowAndThen) {
+  Enter();
+  const std::vector<Path> logs = ListFiles(At("YOUR_LOGS"));
+  ASSERT_EQ(logs.size(), 1);
+  ExpectSafe(
+      logs[0].lexically_relative(player.DataPath()),
+      [&] {
+        Log::Info("A line for the log's file");
+        player.Wait(2.5s);
+      },
+      Telling::OnceInARow);
+  ExpectSafe(
+      StatisticManagerController::kFileName,
+      [] {
+        StatisticManagerController::SendEvent("test_event");
+        Service<StatisticManagerController>().Flush();
+      },
+      Telling::OnceInARow);
+  ExpectSafe(
+      "Workshop/config.json",
+      [&] {
+        Workshop().CheckConfig(true, {});
+        EXPECT_TRUE(Soon([] { return !Workshop().IsBusy(); }));
+      },
+      Telling::OnceInARow);
+  ExpectSafe(
+      "setting.txt", [] { GlobalSetting::Instance().settings->AutoSave(); }, Telling::OnceInARow);
 }
 
 TEST_F(FailedWrites, OfMods) {

@@ -25,7 +25,7 @@ AchievementController::AchievementController(std::vector<AchievementSO> achievem
     if (!StateOf(achievement.achievementId)) states.emplace_back().achievementId = achievement.achievementId;
   savedStates = states;
   Every(kSecondsBetweenSaves, [this] {
-    if (states != savedStates) Save();
+    if (states != savedStates) Save(&WarningOnce::Warn);
   });
   prewarming = Start(Prewarm());
 }
@@ -117,9 +117,10 @@ Object* AchievementController::ShowPopUp(AchievementState& state) {
   return &popUp;
 }
 
-void AchievementController::Save() {
+void AchievementController::Save(void (WarningOnce::*warn)(const std::string&)) {
   const std::string failure = file.Save(states);
-  if (!failure.empty()) return WarnPlayer("The achievements are not saved. " + failure);
+  if (!failure.empty()) return (writeWarning.*warn)("The achievements are not saved. " + failure);
+  writeWarning.Clear();
   savedStates = states;
 }
 

@@ -6,6 +6,7 @@
 #include "online/achievements/achievement_counter.h"
 #include "online/achievements/achievement_file.h"
 #include "online/achievements/achievement_looks.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -41,8 +42,10 @@ class AchievementController final : public Actor, public AchievementCounter {
   Routine ShowQueued();
   /// Null if it cannot be shown now.
   Object* ShowPopUp(AchievementState& state);
-  void Save();
+  /// The minute's save tells of a failure only once in a row.
+  void Save(void (WarningOnce::*warn)(const std::string&) = &WarningOnce::WarnAgain);
 
+  WarningOnce writeWarning;
   const std::vector<AchievementSO> achievementConditions;
   AchievementFile file;
   AchievementLooks looks;

@@ -28,13 +28,15 @@ DecodedImage DecodeIcon(const std::string& bytes) {
   return DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, kLargestIconSide);
 }
 
-Reply StoreIcon(const std::string& id, Reply reply) {
+Reply StoreIcon(const std::string& id, Reply reply, WarningOnce& warning) {
   if (!reply.Ok()) return reply;
   if (!DecodeIcon(reply.body).texture) return Reply::Unreadable();
   try {
     Service<DataFolder>().Write(IconFile(id), reply.body);
+    warning.Clear();
     return reply;
   } catch (const FileError& error) {
+    warning.Warn(error.what());
     return Reply::Failure(RequestResult::DataProcessingError, error.what());
   }
 }
@@ -78,7 +80,8 @@ Routine AchievementLooks::ReadDocument(std::string id) {
 Routine AchievementLooks::DownloadIcon(std::string id, std::string address) {
   const Awaited reply = std::make_shared<Awaited::element_type>();
   Service<FirebaseManager>().CheckConnection([this, id, address, reply](FileStore& store) {
-    store.Fetch(*this, address, kMebibyte, [id, reply](Reply answer) { *reply = StoreIcon(id, std::move(answer)); });
+    store.Fetch(*this, address, kMebibyte,
+                [this, id, reply](Reply answer) { *reply = StoreIcon(id, std::move(answer), iconWarning); });
   });
   co_await WaitFor(reply, kIconPatience, TimeBase::Game);
 

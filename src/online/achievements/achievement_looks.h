@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/time/actor.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -46,6 +47,7 @@ class AchievementLooks final : public Actor {
   Routine ReadDocument(std::string id);
   Routine DownloadIcon(std::string id, std::string address);
 
+  WarningOnce iconWarning;
   std::map<std::string, Achievement> cachedAchievements;
   std::map<std::string, Sprite> cachedSprites;
 };

@@ -85,8 +85,9 @@ void StatisticManagerController::Flush() {
   try {
     folder.Write(kFileName, lines);
     unsaved = false;
+    writeWarning.Clear();
   } catch (const FileError& error) {
-    Log::Warning("Usage events are not saved: {}", error.what());
+    writeWarning.Warn(error.what());
   }
 }
 

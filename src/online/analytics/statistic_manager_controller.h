@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "online/analytics/attribution.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -48,6 +49,7 @@ class StatisticManagerController final : public ConversionListener {
   static void Send(std::string_view event, const Parameters& parameters);
 
   const DataFolder& folder;
+  WarningOnce writeWarning;
   std::string lines;
   bool unsaved = false;
 };

@@ -21,21 +21,21 @@ constexpr std::string_view kCacheFile = "Workshop/config.json";
 constexpr std::string_view kImagesFolder = "Workshop/Images";
 constexpr size_t kLargestIcon = 2 * kMebibyte;
 
-/// What cannot be kept is fetched again another time.
-void Cache(const Path& file, std::string_view content) {
-  try {
-    Service<DataFolder>().Write(file, content);
-  } catch (const FileError& error) {
-    Log::Warning("{}", error.what());
-  }
-}
-
 bool IsIcon(std::string_view content) {
   const std::span bytes(reinterpret_cast<const uint8_t*>(content.data()), content.size());
   return DecodeImage(bytes, WorkshopController::kLargestIconSide).texture != nullptr;
 }
 
 }  // namespace
+
+void WorkshopController::Cache(const Path& file, std::string_view content) {
+  try {
+    Service<DataFolder>().Write(file, content);
+    cacheWarning.Clear();
+  } catch (const FileError& error) {
+    cacheWarning.Warn(error.what());
+  }
+}
 
 void WorkshopController::CheckConfig(bool shouldForceUpdate, std::function<void()> callback, bool shouldCheckVersion) {
   if (IsBusy()) return;

@@ -9,6 +9,7 @@
 #include "engine/scene/services.h"
 #include "engine/time/actor.h"
 #include "online/community/workshop_data.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -68,7 +69,10 @@ class WorkshopController final : public Actor {
   void EndDownload(ModeDownloadData& download, const Reply& reply);
   void StartTimer();
   void Tick();
+  /// What cannot be kept is fetched again another time.
+  void Cache(const Path& file, std::string_view content);
 
+  WarningOnce cacheWarning;
   std::optional<WorkshopData> workshopData;
   std::optional<WorkshopVersion> workshopVersion;
   std::string manifestFailure;

@@ -58,7 +58,8 @@ bool SaveSystem::SaveScene() {
   const std::vector<Object*> things = SaveableThings(Existing(std::exchange(touch.selectedObjects, {})));
   if (things.empty()) return false;
   const bool saved = Write(things, kAutoSaveName, kSaveVersion);
-  if (!saved) WarnPlayer(lastFailure);
+  if (saved) autoSaveWarning.Clear();
+  if (!saved) autoSaveWarning.Warn(lastFailure);
   return saved;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/scene/object.h"
 #include "saves/format/save_records.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -30,7 +31,8 @@ class SaveSystem final : public Component {
   bool Save(std::string_view name, int version = kSaveVersion) { return SaveSelectionOr(nullptr, name, version); }
   /// The same, but for `target` while nothing is selected.
   bool SaveSelectionOr(Object* target, std::string_view name, int version = kSaveVersion);
-  /// Writes everything that moves to the automatic save.
+  /// Writes everything that moves to the automatic save. Its failure is told once until it works again, as it is tried
+  /// every few minutes.
   bool SaveScene();
 
   /// Makes the things below a new container, or nothing at all. The container stands, not mirrored, at the origin, or
@@ -51,6 +53,8 @@ class SaveSystem final : public Component {
 
  private:
   bool Write(const std::vector<Object*>& objects, std::string_view name, int version);
+
+  WarningOnce autoSaveWarning;
 };
 
 }  // namespace kavit

@@ -59,8 +59,10 @@ void ConsoleToGUI::WriteFile() {
   nextWriteTime = Time::RealNow() + kWritePeriod;
   try {
     folder->Write(filename, fileText);
-  } catch (const FileError&) {
-    // Logging this would only ask for another write.
+    fileWarning.Clear();
+  } catch (const FileError& error) {
+    // Its own line in the log asks for one more write, which stays quiet.
+    fileWarning.Warn(error.what());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "online/platform/volume_buttons.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -31,6 +32,7 @@ class ConsoleToGUI final : public Component {
   void Append(LogLevel level, const std::string& message);
   void WriteFile();
 
+  WarningOnce fileWarning;
   std::string myLog = "*begin log";
   std::string filename, fileText;
   bool fileIsStale = false;

@@ -1,5 +1,7 @@
 #include "ui/log/logger.h"
 
+#include <utility>
+
 #include "core/global_setting.h"
 #include "engine/log.h"
 #include "engine/scene/template.h"
@@ -36,6 +38,15 @@ void TellPlayer(const std::string& text) {
 void WarnPlayer(const std::string& text) {
   Log::Warning("{}", text);
   TellPlayer(text);
+}
+
+void WarningOnce::Warn(const std::string& text) {
+  if (!std::exchange(standing, true)) WarnPlayer(text);
+}
+
+void WarningOnce::WarnAgain(const std::string& text) {
+  standing = true;
+  WarnPlayer(text);
 }
 
 void LogMessage::AddPosition(float addition) { Get<RectTransform>()->anchoredPosition.y += addition; }

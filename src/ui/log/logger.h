@@ -36,4 +36,18 @@ class LogMessage final : public Component {
 /// The same, and logs it as a warning.
 void WarnPlayer(const std::string& text);
 
+/// Warns the player of a file that is written now and then, but only the first time in a row that it cannot be: a
+/// writer that keeps trying would fill the screen.
+class WarningOnce {
+ public:
+  void Warn(const std::string& text);
+  /// For a write that the player asked for, who hears of each failure.
+  void WarnAgain(const std::string& text);
+  /// Writing works again, so the next failure is news.
+  void Clear() { standing = false; }
+
+ private:
+  bool standing = false;
+};
+
 }  // namespace kavit

@@ -72,8 +72,8 @@ void StoredSettings::Describe(JsonFields& field) {
 }
 
 void SettingsData::OnStart() {
-  SaveVolume();
-  Every(kAutoSavePeriod, [this] { SaveVolume(); });
+  AutoSave();
+  Every(kAutoSavePeriod, [this] { AutoSave(); });
   DataLoaded.Raise();
   loaded = true;
 }
@@ -93,14 +93,13 @@ void SettingsData::GetVolume() {
   SetAudioSettings();
 }
 
-void SettingsData::SaveVolume() {
+void SettingsData::Save(void (WarningOnce::*warn)(const std::string&)) {
   GetVolume();
   try {
     Service<DataFolder>().Write(kFileName, WriteRecord<StoredSettings>(*this));
+    writeWarning.Clear();
   } catch (const FileError& error) {
-    Log::Warning("{}", error.what());
-    if (Logger* logger = GlobalSetting::Instance().logger)
-      logger->Log(fmt::format("The settings were not saved. {}", error.what()));
+    (writeWarning.*warn)(fmt::format("The settings were not saved. {}", error.what()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "ui/log/logger.h"
 
 namespace kavit {
 
@@ -65,7 +66,9 @@ class SettingsData final : public Component, public StoredSettings {
   /// Applies the settings to the mixer, the picture and the camera.
   void GetVolume();
   /// Applies the settings and writes the file.
-  void SaveVolume();
+  void SaveVolume() { Save(&WarningOnce::WarnAgain); }
+  /// The same, every minute: a failure that the player has been told of is not told again until a write works.
+  void AutoSave() { Save(&WarningOnce::Warn); }
   /// Applies only the volumes and the mute switch.
   void SetAudioSettings() const;
   /// The hint cards will be shown again.
@@ -76,7 +79,9 @@ class SettingsData final : public Component, public StoredSettings {
   void OnCreate() override { LoadVolume(); }
   void OnStart() override;
   void SaveTutorialsSeen(bool seen);
+  void Save(void (WarningOnce::*warn)(const std::string&));
 
+  WarningOnce writeWarning;
   bool loaded = false;
 };
 
