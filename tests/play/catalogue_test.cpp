@@ -104,5 +104,12 @@ TEST_F(Play, EveryCatalogueItemCanBeDraggedOutMirrored) {
   }
 }
 
+TEST_F(Play, UnlockingTheKavitsLeavesThemInSight) {
+  player.Tap("People");
+  player.Tap("Unlock");
+  player.Frames(2);
+  EXPECT_TRUE(player.CanTap("Melon Kavit"));
+}
+
 }  // namespace
 }  // namespace kavit

@@ -15,7 +15,8 @@ namespace kavit {
 void SpawnMenuHeadline::SetText(const std::string& text) { textField->text = text; }
 
 void SpawnMenuCategory::Initialize(const std::string& tabName, std::vector<Category>& categories, bool forceUpdate) {
-  if (tabName == currentCategoryName && !forceUpdate) return;
+  const bool sameTab = tabName == currentCategoryName;
+  if (sameTab && !forceUpdate) return;
   currentCategoryName = tabName;
   for (Object* button : spawnKavitButtons) button->Destroy();
   spawnKavitButtons.clear();
@@ -29,7 +30,8 @@ void SpawnMenuCategory::Initialize(const std::string& tabName, std::vector<Categ
     categoryDatas.push_back({headline, Instantiate(*gridLayoutPrefab, {.parent = containerRoot})});
   }
   for (size_t i = 0; i < categories.size(); ++i) Draw(categories[i], categoryDatas[i]);
-  scrollRect->ScrollToStart();
+  // Redrawn in place, as after an unlock or a new save, the list stays where the player was looking.
+  if (!sameTab) scrollRect->ScrollToStart();
 }
 
 void SpawnMenuCategory::Draw(Category& category, CategoryData& view) {
