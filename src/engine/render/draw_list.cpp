@@ -116,17 +116,26 @@ void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
 
 void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles) {
   const auto first = uint32_t(vertices.size());
+  const auto count = uint32_t(corners.size());
   vertices.insert(vertices.end(), corners.begin(), corners.end());
-  const std::span added = std::span(vertices).subspan(first);
+  Vertex* const added = vertices.data() + first;
   if (transformed) {
-    for (Vertex& vertex : added) vertex.position = transform.TransformPoint(vertex.position);
+    for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
+  // Sized for all of them, and cut back to those that were whole: meshes are large, and this runs every frame.
+  const size_t start = indices.size();
+  indices.resize(start + triangles.size() / 3 * 3);
+  uint32_t* out = indices.data() + start;
   for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
     const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-    if (std::max({a, b, c}) >= added.size()) continue;
-    for (const uint32_t corner : {a, b, c}) indices.push_back(first + corner);
+    if (a >= count || b >= count || c >= count) continue;
+    out[0] = first + a;
+    out[1] = first + b;
+    out[2] = first + c;
+    out += 3;
     openArea += TwiceArea(added[b].position - added[a].position, added[c].position - added[a].position) / 2;
   }
+  indices.resize(size_t(out - indices.data()));
 }
 
 void DrawList::Sliced(const Rect& box, const Sprite& sprite, float unitsPerTexel, Color32 color) {
