@@ -122,12 +122,15 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   if (transformed) {
     for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
-  // Sized for all of them, and cut back to those that were whole: meshes are large, and this runs every frame.
+  // Copied whole, then rewritten in place and cut back to the triangles that were whole: meshes are large, and this
+  // runs every frame.
   const size_t start = indices.size();
-  indices.resize(start + triangles.size() / 3 * 3);
-  uint32_t* out = indices.data() + start;
-  for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
-    const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+  const size_t given = triangles.size() / 3 * 3;
+  indices.insert(indices.end(), triangles.begin(), triangles.begin() + ptrdiff_t(given));
+  uint32_t* const in = indices.data() + start;
+  uint32_t* out = in;
+  for (size_t i = 0; i < given; i += 3) {
+    const uint32_t a = in[i], b = in[i + 1], c = in[i + 2];
     if (a >= count || b >= count || c >= count) continue;
     out[0] = first + a;
     out[1] = first + b;
@@ -245,8 +248,8 @@ bool DrawList::Replay(const Recording& played) {
   const auto vertexBase = uint32_t(vertices.size());
   const auto indexBase = uint32_t(indices.size());
   vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
-  indices.resize(indexBase + played.indices.size());
-  for (size_t i = 0; i < played.indices.size(); ++i) indices[indexBase + i] = played.indices[i] + vertexBase;
+  indices.insert(indices.end(), played.indices.begin(), played.indices.end());
+  for (size_t i = indexBase; i < indices.size(); ++i) indices[i] += vertexBase;
 
   const AtlasArea* area = replayed.data();
   for (const Recording::Piece& piece : played.pieces) {

@@ -44,12 +44,15 @@ void Canvas::Draw(DrawList& list) {
     toPixels = Pose{.scale = target / ScreenSize()}.ToWorld(toPixels);
   }
 
-  // Most frames change nothing in most canvases, which then give the shapes that they gave before.
+  // Most frames change nothing in most canvases, which then give the shapes that they gave before. What changes is
+  // kept only once it has stayed as it is for a frame, so that a canvas that changes all the time costs no more.
   const std::optional<uint64_t> look = Look(toPixels, list);
-  if (look && *look == paintedLook && list.Replay(painted)) return;
-  if (look) list.StartRecording(painted);
+  const bool settled = look && *look == seenLook;
+  seenLook = look.value_or(0);
+  if (settled && *look == paintedLook && list.Replay(painted)) return;
+  if (settled) list.StartRecording(painted);
   Paint(list, toPixels);
-  paintedLook = look && list.StopRecording() ? *look : 0;
+  paintedLook = settled && list.StopRecording() ? *look : 0;
 }
 
 std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list) const {
@@ -104,7 +107,7 @@ void Canvas::OnDisable() {
   Renderer::OnDisable();
   shown.clear();
   painted = {};
-  paintedLook = 0;
+  paintedLook = seenLook = 0;
   if (auto* widgets = FindService<Widgets>()) widgets->RemoveCanvas(*this);
 }
 

@@ -52,6 +52,7 @@ class Canvas final : public Renderer {
   std::vector<Ref<RectTransform>> shown;
   DrawList::Recording painted;
   uint64_t paintedLook = 0;
+  uint64_t seenLook = 0;  ///< In the last pass.
 };
 
 /// Fades, disables or lets pointers through a widget and all inside it.

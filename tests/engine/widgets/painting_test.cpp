@@ -57,6 +57,7 @@ class Painting : public WidgetTest {
                 Scroll(Column({TextButton("Press").Into(button), Space(2000)})).Size(300, 200).Into(scroll)})
              .Dock(Side::TopLeft)
              .Into(panel));
+    Show(Label("Alone").Dock(Side::BottomRight).Into(alone));
     square = panel->Owner().Add<CountedSquare>();
     square->color = Color{0, 0, 1};
     Frames(1);
@@ -73,7 +74,7 @@ class Painting : public WidgetTest {
 
   Atlas atlas;
   DrawList list{atlas}, other{atlas};
-  Ref<Text> label;
+  Ref<Text> label, alone;
   Ref<Image> panel;
   Ref<Button> button;
   Ref<ScrollView> scroll;
@@ -81,6 +82,7 @@ class Painting : public WidgetTest {
 };
 
 TEST_F(Painting, UnchangedCanvasGivesItsShapesAgainWithoutPainting) {
+  Draw(list);
   const std::vector<float> painted = Draw(list);
   const int paintings = square->paintings;
   EXPECT_EQ(Draw(list), painted);
@@ -100,7 +102,9 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
     const std::vector<float> now = Draw(list);
     EXPECT_NE(now, before);
     EXPECT_EQ(Draw(other), now);
-    return now;
+    // Kept again, for the next change to be found.
+    Draw(list);
+    Draw(list);
   };
   label->text = "Second";
   changed();
@@ -113,6 +117,9 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   changed();
   button->selected = false;
   scroll->ScrollTo(100);
+  changed();
+  // As a panel slides in.
+  alone->Frame().anchoredPosition.x -= 10;
   changed();
 }
 
