@@ -55,6 +55,9 @@ void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material
   const Texture& glowMap = look.glow > 0 && look.glowMap ? *look.glowMap : white;
   const auto picture = atlas.Place(texture, part);
   pictureMissing = !picture;
+  openPicture = &texture;
+  openPart = part;
+  openGlowMap = look.glow > 0 ? &glowMap : nullptr;
 
   Style& style = open.style;
   style.picture = picture.value_or(AtlasArea{});
@@ -81,6 +84,7 @@ bool DrawList::SmoothEdges(int axis) {
 
 void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {
   CloseRun();
+  if (recording) recording->whole = false;
   open.style.mask = atlas.Place(*shape.texture, shape.rect).value_or(AtlasArea{});
   open.style.maskToView = unitToView;
   open.style.hideOutside = inside;
@@ -112,17 +116,29 @@ void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
 
 void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles) {
   const auto first = uint32_t(vertices.size());
+  const auto count = uint32_t(corners.size());
   vertices.insert(vertices.end(), corners.begin(), corners.end());
-  const std::span added = std::span(vertices).subspan(first);
+  Vertex* const added = vertices.data() + first;
   if (transformed) {
-    for (Vertex& vertex : added) vertex.position = transform.TransformPoint(vertex.position);
+    for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
-  for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
-    const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-    if (std::max({a, b, c}) >= added.size()) continue;
-    for (const uint32_t corner : {a, b, c}) indices.push_back(first + corner);
+  // Copied whole, then rewritten in place and cut back to the triangles that were whole: meshes are large, and this
+  // runs every frame.
+  const size_t start = indices.size();
+  const size_t given = triangles.size() / 3 * 3;
+  indices.insert(indices.end(), triangles.begin(), triangles.begin() + ptrdiff_t(given));
+  uint32_t* const in = indices.data() + start;
+  uint32_t* out = in;
+  for (size_t i = 0; i < given; i += 3) {
+    const uint32_t a = in[i], b = in[i + 1], c = in[i + 2];
+    if (a >= count || b >= count || c >= count) continue;
+    out[0] = first + a;
+    out[1] = first + b;
+    out[2] = first + c;
+    out += 3;
     openArea += TwiceArea(added[b].position - added[a].position, added[c].position - added[a].position) / 2;
   }
+  indices.resize(size_t(out - indices.data()));
 }
 
 void DrawList::Sliced(const Rect& box, const Sprite& sprite, float unitsPerTexel, Color32 color) {
@@ -144,11 +160,14 @@ void DrawList::PushClip(const Rect& box) {
   const Rect bounds = transformed ? BoundsOf(box, transform) : box;
   const Vec2 min = glm::max(bounds.min, Clip().min);
   clips.push_back({min, glm::max(min, glm::min(bounds.max, Clip().max))});
+  Record(Recording::Kind::PushClip);
 }
 
 void DrawList::PopClip() {
   CloseRun();
-  if (!clips.empty()) clips.pop_back();
+  if (clips.empty()) return;
+  clips.pop_back();
+  Record(Recording::Kind::PopClip);
 }
 
 void DrawList::CloseRun() {
@@ -158,7 +177,9 @@ void DrawList::CloseRun() {
   if (pictureMissing || open.indices.count == 0) {
     vertices.resize(open.vertices.first);
     indices.resize(open.indices.first);
+    if (recording) recording->whole = false;
   } else {
+    Record(Recording::Kind::Shapes);
     runs.push_back(open);
     AddToBatch(open);
     blooms |= open.style.Blooms();
@@ -166,6 +187,96 @@ void DrawList::CloseRun() {
   open.vertices.first = uint32_t(vertices.size());
   open.indices.first = uint32_t(indices.size());
   openArea = 0;
+}
+
+void DrawList::StartRecording(Recording& into) {
+  CloseRun();
+  // Cleared rather than replaced, which keeps what they have allocated.
+  into.pieces.clear();
+  into.vertices.clear();
+  into.indices.clear();
+  into.list = this;
+  into.whole = clips.empty() && !open.style.hideOutside && !open.style.hideInside;
+  recording = &into;
+}
+
+bool DrawList::StopRecording() {
+  CloseRun();
+  const bool whole = recording && recording->whole;
+  recording = nullptr;
+  return whole;
+}
+
+void DrawList::Record(Recording::Kind kind) {
+  if (!recording) return;
+  Recording::Piece& piece = recording->pieces.emplace_back();
+  piece.kind = kind;
+  if (kind != Recording::Kind::Shapes) {
+    piece.clip = Clip();
+    return;
+  }
+  const auto vertexBase = uint32_t(recording->vertices.size());
+  piece.run = {
+      open.style, {vertexBase, open.vertices.count}, {uint32_t(recording->indices.size()), open.indices.count}};
+  piece.picture = openPicture;
+  piece.part = openPart;
+  piece.glowMap = openGlowMap;
+  piece.area = openArea;
+  const auto from = vertices.begin() + open.vertices.first;
+  recording->vertices.insert(recording->vertices.end(), from, from + open.vertices.count);
+  for (uint32_t i = 0; i < open.indices.count; ++i) {
+    recording->indices.push_back(indices[open.indices.first + i] - open.vertices.first + vertexBase);
+  }
+}
+
+bool DrawList::Replay(const Recording& played) {
+  if (played.list != this || !played.whole || recording) return false;
+  if (!clips.empty() || open.style.hideOutside || open.style.hideInside) return false;
+
+  // The pictures first: if one no longer fits, the shapes are worked out anew, which leaves it out alone.
+  replayed.clear();
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind != Recording::Kind::Shapes) continue;
+    const auto picture = atlas.Place(*piece.picture, piece.part);
+    if (!picture) return false;
+    replayed.push_back(*picture);
+    replayed.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
+                                     : piece.run.style.glowMap);
+  }
+
+  CloseRun();
+  const auto vertexBase = uint32_t(vertices.size());
+  const auto indexBase = uint32_t(indices.size());
+  vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
+  indices.insert(indices.end(), played.indices.begin(), played.indices.end());
+  for (size_t i = indexBase; i < indices.size(); ++i) indices[i] += vertexBase;
+
+  const AtlasArea* area = replayed.data();
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind == Recording::Kind::PushClip) {
+      clips.push_back(piece.clip);
+    } else if (piece.kind == Recording::Kind::PopClip) {
+      clips.pop_back();
+    } else {
+      Run& run = runs.emplace_back(piece.run);
+      run.vertices.first += vertexBase;
+      run.indices.first += indexBase;
+      run.style.picture = *area++;
+      run.style.glowMap = *area++;
+      openArea = piece.area;
+      AddToBatch(run);
+      blooms |= run.style.Blooms();
+      open.style = run.style;
+      openPicture = piece.picture;
+      openPart = piece.part;
+      openGlowMap = piece.glowMap;
+    }
+  }
+  pictureMissing = false;
+  open.vertices.first = uint32_t(vertices.size());
+  open.indices.first = uint32_t(indices.size());
+  openArea = 0;
+  return true;
 }
 
 void DrawList::AddToBatch(const Run& run) {

@@ -78,7 +78,42 @@ class DrawList {
     float plainArea = 0;  ///< Covered by shapes that need no effects.
   };
 
+  /// Shapes that one renderer added, kept so that a later frame of the same pass can add them again without working
+  /// them out anew. Their pictures are placed afresh, and must still be alive then.
+  class Recording {
+   public:
+    /// It can be played back.
+    bool Whole() const { return whole; }
+
+   private:
+    friend class DrawList;
+    enum class Kind : uint8_t { Shapes, PushClip, PopClip };
+    struct Piece {
+      Kind kind = Kind::Shapes;
+      Run run{};  ///< Its ranges are into the recording.
+      const Texture* picture = nullptr;
+      PixelRect part;
+      const Texture* glowMap = nullptr;
+      float area = 0;
+      Rect clip;
+    };
+
+    const DrawList* list = nullptr;
+    bool whole = false;
+    std::vector<Piece> pieces;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+
   explicit DrawList(Atlas& atlas) : atlas(atlas) {}
+
+  /// Keeps what is added from now on in `recording`, until `StopRecording`. Only what starts free of clips and masks
+  /// can be played back.
+  void StartRecording(Recording& recording);
+  /// Whether all went in.
+  bool StopRecording();
+  /// Adds the shapes again, where `StartRecording` could have been called; false, adding nothing, if it cannot.
+  bool Replay(const Recording& recording);
 
   void Begin(const Rect& newView, Vec2i newTargetSize);
   /// Drops the transform, clips and mask that the last renderer left.
@@ -97,6 +132,7 @@ class DrawList {
  private:
   void UsePicture(const Texture& texture, PixelRect part, const Material* material);
   void CloseRun();
+  void Record(Recording::Kind kind);
   void AddToBatch(const Run& run);
   const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
 
@@ -117,6 +153,13 @@ class DrawList {
   Pose transform;
   bool transformed = false;
   std::vector<Rect> clips;
+
+  // What the open run was last given to `UsePicture`, for a recording.
+  const Texture* openPicture = nullptr;
+  PixelRect openPart;
+  const Texture* openGlowMap = nullptr;
+  Recording* recording = nullptr;
+  std::vector<AtlasArea> replayed;  ///< Where the pictures of a recording lie now, two for each piece.
 };
 
 }  // namespace kavit

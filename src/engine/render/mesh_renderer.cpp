@@ -12,9 +12,11 @@ void MeshRenderer::Draw(DrawList& list) {
   const Color32 plain = color.ToBytes();
   corners.resize(mesh.vertices.size());
   for (size_t i = 0; i < corners.size(); ++i) {
-    corners[i] = {mesh.vertices[i], i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0),
-                  i < mesh.colors.size() ? (mesh.colors[i] * color).ToBytes() : plain};
+    corners[i] = {mesh.vertices[i], i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0), plain};
   }
+  // Apart, as most meshes have no colours of their own.
+  const size_t colored = std::min(corners.size(), mesh.colors.size());
+  for (size_t i = 0; i < colored; ++i) corners[i].color = (mesh.colors[i] * color).ToBytes();
   list.SetTransform(DrawnPose(Owner()));
   list.Use(sprite, material.get());
   list.Triangles(corners, mesh.triangles);

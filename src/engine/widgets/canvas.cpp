@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/widgets/drawing/graphic.h"
 #include "engine/widgets/drawing/painter.h"
+#include "engine/widgets/text/fonts.h"
 #include "engine/widgets/widgets.h"
 
 namespace kavit {
@@ -43,6 +44,38 @@ void Canvas::Draw(DrawList& list) {
     toPixels = Pose{.scale = target / ScreenSize()}.ToWorld(toPixels);
   }
 
+  // Most frames change nothing in most canvases, which then give the shapes that they gave before. What changes is
+  // kept only once it has stayed as it is for a frame, so that a canvas that changes all the time costs no more.
+  const std::optional<uint64_t> look = Look(toPixels, list);
+  const bool settled = look && *look == seenLook;
+  seenLook = look.value_or(0);
+  if (settled && *look == paintedLook && list.Replay(painted)) return;
+  if (settled) list.StartRecording(painted);
+  Paint(list, toPixels);
+  paintedLook = settled && list.StopRecording() ? *look : 0;
+}
+
+std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list) const {
+  if (material) return std::nullopt;
+  Widgets& widgets = Service<Widgets>();
+  Fingerprint print;
+  print.Add(&list, list.View(), list.TargetSize(), toPixels, widgets.Typeface().Generation(),
+            widgets.Corners().Generation());
+  for (const RectTransform* rect : shown) {
+    if (!rect) return std::nullopt;
+    const Inherited& state = rect->State();
+    print.Add(rect, state.alpha, state.clip, state.steady, rect->CanvasPose(), rect->LocalRect());
+    bool known = true;
+    rect->Owner().ForEach<Graphic>([&](const Graphic& graphic) {
+      print.Add(&graphic, graphic.Running());
+      known &= graphic.AddLook(print);
+    });
+    if (!known) return std::nullopt;
+  }
+  return print.Value();
+}
+
+void Canvas::Paint(DrawList& list, const Pose& toPixels) {
   Widgets& widgets = Service<Widgets>();
   Painter painter(list, widgets.Typeface(), widgets.Corners(), mode != CanvasMode::World);
   const Rect unclipped = Inherited().clip;
@@ -73,6 +106,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
   Renderer::OnDisable();
   shown.clear();
+  painted = {};
+  paintedLook = seenLook = 0;
   if (auto* widgets = FindService<Widgets>()) widgets->RemoveCanvas(*this);
 }
 

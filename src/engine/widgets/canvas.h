@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/layout/rect_transform.h"
 
@@ -43,8 +45,14 @@ class Canvas final : public Renderer {
   void OnCreate() override { Frame(); }
   void OnEnable() override;
   void OnDisable() override;
+  /// Of all that painting it would read. None if something cannot tell.
+  std::optional<uint64_t> Look(const Pose& toPixels, const DrawList& list) const;
+  void Paint(DrawList& list, const Pose& toPixels);
 
   std::vector<Ref<RectTransform>> shown;
+  DrawList::Recording painted;
+  uint64_t paintedLook = 0;
+  uint64_t seenLook = 0;  ///< In the last pass.
 };
 
 /// Fades, disables or lets pointers through a widget and all inside it.

@@ -17,6 +17,11 @@ void Control::Settle(Inherited& state) {
 
 void Control::Paint(Painter& painter, const Rect& box) { PaintStates(painter, box, CornerRadius()); }
 
+bool Control::AddLook(Fingerprint& print) const {
+  print.Add(selected, hover, press, CornerRadius());
+  return true;
+}
+
 void Control::PaintStates(Painter& painter, const Rect& box, float radius) const {
   if (selected) painter.Fill(box, theme::kSelectedWash, radius);
   painter.Fill(box, theme::kHoverWash.WithAlpha(theme::kHoverWash.a * hover * (1 - press)), radius);

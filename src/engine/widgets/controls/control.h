@@ -20,6 +20,7 @@ class Control : public Graphic, public IPressListener, public IClickListener {
   void OnClick(const PointerEvent&) override {}
   void Settle(Inherited& state) override;
   void Paint(Painter& painter, const Rect& box) override;
+  bool AddLook(Fingerprint& print) const override;
 
  protected:
   void Update() override;

@@ -141,6 +141,12 @@ void ScrollView::Paint(Painter& painter, const Rect& box) {
                kThickness);
 }
 
+bool ScrollView::AddLook(Fingerprint& print) const {
+  print.Add(axis, Gutter(), grip);
+  if (Gutter() > 0) print.Add(ThumbStart(), ThumbLength());
+  return true;
+}
+
 float ScrollView::Gutter() const { return showsBar && MaxOffset() > 0 ? kGutter : 0; }
 
 /// From the top or the left edge.

@@ -44,6 +44,7 @@ class ScrollView final : public Graphic, public IPressListener, public IDragList
   void Arrange(Axis arrangedAxis) override;
   void Settle(Inherited& state) override;
   void Paint(Painter& painter, const Rect& box) override;
+  bool AddLook(Fingerprint& print) const override;
 
  private:
   enum class Grip { None, Content, Bar };

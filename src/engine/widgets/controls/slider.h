@@ -31,6 +31,10 @@ class Slider final : public Control, public IDragListener {
   void AddSettings(Fingerprint& print) const override { print.Add(axis); }
   Extent Measure(Axis measuredAxis) override;
   void Paint(Painter& painter, const Rect& box) override;
+  bool AddLook(Fingerprint& print) const override {
+    print.Add(minValue, maxValue, value, axis, track.texture.get(), track.rect, showsKnob, color, hover, press);
+    return true;
+  }
 
  private:
   void MoveKnobTo(Vec2 screenPoint);

@@ -111,6 +111,12 @@ void TextField::Paint(Painter& painter, const Rect& box) {
   if (overflows) painter.PopClip();
 }
 
+bool TextField::AddLook(Fingerprint& print) const {
+  if (IsFocused()) return false;
+  print.Add(text, placeholder, align, padding, color, hover, CornerRadius());
+  return true;
+}
+
 void TextField::OnDisable() {
   Control::OnDisable();
   if (auto* widgets = FindService<Widgets>(); widgets && widgets->Focus() == this) widgets->SetFocus(nullptr);

@@ -36,6 +36,8 @@ class TextField final : public Control {
   void OnClick(const PointerEvent& event) override;
   Extent Measure(Axis axis) override;
   void Paint(Painter& painter, const Rect& box) override;
+  /// None while it has the focus, as its caret blinks.
+  bool AddLook(Fingerprint& print) const override;
 
  private:
   void OnDisable() override;

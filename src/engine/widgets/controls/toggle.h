@@ -22,6 +22,10 @@ class Toggle final : public Control {
 
   void OnClick(const PointerEvent&) override { SetOn(!isOn); }
   void Paint(Painter& painter, const Rect& box) override;
+  bool AddLook(Fingerprint& print) const override {
+    print.Add(look, shownOn, selected, hover, press);
+    return true;
+  }
 
  private:
   void OnStart() override { shownOn = isOn; }

@@ -15,6 +15,10 @@ class Graphic : public WidgetPart {
 
   /// Draws in local coordinates; `box` is the rectangle.
   virtual void Paint(Painter& painter, const Rect& box) = 0;
+  /// Adds everything besides its rectangle that `Paint` reads, so that a canvas in which nothing changed is drawn as it
+  /// was. False if it cannot tell, as it moves by itself: its canvas is then painted anew every frame. A kind that
+  /// overrides `Paint` overrides this too.
+  virtual bool AddLook(Fingerprint&) const { return false; }
 };
 
 }  // namespace kavit

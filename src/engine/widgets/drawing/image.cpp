@@ -32,6 +32,16 @@ void Image::Paint(Painter& painter, const Rect& box) {
   painter.Outline(filled, outlineColor, cornerRadius, outlineWidth);
 }
 
+bool Image::AddLook(Fingerprint& print) const {
+  // A material may be tiled or scrolled from outside.
+  if (material) return false;
+  const Texture* picture = sprite.texture.get();
+  print.Add(color, trackColor, outlineColor, picture, preserveAspect, blankWithoutSprite, texelSize, cornerRadius,
+            outlineWidth, shadow, fillAmount, fillAxis);
+  if (picture) print.Add(picture->Size(), sprite.rect, sprite.border);
+  return true;
+}
+
 void Image::PaintSprite(Painter& painter, const Rect& box) const {
   if (sprite.rect.Empty()) return;
   if (preserveAspect) {

@@ -29,6 +29,7 @@ class Image final : public Graphic {
   void AddSettings(Fingerprint& print) const override;
   Extent Measure(Axis axis) override;
   void Paint(Painter& painter, const Rect& box) override;
+  bool AddLook(Fingerprint& print) const override;
 
  private:
   void PaintSprite(Painter& painter, const Rect& box) const;

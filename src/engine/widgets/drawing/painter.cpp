@@ -41,7 +41,9 @@ const Texture& CornerCache::Get(int radius, int ring, int blur) {
 }
 
 void CornerCache::Trim() {
-  if (corners.size() > kMostCorners) corners.clear();
+  if (corners.size() <= kMostCorners) return;
+  corners.clear();
+  ++generation;
 }
 
 Painter::Painter(DrawList& list, Fonts& fonts, CornerCache& corners, bool snaps)

@@ -21,9 +21,12 @@ class CornerCache {
   const Texture& Get(int radius, int ring, int blur);
   /// Between frames: forgets them all if there are too many.
   void Trim();
+  /// Counts the times that they were forgotten.
+  int Generation() const { return generation; }
 
  private:
   std::map<std::tuple<int, int, int>, TexturePtr> corners;
+  int generation = 0;
 };
 
 /// Draws the shapes of widgets, crisp at any scale. Coordinates are local to the widget being drawn.

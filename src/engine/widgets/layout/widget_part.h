@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -44,10 +45,14 @@ class Fingerprint {
     if constexpr (std::is_convertible_v<T, std::string_view>) {
       Mix(std::hash<std::string_view>()(value));
     } else {
-      static_assert(sizeof(T) <= sizeof(uint64_t) && std::is_trivially_copyable_v<T>);
-      uint64_t bits = 0;
-      std::memcpy(&bits, &value, sizeof(T));
-      Mix(bits);
+      // Whatever is larger goes in eight bytes at a time; it must have no padding.
+      static_assert(std::is_trivially_copyable_v<T>);
+      const auto* bytes = reinterpret_cast<const char*>(&value);
+      for (size_t at = 0; at < sizeof(T); at += sizeof(uint64_t)) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, bytes + at, std::min(sizeof(uint64_t), sizeof(T) - at));
+        Mix(bits);
+      }
     }
   }
   void Mix(uint64_t bits) {

@@ -189,6 +189,7 @@ void Fonts::Trim() {
   library->glyphs.clear();
   library->icons.clear();
   library->iconCount = 0;
+  ++generation;
 }
 
 }  // namespace kavit

@@ -35,11 +35,14 @@ class Fonts {
 
   /// Between frames: forgets the pictures if there are too many.
   void Trim();
+  /// Counts the times that the pictures were forgotten.
+  int Generation() const { return generation; }
 
  private:
   struct Library;
 
   std::unique_ptr<Library> library;
+  int generation = 0;
 };
 
 }  // namespace kavit

@@ -44,6 +44,12 @@ Extent Text::Measure(Axis axis) {
 
 void Text::Paint(Painter& painter, const Rect& box) { painter.Write(Fitted(), box, align, verticalAlign, color); }
 
+bool Text::AddLook(Fingerprint& print) const {
+  AddSettings(print);
+  print.Add(color, align, verticalAlign);
+  return true;
+}
+
 void IconView::Paint(Painter& painter, const Rect& box) {
   painter.Icon(icon, box.Center(), std::min(box.Width(), box.Height()), color);
 }

@@ -27,6 +27,7 @@ class Text final : public Graphic {
   void AddSettings(Fingerprint& print) const override;
   Extent Measure(Axis axis) override;
   void Paint(Painter& painter, const Rect& box) override;
+  bool AddLook(Fingerprint& print) const override;
 
  private:
   TextLayout layout;
@@ -41,6 +42,10 @@ class IconView final : public Graphic {
   IconView() { color = theme::kText; }
 
   void Paint(Painter& painter, const Rect& box) override;
+  bool AddLook(Fingerprint& print) const override {
+    print.Add(icon, color);
+    return true;
+  }
 };
 
 }  // namespace kavit

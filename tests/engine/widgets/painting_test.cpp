@@ -1,0 +1,135 @@
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/widgets/controls/control.h"
+#include "engine/widgets/controls/scroll_view.h"
+#include "engine/widgets/drawing/image.h"
+#include "engine/widgets/drawing/painter.h"
+#include "engine/widgets/text/text.h"
+#include "widget_test.h"
+
+namespace kavit {
+namespace {
+
+using namespace ui;
+
+/// A square that counts its paintings, and says what it reads unless told that it cannot.
+class CountedSquare final : public Graphic {
+ public:
+  bool tells = true;
+  int paintings = 0;
+
+  void Paint(Painter& painter, const Rect& box) override {
+    ++paintings;
+    painter.Fill(box, color);
+  }
+  bool AddLook(Fingerprint& print) const override {
+    print.Add(color);
+    return tells;
+  }
+};
+
+/// Every number in the list that the renderer would be given.
+std::vector<float> Contents(const DrawList& list) {
+  std::vector<float> numbers;
+  for (const Vertex& vertex : list.Vertices()) {
+    numbers.insert(numbers.end(),
+                   {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, float(vertex.color.r),
+                    float(vertex.color.g), float(vertex.color.b), float(vertex.color.a)});
+  }
+  for (const uint32_t index : list.Indices()) numbers.push_back(float(index));
+  // Where a picture lies is left out, as each list has a white picture of its own.
+  for (const DrawList::Run& run : list.Runs()) {
+    numbers.insert(numbers.end(), {float(run.vertices.first), float(run.vertices.count), float(run.indices.first),
+                                   float(run.indices.count), float(run.style.picture.width),
+                                   float(run.style.picture.height), run.style.tint.a});
+  }
+  for (const DrawList::Batch& batch : list.Batches()) {
+    numbers.insert(numbers.end(), {float(batch.indices.first), float(batch.indices.count), batch.clip.min.x,
+                                   batch.clip.min.y, batch.clip.max.x, batch.clip.max.y, batch.plainArea});
+  }
+  return numbers;
+}
+
+class Painting : public WidgetTest {
+ protected:
+  Painting() {
+    Show(Panel({Label("First").Into(label),
+                Scroll(Column({TextButton("Press").Into(button), Space(2000)})).Size(300, 200).Into(scroll)})
+             .Dock(Side::TopLeft)
+             .Into(panel));
+    Show(Label("Alone").Dock(Side::BottomRight).Into(alone));
+    square = panel->Owner().Add<CountedSquare>();
+    square->color = Color{0, 0, 1};
+    Frames(1);
+  }
+
+  /// One pass of the canvas alone, as the frame builder makes it.
+  std::vector<float> Draw(DrawList& list) {
+    atlas.BeginFrame();
+    list.Begin({{0, 0}, {1920, 1080}}, {1920, 1080});
+    canvas.Draw(list);
+    list.End();
+    return Contents(list);
+  }
+
+  Atlas atlas;
+  DrawList list{atlas}, other{atlas};
+  Ref<Text> label, alone;
+  Ref<Image> panel;
+  Ref<Button> button;
+  Ref<ScrollView> scroll;
+  Ref<CountedSquare> square;
+};
+
+TEST_F(Painting, UnchangedCanvasGivesItsShapesAgainWithoutPainting) {
+  Draw(list);
+  const std::vector<float> painted = Draw(list);
+  const int paintings = square->paintings;
+  EXPECT_EQ(Draw(list), painted);
+  EXPECT_EQ(square->paintings, paintings);
+  // Another pass has its own shapes.
+  EXPECT_EQ(Draw(other), painted);
+  EXPECT_EQ(square->paintings, paintings + 1);
+}
+
+TEST_F(Painting, ChangeShowsInTheNextPass) {
+  Draw(list);
+  const std::vector<float> before = Draw(list);
+
+  // Plain writes, with no frame between: only the layout, as the frame loop runs it before drawing.
+  const auto changed = [&] {
+    widgets.LayOut();
+    const std::vector<float> now = Draw(list);
+    EXPECT_NE(now, before);
+    EXPECT_EQ(Draw(other), now);
+    // Kept again, for the next change to be found.
+    Draw(list);
+    Draw(list);
+  };
+  label->text = "Second";
+  changed();
+  label->text = "First";
+  const Color colour = panel->color;
+  panel->color = Color{1, 0, 0};
+  changed();
+  panel->color = colour;
+  button->selected = true;
+  changed();
+  button->selected = false;
+  scroll->ScrollTo(100);
+  changed();
+  // As a panel slides in.
+  alone->Frame().anchoredPosition.x -= 10;
+  changed();
+}
+
+TEST_F(Painting, WhatCannotTellIsPaintedEveryPass) {
+  square->tells = false;
+  Draw(list);
+  const int paintings = square->paintings;
+  Draw(list);
+  EXPECT_EQ(square->paintings, paintings + 1);
+}
+
+}  // namespace
+}  // namespace kavit
