@@ -1,14 +1,23 @@
 #include "core/global_setting.h"
+#include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/widgets/controls/text_field.h"
+#include "engine/widgets/drawing/image.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "play/play.h"
+#include "ui/color_picker/color_fields.h"
 #include "ui/color_picker/color_inputs.h"
 #include "ui/color_picker/color_picker_window.h"
 #include "ui/windows/window_manager.h"
 
 namespace kavit {
 namespace {
+
+/// A pixel either way changes a colour by a little.
+MATCHER_P(LooksLike, color, "") {
+  return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b),
+                   std::abs(arg.a - color.a)}) < 0.04f;
+}
 
 class ColorPicking : public Play {
  protected:
@@ -80,6 +89,47 @@ TEST_F(ColorPicking, TheMixersFieldsPickRightUpToTheirEdges) {
     EXPECT_EQ(Picked(), color) << field;
     EXPECT_EQ(Entry(), "#" + Picked());
   }
+}
+
+TEST_F(ColorPicking, AFieldTurnedToAnotherKindPicksAndShowsTheColourUnderThePointer) {
+  using enum ColorPickerType;
+  const Color cyan = Color::Hex(0x00ffff), paleCyan = Color::Hex(0x80ffff), red = Color::Hex(0xff0000);
+  const struct {
+    ColorPickerType type;
+    float tint;  ///< The field's alpha, which a colour of its own takes.
+    Vec2 at;     ///< From (-1, -1) to (1, 1) across it.
+    Color over, picked;
+  } kCases[] = {
+      {HSV_BAR, 0.5f, {0, 0.5f}, cyan.WithAlpha(0.5f), cyan.WithAlpha(0.5f)},
+      {ColorPickerType(7), 1, {0, 0.5f}, paleCyan, paleCyan},
+      {HSV_CIRCLE, 1, {0, 0}, kClear, paleCyan},
+      {HSV_CIRCLE, 1, {0, 0.5f}, red, red},
+      {TEXTURE_DRIVEN, 1, {0, 0.5f}, kClear, red},
+  };
+  Open(0x336699);
+  player.Wait(0.5s);
+  player.Tap("Mixer");
+  Object& field = *Window().Owner().Find("Rainbow");
+  auto& picker = field.Require<ColorPicker>();
+  Color heard = kClear;
+  picker.overColorEvent.Subscribe(picker, [&heard](Color color) { heard = color; });
+  for (const auto& [type, tint, at, over, picked] : kCases) {
+    SCOPED_TRACE(int(type));
+    picker.SetTypeOfPicker(type);
+    field.Require<Image>().color.a = tint;
+    const Rect area = field.Require<RectTransform>().ScreenRect();
+    player.MouseMove(area.Center() + at * area.Size() / 2.0f);
+    player.Frames(2);
+    EXPECT_THAT(picker.OverColor(), LooksLike(over));
+    EXPECT_THAT(heard, LooksLike(over));
+    player.MouseDown(MouseButton::Left);
+    player.MouseUp(MouseButton::Left);
+    EXPECT_THAT(Window().colorHub->SelectedColor(), LooksLike(picked));
+    player.MouseMove(ScreenSize() - 1.0f);
+    player.Frames(1);
+    EXPECT_THAT(heard, LooksLike(kClear));
+  }
+  EXPECT_TRUE(field.Get<RGBRect>() == nullptr && field.Get<CustomTextureSpecificSettingAndCompute>());
 }
 
 TEST_F(ColorPicking, TypingIsTidiedAndOnlyAWholeCodeCounts) {

@@ -31,10 +31,11 @@ Widget Colors(ColorHub& hub, std::string name, Vec2 size, std::function<void(Kin
   const Widget marker = Area({Circle(32, theme::kWell, 7), Circle(28, kWhite, 3)}).Size(32, 32).Hidden();
   return Area({marker}).Name(std::move(name)).Size(size.x, size.y).Do([&hub, setUp](Object& field) {
     field.Add<Image>().blankWithoutSprite = true;
-    auto& kind = field.Add<Kind>();
+    auto& picker = field.Add<ColorPicker>();
+    picker.SetTypeOfPicker(Kind::kType);
+    auto& kind = field.Require<Kind>();
     kind.indicator = field.Child(0)->Get<RectTransform>();
     setUp(kind);
-    auto& picker = field.Add<ColorPicker>();
     hub.onColorChange.Subscribe(picker, [&picker](Color color) { picker.SetSelectedColorWithoutEvent(color); });
   });
 }
@@ -93,7 +94,6 @@ Widget MixerPage(ColorHub& hub) {
       WholeColors<Palette>(hub, "Palette", {kPageSide, 122}, [](Palette& swatches) {
         swatches.palette = LoadSprite("color_picker/palette");
         swatches.foreGround = LoadSprite("color_picker/palette_frame");
-        swatches.indicator = nullptr;
       }),
       Column({
           ChannelRow(hub, "Red", ColorChannel::R, TextUtility::Mode::R, Color::Hex(0xe0483e)),

@@ -132,11 +132,13 @@ void HSVBar::Follow(Color color) {
 }
 
 Color CustomTextureSpecificSettingAndCompute::ColorAt(Vec2 point) const {
+  if (!palette) return kClear;
   const Vec2i pixel = glm::min(ShareOf(point) * palette.PixelSize(), palette.PixelSize() - 1.0f);
   return Color::From(palette.GetPixel(pixel.x, pixel.y));
 }
 
 TexturePtr CustomTextureSpecificSettingAndCompute::Draw() const {
+  if (!palette) return MakeTexture(int(Area().Width()), int(Area().Height()));
   TexturePtr picture = MakeTexture(palette.rect.width, palette.rect.height);
   for (const Sprite& layer : {backGround, palette, foreGround}) Composite(*picture, layer);
   return picture;

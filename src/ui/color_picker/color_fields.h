@@ -8,6 +8,8 @@ namespace kavit {
 /// A rainbow: hues from left to right, black at the bottom and white at the top.
 class RGBRect final : public SpecificSettingAndCompute {
  public:
+  static constexpr ColorPickerType kType = ColorPickerType::RGB_REC;
+
   /// Most colours are not on it, so its marker hides.
   void Follow(Color color) override;
 
@@ -44,6 +46,8 @@ class HSVSpecificSettingAndCompute : public SpecificSettingAndCompute {
 /// A ring that starts at the top and runs anticlockwise.
 class HSVCircle final : public HSVSpecificSettingAndCompute {
  public:
+  static constexpr ColorPickerType kType = ColorPickerType::HSV_CIRCLE;
+
   float rMin = 100;  ///< Of the hole.
 
   float InnerRadius() const;
@@ -60,6 +64,8 @@ class HSVCircle final : public HSVSpecificSettingAndCompute {
 /// Every shade of one hue, between a black corner, a white one and the full colour at the tip.
 class HSVTriangle final : public HSVSpecificSettingAndCompute {
  public:
+  static constexpr ColorPickerType kType = ColorPickerType::HSV_SATURATION_VALUE_TRIANGLE;
+
   bool HueRotating = true;  ///< The tip points at its hue on a ring round it.
 
   Vec2 Confine(Vec2 point) const override;
@@ -79,6 +85,8 @@ class HSVTriangle final : public HSVSpecificSettingAndCompute {
 /// A bar that runs from left to right.
 class HSVBar final : public HSVSpecificSettingAndCompute {
  public:
+  static constexpr ColorPickerType kType = ColorPickerType::HSV_BAR;
+
   void Follow(Color color) override;
   void MarkPoint(Vec2 point) override { PlaceIndicator({point.x, 0}); }
 
@@ -86,10 +94,14 @@ class HSVBar final : public HSVSpecificSettingAndCompute {
   Color ColorAt(Vec2 point) const override { return ColorAlong(ShareOf(point).x); }
 };
 
-/// A picture of colours to choose from. The two round it are only decoration, and have its size.
+/// A picture of colours to choose from. The two round it are only decoration, and have its size. It has no marker.
 class CustomTextureSpecificSettingAndCompute final : public SpecificSettingAndCompute {
  public:
-  Sprite backGround, palette, foreGround;
+  static constexpr ColorPickerType kType = ColorPickerType::TEXTURE_DRIVEN;
+
+  Sprite backGround, palette, foreGround;  ///< Blank until a palette is set.
+
+  void MarkPoint(Vec2) override {}
 
  private:
   Color ColorAt(Vec2 point) const override;

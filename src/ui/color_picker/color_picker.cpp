@@ -2,12 +2,15 @@
 
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/layout/rect_transform.h"
+#include "ui/color_picker/color_fields.h"
 
 namespace kavit {
 namespace {
 
 /// The soft edge of a field is a pixel wide, and still belongs to it.
 constexpr float kHalfPixel = 0.5f;
+/// Fainter than this, a colour under the pointer counts as none.
+constexpr float kFaintestOver = 0.001f;
 
 }  // namespace
 
@@ -58,23 +61,84 @@ void SpecificSettingAndCompute::DrawIfStale() {
   }
 }
 
-void ColorPicker::SetSelectedColorWithoutEvent(Color color) {
-  if (!isPicking) Kind().Follow(color);
+void ColorPicker::SetTypeOfPicker(ColorPickerType type) {
+  typeOfPicker = type;
+  UpdateTexture();
 }
 
-void ColorPicker::PickNear(Vec2 screenPoint) { Pick(Kind().Confine(ToLocal(screenPoint))); }
+void ColorPicker::UpdateTexture() {
+  switch (typeOfPicker) {
+    case ColorPickerType::HSV_CIRCLE:
+      return Become<HSVCircle>();
+    case ColorPickerType::HSV_SATURATION_VALUE_TRIANGLE:
+      return Become<HSVTriangle>();
+    case ColorPickerType::HSV_BAR:
+      return Become<HSVBar>();
+    case ColorPickerType::TEXTURE_DRIVEN:
+      return Become<CustomTextureSpecificSettingAndCompute>();
+    default:
+      return Become<RGBRect>();
+  }
+}
+
+template <class Kind>
+void ColorPicker::Become() {
+  if (!actualSpecificSetting || !actualSpecificSetting->As<Kind>()) {
+    Ref<RectTransform> marker;  // The field's, whatever its kind; it shows once the new one places it.
+    if (actualSpecificSetting) {
+      marker = actualSpecificSetting->indicator;
+      actualSpecificSetting->Remove();
+    }
+    if (marker) marker->Owner().SetActive(false);
+    actualSpecificSetting = Owner().Add<Kind>();
+    actualSpecificSetting->indicator = marker;
+  }
+  actualSpecificSetting->Redraw();
+}
+
+void ColorPicker::SetOverColor(Color color) {
+  if (NearlyEqual(color, overColor)) return;
+  overColor = color;
+  overColorEvent.Raise(color);
+}
+
+void ColorPicker::SetSelectedColorWithoutEvent(Color color) {
+  if (actualSpecificSetting && !isPicking) actualSpecificSetting->Follow(color);
+}
+
+void ColorPicker::PickNear(Vec2 screenPoint) {
+  if (actualSpecificSetting) Pick(actualSpecificSetting->Confine(ToLocal(screenPoint)));
+}
 
 void ColorPicker::OnPointerDown(const PointerEvent& event) { Pick(ToLocal(event.position)); }
+
+void ColorPicker::OnPointerOver(const PointerEvent& event) {
+  const Vec2 point = ToLocal(event.position);
+  if (!IsFinite(point)) return;
+  const Color color = ColorUnder(point);
+  SetOverColor(color.a > kFaintestOver ? color : kClear);
+}
+
+void ColorPicker::LateUpdate() {
+  if (actualSpecificSetting) actualSpecificSetting->DrawIfStale();
+}
 
 Vec2 ColorPicker::ToLocal(Vec2 screenPoint) const {
   return Owner().Require<RectTransform>().ScreenToLocal(screenPoint);
 }
 
+Color ColorPicker::ColorUnder(Vec2 point) const {
+  if (!actualSpecificSetting) return kClear;
+  const Color color = actualSpecificSetting->ColorOn(point);
+  // A field shown see-through gives see-through colours; one that is see-through itself keeps its own alpha.
+  return color.a == 1 ? color.WithAlpha(Owner().Require<Image>().color.a) : color;
+}
+
 void ColorPicker::Pick(Vec2 point) {
   if (!IsFinite(point)) return;  // Its window is scaled to nothing.
-  const Color color = Kind().ColorOn(point);
+  const Color color = ColorUnder(point);
   if (color.a <= 0) return;
-  Kind().MarkPoint(point);
+  actualSpecificSetting->MarkPoint(point);
   isPicking = true;  // The colour comes straight back, and must not move the field under the finger.
   selectedColorEvent.Raise(color);
   isPicking = false;

@@ -46,11 +46,22 @@ class SpecificSettingAndCompute : public Component {
   bool isStale = true;
 };
 
-/// A field that colours are picked from. Its look is the `SpecificSettingAndCompute` on its object, which has a fixed
-/// size.
-class ColorPicker final : public Component, public IPressListener, public IDragListener {
+/// The kinds of field, by the numbers that they are stored under.
+enum class ColorPickerType { RGB_REC, HSV_CIRCLE, HSV_SATURATION_VALUE_TRIANGLE, HSV_BAR, TEXTURE_DRIVEN };
+
+/// A field that colours are picked from. Its look is the `SpecificSettingAndCompute` of its kind, which it puts on its
+/// object; the field keeps the object's size.
+class ColorPicker final : public Component, public IPressListener, public IDragListener, public IHoverListener {
  public:
   Event<Color> selectedColorEvent;  ///< The player picked.
+  Event<Color> overColorEvent;      ///< The pointer came over another colour, or left the field.
+
+  ColorPickerType TypeOfPicker() const { return typeOfPicker; }
+  /// Shows a field of that kind in place of the last one. A kind that it does not know is a rainbow.
+  void SetTypeOfPicker(ColorPickerType type);
+  /// Transparent while the pointer is over no colour.
+  Color OverColor() const { return overColor; }
+  void SetOverColor(Color color);
 
   /// Moves the marker to a colour that was chosen elsewhere.
   void SetSelectedColorWithoutEvent(Color color);
@@ -60,13 +71,24 @@ class ColorPicker final : public Component, public IPressListener, public IDragL
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override { PickNear(event.position); }
   bool KeepsEveryDrag() const override { return true; }
+  void OnPointerOver(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent&) override { SetOverColor(kClear); }
 
  private:
-  void LateUpdate() override { Kind().DrawIfStale(); }
-  SpecificSettingAndCompute& Kind() const { return Owner().Require<SpecificSettingAndCompute>(); }
+  void OnStart() override { UpdateTexture(); }
+  void LateUpdate() override;
+  /// Makes the field of the kind, if it shows another, and draws it again.
+  void UpdateTexture();
+  template <class Kind>
+  void Become();
   Vec2 ToLocal(Vec2 screenPoint) const;
+  /// What a pick there would give.
+  Color ColorUnder(Vec2 point) const;
   void Pick(Vec2 point);
 
+  ColorPickerType typeOfPicker = ColorPickerType::RGB_REC;
+  Ref<SpecificSettingAndCompute> actualSpecificSetting;
+  Color overColor = kClear;
   bool isPicking = false;
 };
 

@@ -41,6 +41,8 @@ struct IClickListener {
 struct IHoverListener {
   virtual ~IHoverListener() = default;
   virtual void OnPointerEnter(const PointerEvent&) {}
+  /// In each frame that a pointer is over it, after its entry, with that pointer's position.
+  virtual void OnPointerOver(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
 };
 

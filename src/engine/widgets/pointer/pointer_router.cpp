@@ -147,6 +147,7 @@ void PointerRouter::RouteHover(const Input& input) {
   for (const Hover& entered : hovers) {
     if (lacks(lastHovers, entered.object)) Tell(entered.object, &IHoverListener::OnPointerEnter, entered.event);
   }
+  for (const Hover& over : hovers) Tell(over.object, &IHoverListener::OnPointerOver, over.event);
 }
 
 void PointerRouter::AddHover(const PointerEvent& event) {
