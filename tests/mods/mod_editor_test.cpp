@@ -13,7 +13,7 @@
 #include "mods/packing/mod_content.h"
 #include "people/pixel.h"
 #include "props/breakable/breakable_base.h"
-#include "ui/color_tools/popup_color_picker.h"
+#include "ui/color_tools/hex_field.h"
 #include "ui/settings/settings_data.h"
 
 namespace kavit {
@@ -26,7 +26,7 @@ constexpr Color32 kRed{255, 0, 0, 255};
 TEST(ColorTools, AnyTextBecomesSixHexDigits) {
   const std::pair<const char*, const char*> cases[]{{"ab", "AB0000"}, {"12Z4", "12F400"},    {"12:4", "124000"},
                                                     {"", "000000"},   {"#ff8000", "FF8000"}, {"1 3456789", "103456"}};
-  for (const auto& [typed, read] : cases) EXPECT_EQ(HexToColor(typed).ToHex(), read) << typed;
+  for (const auto& [typed, read] : cases) EXPECT_EQ(HexToColor::Digits(typed), read) << typed;
 }
 
 TEST_F(ModEditor, OldModsMoveOverWithoutOverwritingOrLosingAny) {

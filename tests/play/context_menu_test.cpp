@@ -64,7 +64,7 @@ TEST_F(Menus, OffersWhatFitsTheTargetAndStaysOnTheScreen) {
 TEST_F(Menus, ALongOneScrollsUnderTheWheelAndLeavesTheCameraAlone) {
   RightClick(crate);
   const Ref<ContextMenu> menu = CurrentScene().FindFirst<ContextMenu>();
-  for (int i = 0; i < 30; ++i) menu->addButton({.name = fmt::format("Extra {}", i), .icon = "save"}, "Extra", [] {});
+  for (int i = 0; i < 30; ++i) menu->addButton({.name = fmt::format("Extra {}", i), .icon = "save"}, [] {});
   player.Frames(3);
   const Rect area = menu->Get<RectTransform>()->ScreenRect();
   const auto& last = CurrentScene().Find("Extra 29")->Require<RectTransform>();

@@ -136,6 +136,17 @@ TEST_F(Maps, AChosenThemeOutlastsARestartAndTheMoonsTakesItsMufflingWithIt) {
   EXPECT_GT(Service<Mixer>().Group(MixerGroup::Effects).lowPassHz, 10'000);
 }
 
+TEST_F(Maps, OnlyAMapWithSeveralThemesOffersTheThemeButton) {
+  for (const auto& [map, offered] : {std::pair("Blade", true), std::pair("Mountain", false)}) {
+    player.Open(map);
+    player.Key("Esc");
+    player.Wait(0.5s);
+    EXPECT_TRUE(player.CanTap("Resume")) << map;
+    EXPECT_EQ(player.CanTap("Theme"), offered) << map;
+    player.Restart();
+  }
+}
+
 TEST_F(Maps, TheAutoSaveTileReopensItsMapAndADamagedOneHidesOnlyItself) {
   player.Open("Stairs");
   player.Spawn("Barrel", {6, 30.5f});

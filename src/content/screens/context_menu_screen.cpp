@@ -16,6 +16,7 @@
 #include "ui/context_menu/machine_actions.h"
 #include "ui/context_menu/object_actions.h"
 #include "ui/context_menu/person_actions.h"
+#include "ui/context_menu/toggle_text.h"
 
 namespace kavit {
 namespace {
@@ -94,9 +95,15 @@ std::vector<MenuButton> Entries() {
   };
 }
 
-Widget EntryButton(const MenuButton& entry, const std::string& text, Action onClick) {
-  const Widget button = ListButton(text, std::move(onClick)).Name(entry.name).FontSize(24).MinHeight(kRowHeight).Gap(12)
-      .WithIcon(entry.icon).Tint(theme::kCard);
+Widget EntryButton(const MenuButton& entry, Action onClick) {
+  const auto labels = [textOn = entry.textOn, textOff = entry.textOff](Text& label) {
+    auto& toggleText = label.Owner().Add<ToggleText>();
+    toggleText.textOn = textOn;
+    toggleText.textOff = textOff;
+    toggleText.tex = label;
+  };
+  const Widget button = ListButton(entry.textOff, std::move(onClick)).Name(entry.name).FontSize(24).MinHeight(kRowHeight)
+      .Gap(12).Set<Text>(labels).WithIcon(entry.icon).Tint(theme::kCard);
   return entry.name == "Delete" ? button.Ink(theme::kDanger) : button;
 }
 
@@ -115,8 +122,8 @@ const Template kContextMenu{"Context menu", [](Scene& scene) -> Object& {
   }).Padding(12).Gap(4).Width(kWidth).Dock(Side::Center).Tag(std::string(tag::kContextMenu)).BuildOn(root);
 
   menu.buttons = Entries();
-  menu.addButton = [list](const MenuButton& entry, const std::string& text, Action onClick) {
-    Build(*list, EntryButton(entry, text, std::move(onClick)));
+  menu.addButton = [list](const MenuButton& entry, Action onClick) -> Object& {
+    return Build(*list, EntryButton(entry, std::move(onClick)));
   };
   return root;
 }};

@@ -7,6 +7,7 @@
 #include "engine/widgets/ui.h"
 #include "online/achievements/achievement_views.h"
 #include "ui/menus/change_scene.h"
+#include "ui/menus/theme_controls.h"
 #include "ui/motion/open_tweens.h"
 #include "ui/motion/ui_smooth_slide.h"
 #include "ui/windows/pause_window.h"
@@ -38,11 +39,13 @@ const Template kPauseWindow{"Pause window", [](Scene& scene) -> Object& {
   window.changeScene = root.Add<ChangeScene>();
   window.changeScene->sceneName = "MainMenu";
 
+  auto& themeSwitch = root.Add<PauseMenuUIController>();
+  window.pauseMenuUIController = themeSwitch;
   const Widget menu = Dialog("Menu", [&window] { window.Close(); }, {
       TextButton("Resume", [&window] { window.Close(); }).WithIcon("play_arrow").Primary().MinHeight(80),
       TextButton("Settings", [&window] { window.OpenSettings(); }).WithIcon("settings"),
       TextButton("Achievements", [&window] { window.OpenAchievements(); }).WithIcon("emoji_events"),
-      TextButton("Theme", [&window] { window.ChangeTheme(); }).WithIcon("palette").Into(window.changeThemeButton),
+      TextButton("Theme", [&window] { window.ChangeTheme(); }).WithIcon("palette").Into(themeSwitch.changeThemeButton),
       Divider(),
       TextButton("Main menu", [&window] { window.Exit(); }).WithIcon("exit_to_app"),
   }).Width(520);

@@ -3,9 +3,10 @@
 #include "content/screens/screen_kit.h"
 #include "core/global_setting.h"
 #include "engine/scene/scene.h"
-#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/control.h"
 #include "engine/widgets/ui.h"
 #include "saves/maps/map_loader.h"
+#include "ui/menus/theme_controls.h"
 #include "ui/motion/open_tweens.h"
 #include "ui/windows/change_theme_window.h"
 
@@ -25,8 +26,12 @@ Children ThemeTiles(ChangeThemeWindow& window) {
   const LevelSO& level = *GlobalSetting::Instance().mapLoader->currentLevelSO;
   Children tiles;
   for (const LevelBackgroundSO* look : level.availableBackgrounds) {
-    const auto choose = [&window, index = int(tiles.size())] { window.Choose(index); };
-    const Widget tile = TileButton(ThemePicture(*look), look->backgroundName, choose);
+    const auto choose = [&window, index = int(tiles.size())](Object& button) {
+      auto& theme = button.Add<Theme>();
+      theme.themeIndex = index;
+      button.Require<Button>().onClick.Subscribe(theme, [&window, &theme] { window.Choose(theme); });
+    };
+    const Widget tile = TileButton(ThemePicture(*look), look->backgroundName).Do(choose);
     tiles.push_back(tile.Size(400, 320).FontSize(theme::kBodySize).Selected(look == &level.ChosenTheme()));
   }
   return tiles;
@@ -42,7 +47,7 @@ const Template kChangeThemeWindow{"Theme window", [](Scene& scene) -> Object& {
       Widget("Shade").Background(theme::kScrim.WithAlpha(0), 0).Cover()
           .With<UISmoothColor>([](UISmoothColor& shade) { shade.targetColor = theme::kScrim; }).Into(window.smoothColor),
       PopsIn(Dialog("Theme", {}, {
-          Row(ThemeTiles(window)).Justify(Align::Center).With<CanvasGroup>().Into(window.themeList),
+          Row(ThemeTiles(window)).Justify(Align::Center).With<ChangeThemeUIController>().Into(window.themeList),
           TextButton("Back", [&window] { window.Back(); }).WithIcon("arrow_back").Shortcut(Key::Escape),
       }).Width(880)),
   }).BuildOn(root);

@@ -2,24 +2,12 @@
 
 #include "engine/platform/input.h"
 #include "engine/widgets/controls/slider.h"
-#include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/widgets.h"
 #include "ui/windows/tutorial.h"
 
 namespace kavit {
-
-Color HexToColor(std::string_view text) {
-  if (text.starts_with('#')) text.remove_prefix(1);
-  std::string digits;
-  for (const unsigned char typed : text) {
-    const int digit = Clamp(std::toupper(typed), '0', 'F');
-    if (digit <= '9' || digit >= 'A') digits += char(digit);
-  }
-  digits.resize(6, '0');
-  return *Color::Parse(digits);
-}
 
 Color ColorPreview::Value() const {
   return {redSlider->value / 255, greenSlider->value / 255, blueSlider->value / 255, 1};
@@ -32,10 +20,7 @@ void ColorPreview::ChangeColor(Color color) {
   blueSlider->value = bytes.b;
 }
 
-void ColorPreview::Update() {
-  image->color = Value();
-  if (!inputField->IsFocused()) inputField->text = Value().ToHex();
-}
+void ColorPreview::Update() { image->color = Value(); }
 
 void GetPointerColor::OnDrag(const PointerEvent& event) {
   const auto& image = Owner().Require<Image>();

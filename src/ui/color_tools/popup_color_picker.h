@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/math/color.h"
 #include "engine/scene/event.h"
 #include "engine/scene/object.h"
@@ -13,19 +10,13 @@ namespace kavit {
 class Image;
 class Slider;
 class Text;
-class TextField;
 class Tutorial;
 
-/// Reads whatever was typed as six hexadecimal digits: a character that is no digit becomes the nearest, or is dropped
-/// if it lies between "9" and "A", and missing digits are zeros.
-Color HexToColor(std::string_view text);
-
-/// Keeps three sliders, a swatch and a hexadecimal field on one colour.
+/// Three sliders for a colour, and a swatch that shows it.
 class ColorPreview final : public Component {
  public:
   Ref<Slider> redSlider, greenSlider, blueSlider;  ///< From 0 to 255.
   Ref<Image> image;
-  Ref<TextField> inputField;
 
   Color Value() const;
   void ChangeColor(Color color);

@@ -18,6 +18,7 @@
 #include "input/camera/camera_movement_for_phone.h"
 #include "input/picking.h"
 #include "online/analytics/statistic_manager_controller.h"
+#include "ui/context_menu/toggle_text.h"
 
 namespace kavit {
 namespace {
@@ -68,8 +69,8 @@ void ContextMenu::Open(Object& tapped, Object* under, Vec2 screenPoint) {
   title->text = count > 1 ? std::to_string(count) + " selected" : trg->Root().name;
   for (const MenuButton& entry : buttons) {
     if (entry.appliesTo && !entry.appliesTo(*this)) continue;
-    const bool isOn = entry.checkFunc && entry.checkFunc(*this);
-    addButton(entry, isOn ? entry.textOn : entry.textOff, [this, &entry] { Run(entry); });
+    Object& button = addButton(entry, [this, &entry] { Run(entry); });
+    if (entry.checkFunc) button.GetInChildren<ToggleText>()->toggle = entry.checkFunc(*this);
   }
 
   PlaceBeside(Owner(), screenPoint);

@@ -22,7 +22,7 @@ struct MenuButton {
   std::string textOff;
   std::function<void(ContextMenu&)> func;  ///< Runs only while the target exists.
   Question appliesTo;                      ///< Without one, every target has the button.
-  Question checkFunc;                      ///< While it holds, the button reads `textOn`.
+  Question checkFunc;                      ///< Whether the button reads `textOn`.
   std::string textOn;
   bool waitsForOpening = true;
   bool isReported = true;
@@ -34,8 +34,8 @@ struct MenuButton {
 class ContextMenu final : public Component {
  public:
   std::vector<MenuButton> buttons;
-  /// Makes an entry's widget, which reads `text` and calls `onClick`.
-  std::function<void(const MenuButton& entry, const std::string& text, std::function<void()> onClick)> addButton;
+  /// Makes an entry's widget, which calls `onClick` and has a `ToggleText` with the entry's labels.
+  std::function<Object&(const MenuButton& entry, std::function<void()> onClick)> addButton;
   Ref<Text> title;
   float lerpTime = 0.15f;
 

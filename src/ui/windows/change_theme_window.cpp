@@ -1,8 +1,8 @@
 #include "ui/windows/change_theme_window.h"
 
 #include "core/global_setting.h"
-#include "engine/widgets/canvas.h"
 #include "saves/maps/map_loader.h"
+#include "ui/menus/theme_controls.h"
 #include "ui/motion/open_tweens.h"
 #include "ui/windows/window_manager.h"
 
@@ -11,7 +11,11 @@ namespace kavit {
 void ChangeThemeWindow::Show(WindowInfoPtr screenInfo) {
   BaseWindow::Show(std::move(screenInfo));
   smoothColor->Open();
-  themeList->Require<CanvasGroup>().interactable = GlobalSetting::Instance().mapLoader->CanThemeBeChanged();
+  if (GlobalSetting::Instance().mapLoader->CanThemeBeChanged()) {
+    themeList->ActivateButtons();
+  } else {
+    themeList->DeactivateButtons();
+  }
 }
 
 void ChangeThemeWindow::Hide(std::function<void()> onComplete, bool isNeedDestroy) {
@@ -25,9 +29,9 @@ void ChangeThemeWindow::Back() {
   Service<IWindowManager>().ShowWindow(WindowType::PauseWindow);
 }
 
-void ChangeThemeWindow::Choose(int themeIndex) {
-  themeList->Require<CanvasGroup>().interactable = false;
-  GlobalSetting::Instance().mapLoader->ChangeMapBackground(themeIndex);
+void ChangeThemeWindow::Choose(const Theme& theme) {
+  themeList->DeactivateButtons();
+  theme.ChangeThemeBackground();
   Close();
 }
 

@@ -4,8 +4,8 @@
 #include "core/slow_motion.h"
 #include "engine/render/camera.h"
 #include "online/achievements/achievement_views.h"
-#include "saves/maps/map_loader.h"
 #include "ui/menus/change_scene.h"
+#include "ui/menus/theme_controls.h"
 #include "ui/motion/open_tweens.h"
 #include "ui/motion/ui_smooth_slide.h"
 #include "ui/spawn/spawn_menu_controller.h"
@@ -15,8 +15,7 @@ namespace kavit {
 
 void PauseWindow::Show(WindowInfoPtr screenInfo) {
   BaseWindow::Show(std::move(screenInfo));
-  const MapLoader* map = GlobalSetting::Instance().mapLoader;
-  changeThemeButton->SetActive(map && map->CanThemeBeChanged());
+  pauseMenuUIController->UpdateChangeThemeStatus();
 }
 
 void PauseWindow::OpenSettings() {

@@ -6,6 +6,7 @@ namespace kavit {
 
 class AchievementList;
 class ChangeScene;
+class PauseMenuUIController;
 class UISmoothColor;
 class UISmoothSlide;
 
@@ -17,7 +18,7 @@ class PauseWindow final : public BaseWindow {
   Ref<UISmoothSlide> settingsSmoothSlide;
   Ref<UISmoothSlide> achievementsSmoothSlide;
   Ref<UISmoothColor> backgroundSmoothColor;
-  Ref<Object> changeThemeButton;
+  Ref<PauseMenuUIController> pauseMenuUIController;
   Ref<AchievementList> achievementList;
 
   void Show(WindowInfoPtr screenInfo) override;

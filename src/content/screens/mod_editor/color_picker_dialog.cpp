@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/drawing/image.h"
+#include "ui/color_tools/hex_field.h"
 #include "ui/color_tools/popup_color_picker.h"
 #include "ui/windows/tutorial.h"
 
@@ -39,7 +40,10 @@ void OpenColorPicker(std::string title, Color color, std::function<void(Color)> 
   OpenWindow("Colour picker", [&](Object& window, const Action&) {
     auto& picker = window.Add<PopupColorPicker>();
     auto& preview = window.Add<ColorPreview>();
-    picker.colorPreview = preview;
+    auto& toHex = window.Add<ColorToHex>();
+    auto& fromHex = window.Add<HexToColor>();
+    picker.colorPreview = toHex.colorPreview = fromHex.colorPreview = preview;
+    fromHex.colorToHex = toHex;
     picker.onApply.Subscribe(picker, onApply);
     const Action close = [&picker] { picker.Close(); };
     return Dialog(title, close, {
@@ -53,8 +57,8 @@ void OpenColorPicker(std::string title, Color color, std::function<void(Color)> 
                 Channel("Blue", 0x49a0e0, preview.blueSlider),
                 Row({
                     Caption("Hex").Width(80),
-                    Field("Hex", {}, [&preview](const std::string& text) { preview.ChangeColor(HexToColor(text)); })
-                        .Into(preview.inputField).Grow(),
+                    Field("Hex", {}, [&fromHex](const std::string&) { fromHex.Apply(); })
+                        .Into(toHex.inputField).Into(fromHex.inputField).Grow(),
                 }),
             }).Grow(),
         }).Gap(theme::kDialogPadding),
