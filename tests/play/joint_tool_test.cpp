@@ -128,6 +128,18 @@ TEST_F(JointTool, BreakableKindsWaitInADrawerThatComesWithThemAndChoosesOnPress)
   EXPECT_FALSE(player.CanTap("Breakable kinds"));
 }
 
+TEST_F(JointTool, TheFireButtonsOfTheHandGoWithAChangeOfTool) {
+  const Thing pistol = player.Spawn("Pistol", {10, 1});
+  player.Wait(1s);
+  player.Down(0, pistol);
+  player.Wait(0.5s);
+  ASSERT_TRUE(player.CanTap("Fire"));
+  player.Tap("Breakable rope");  // With a second finger.
+  player.Wait(1s);
+  EXPECT_FALSE(player.CanTap("Fire"));
+  player.Up(0);
+}
+
 TEST_F(JointTool, RopeSagsIsRemeasuredWhilePausedAndGoesWithItsOtherEnd) {
   const Thing left = player.Spawn("Crate", {8, 0.4f}), right = player.Spawn("Crate", {11, 0.4f});
   player.Wait(1s);

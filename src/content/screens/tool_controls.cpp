@@ -239,11 +239,14 @@ void AddViewSwitches(Object& place, CameraMovementForPhone& touch) {
 
 void AddGesturePanels(Object& place, CameraMovementForPhone& touch) {
   touch.selectZone = &kSelectZone;
-  touch.activationButtons.push_back(AddSlidingPanel(place, Side::BottomRight, {-104, kAbovePalette}, Toolbar({
+  UISmoothSlide& activation = AddSlidingPanel(place, Side::BottomRight, {-104, kAbovePalette}, Toolbar({
       FireButton(touch),
       TextButton("Activate [E]", [&touch] { touch.ActivateTarget(); }).Name("Activate").WithIcon("power_settings_new")
           .FingerShortcut(Key::E),
-  })));
+  }));
+  // They serve the hand, and would lie over the drawer of another tool.
+  activation.Owner().Add<UiSmoothSlideOffTurnerByChangeTool>().uiSmoothSlide = activation;
+  touch.activationButtons.push_back(activation);
   touch.shootingPanel = AddSlidingPanel(place, Side::Top, {0, 208}, Toolbar({
       Label("Aim"), SliderBar(0, 1, 0).Name("Fire slider").Width(400).Into(touch.shootingSlider), Label("Fire"),
   }).Padding({theme::kLargeGap, theme::kSmallGap}).IgnorePointer());
