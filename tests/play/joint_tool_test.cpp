@@ -21,10 +21,19 @@ class JointTool : public Play {
     player.Key("Space");
     player.Wait(1.2s);
   }
-  void Join(std::string_view tool, const Spot& from, const Spot& to) {
+  /// The breakable kinds but the first wait in the drawer that it brings.
+  void Choose(std::string_view tool) {
+    if (!player.CanTap(tool)) {
+      player.Tap("Breakable rope");
+      player.Tap("Breakable kinds");
+    }
     player.Tap(tool);
+  }
+  void Join(std::string_view tool, const Spot& from, const Spot& to) {
+    Choose(tool);
     player.Drag(from, to, 0.1s);
   }
+  static bool Uses(JointKind kind) { return Service<ConstraintController>().Uses(kind); }
   static std::vector<Constraint>& Records(const Thing& thing) { return thing.Get<Properties>().constraints; }
   void ExpectNothingLeftOn(const Thing& thing) {
     player.Frames(3);
@@ -96,6 +105,40 @@ INSTANTIATE_TEST_SUITE_P(, EachJoint,
                            std::ranges::replace(name, ' ', '_');
                            return name;
                          });
+
+TEST_F(JointTool, BreakableKindsWaitInADrawerThatComesWithThemAndChoosesOnPress) {
+  EXPECT_FALSE(player.CanTap("Breakable kinds"));
+  player.Tap("Breakable rope");
+  ASSERT_TRUE(player.CanTap("Breakable kinds"));
+  EXPECT_FALSE(player.CanTap("Breakable weld"));
+
+  player.Tap("Breakable kinds");
+  player.Press("Breakable weld");
+  EXPECT_TRUE(Uses(JointKind::BreakableWeld));
+  player.Release("Breakable weld");
+  player.Wait(1s);
+  EXPECT_FALSE(player.CanTap("Breakable weld")) << "the drawer closes once a kind is chosen";
+  EXPECT_TRUE(player.CanTap("Breakable kinds"));
+
+  player.Tap("Breakable kinds");
+  player.Tap("Rod");
+  player.Wait(1s);
+  EXPECT_TRUE(Uses(JointKind::Rod));
+  EXPECT_FALSE(player.CanTap("Breakable weld"));
+  EXPECT_FALSE(player.CanTap("Breakable kinds"));
+}
+
+TEST_F(JointTool, TheFireButtonsOfTheHandGoWithAChangeOfTool) {
+  const Thing pistol = player.Spawn("Pistol", {10, 1});
+  player.Wait(1s);
+  player.Down(0, pistol);
+  player.Wait(0.5s);
+  ASSERT_TRUE(player.CanTap("Fire"));
+  player.Tap("Breakable rope");  // With a second finger.
+  player.Wait(1s);
+  EXPECT_FALSE(player.CanTap("Fire"));
+  player.Up(0);
+}
 
 TEST_F(JointTool, RopeSagsIsRemeasuredWhilePausedAndGoesWithItsOtherEnd) {
   const Thing left = player.Spawn("Crate", {8, 0.4f}), right = player.Spawn("Crate", {11, 0.4f});

@@ -125,9 +125,16 @@ void Monkey::Drag() {
 }
 
 void Monkey::Join() {
-  static constexpr const char* kTools[] = {"Rope", "Rod", "Weld", "Pin", "Spring", "Elastic", "Wire", "Breakable rope"};
+  static constexpr const char* kTools[] = {"Rope",         "Rod",  "Weld",           "Pin",           "Spring",
+                                           "Elastic",      "Wire", "Breakable rope", "Breakable rod", "Breakable weld",
+                                           "Breakable pin"};
   const char* tool = Any(kTools);
   Note(fmt::format("join with {}", tool));
+  // The breakable kinds but the first wait in the drawer that it brings.
+  if (!player.CanTap(tool) && player.CanTap("Breakable rope")) {
+    player.Tap("Breakable rope");
+    if (player.CanTap("Breakable kinds")) player.Tap("Breakable kinds");
+  }
   if (!player.CanTap(tool)) return;
   player.Tap(tool);
   Drag();

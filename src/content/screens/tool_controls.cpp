@@ -1,8 +1,10 @@
 #include "content/screens/tool_controls.h"
 
 #include "content/screens/screen_kit.h"
+#include "content/tools/tool_groups.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/drawing/image.h"
@@ -13,6 +15,7 @@
 #include "input/tools/tool_choosers.h"
 #include "input/tools/tool_palette.h"
 #include "input/tools/tool_switcher.h"
+#include "ui/motion/slide_drivers.h"
 #include "ui/motion/ui_smooth_slide.h"
 #include "ui/windows/custom_events_handler.h"
 
@@ -23,6 +26,14 @@ using namespace ui;
 
 constexpr float kToolWidth = 80, kToolHeight = 96, kToolIconSize = 46;
 constexpr float kAbovePalette = 136;
+/// The hint and the drawer lie this far above the foot of the palette, level with the fire buttons.
+constexpr float kAboveTools = kToolHeight + theme::kLargeGap;
+/// A drawer and the tab on its left fill the width that the tab travels with it. Two by two, its buttons have room for
+/// the names of the breakable kinds.
+constexpr float kDrawerTravel = ButtonTurnerByUiSMoothSlide::kAwayX;
+constexpr float kDrawerWidth = kDrawerTravel - theme::kSmallGap;
+constexpr float kDrawerToolWidth = (kDrawerWidth - 3 * theme::kSmallGap) / 2, kDrawerToolHeight = 56;
+constexpr float kDrawerHeight = 2 * kDrawerToolHeight + 3 * theme::kSmallGap;
 constexpr float kMagnifierSize = 280;
 constexpr int kMagnifierPixels = 256;
 
@@ -33,6 +44,14 @@ void CallOnClick(T& component, Method method) {
                                                                  [&component, method] { (component.*method)(); });
 }
 
+ToolChooserButtonView& ToolButtonView(Object& button, Ref<Image> icon, Ref<Text> text) {
+  auto& view = button.Add<ToolChooserButtonView>();
+  view.icon = icon;
+  view.text = text;
+  view.button = button.Get<Button>();
+  return view;
+}
+
 // clang-format off
 const Template kToolButton{"Tool", [](Scene& scene) -> Object& {
   Ref<Image> icon;
@@ -41,12 +60,21 @@ const Template kToolButton{"Tool", [](Scene& scene) -> Object& {
       Picture().Size(kToolIconSize, kToolIconSize).Into(icon),
       Paragraph().FontSize(kTinyText).Centered().Size(kToolWidth, 42).Into(text),
   }).Gap(0), "Tool").Padding({0, 0, 6, 0}).Size(kToolWidth, kToolHeight).Flat());
-  auto& view = button.Add<ToolChooserButtonView>();
-  view.icon = icon;
-  view.text = text;
-  view.button = button.Get<Button>();
+  ToolChooserButtonView& view = ToolButtonView(button, icon, text);
   view.toolChooser = button.Add<ToolChooser>();
   CallOnClick(*view.toolChooser, &ToolChooser::ChooseTool);
+  return button;
+}};
+
+/// Nothing scrolls in a drawer, so a press can choose at once.
+const Template kDrawerToolButton{"Tool", [](Scene& scene) -> Object& {
+  Ref<Image> icon;
+  Ref<Text> text;
+  Object& button = Build(scene, SquareButton(Row({
+      Picture().Size(theme::kInlineIconSize, theme::kInlineIconSize).Into(icon),
+      Paragraph().FontSize(kTinyText).Grow().Into(text),
+  }).Gap(theme::kSmallGap), "Tool").Padding(theme::kSmallGap).Size(kDrawerToolWidth, kDrawerToolHeight).Flat());
+  ToolButtonView(button, icon, text).toolChooser = button.Add<ToolPointChooser>();
   return button;
 }};
 
@@ -70,7 +98,7 @@ bool HasRoomForHint() {
                               [](const UISmoothSlide* panel) { return panel && panel->IsOpened(); });
 }
 
-Widget ToolHint(Tool& hand) {
+Widget ToolHint(Tool& hand, const Ref<UISmoothSlide>& drawer) {
   return Toolbar({
       Picture().Size(theme::kIconSize, theme::kIconSize).With<IconToolChanger>(),
       LiveLabel(CurrentHint).FontSize(theme::kCaptionSize),
@@ -78,7 +106,7 @@ Widget ToolHint(Tool& hand) {
         select.tool = hand;
         CallOnClick(select, &ConstraintSelect::Select);
       }),
-  }).ShowWhen([] { return !CurrentHint().empty() && HasRoomForHint(); });
+  }).ShowWhen([drawer] { return !CurrentHint().empty() && HasRoomForHint() && !(drawer && drawer->IsOpened()); });
 }
 
 Widget SwitchButton(std::string icon, std::string caption, std::string name, bool& isOn) {
@@ -101,6 +129,54 @@ Widget JointViewButton() {
     for (Image* image : mode.Owner().GetAllInChildren<Image>()) mode.image = image;
     CallOnClick(mode, &ChangeRopeViewMode::ChangeMode);
   });
+}
+
+/// Points the tab's chevron the way that the drawer will go, and marks the tab while it is open.
+void ShowWhichWayTheDrawerGoes(UISmoothSlide& drawer, Button& tab, IconView& chevron) {
+  const auto show = [&tab, &chevron](bool open) {
+    tab.selected = open;
+    chevron.icon = open ? "chevron_right" : "chevron_left";
+  };
+  drawer.OnStartOpen.Subscribe(tab, [show] { show(true); });
+  drawer.OnStartClose.Subscribe(tab, [show] { show(false); });
+}
+
+/// The drawer of a group's tools, which slides in from the right edge above the palette, and the tab that opens it
+/// and rides on its left edge. Both show only while one of the group's tools is current.
+UISmoothSlide& AddToolDrawer(Object& place, const ToolsGroup& group, const std::string& caption) {
+  Ref<Object> buttons, shown;
+  Ref<UISmoothSlide> slide;
+  Ref<Button> tab;
+  Ref<IconView> chevron;
+  Build(place, Area({
+      Row({Toolbar({Grid(2).Gap(theme::kSmallGap).Into(buttons)}).Size(kDrawerWidth, kDrawerHeight).Into(shown)})
+          .Dock(Side::BottomRight, 0).Offset(kDrawerTravel, kAboveTools)
+          .With<UISmoothSlide>([&shown](UISmoothSlide& drawer) {
+            drawer.targetPos = {-kDrawerTravel, 0};
+            drawer.deactivate = true;
+            drawer.deactivateList = {shown};
+          })
+          .With<UiSmoothSlideOffTurnerByChangeTool>([](UiSmoothSlideOffTurnerByChangeTool& closer) {
+            closer.uiSmoothSlide = closer.Get<UISmoothSlide>();
+          }).Into(slide),
+      Area({
+          Toolbar({CaptionedButton(Icon("chevron_left", theme::kInlineIconSize).Into(chevron), caption,
+                                   caption + " kinds").Height(kDrawerHeight - 2 * theme::kSmallGap).Into(tab)})
+              .Dock(Side::BottomRight, 0).Offset(0, kAboveTools)
+              .With<ButtonTurnerByUiSMoothSlide>([&slide](ButtonTurnerByUiSMoothSlide& turner) {
+                turner.uiSmoothSlide = slide;
+                turner.buttonCanvas = turner.Owner();
+              }),
+      }).Cover().Offset(-kDrawerTravel, 0),
+  }).Name(caption + " drawer").With<Canvas>().With<ToolGroupSlideView>([&](ToolGroupSlideView& view) {
+    view.toolsGroup = group;
+    view.toolChooserButtonViewTemplate = &kDrawerToolButton;
+    view.toolChooserParent = buttons;
+    view.slide = slide;
+    tab->onClick.Subscribe(view, [&view] { view.TurnSlide(); });
+  }));
+  ShowWhichWayTheDrawerGoes(*slide, *tab, *chevron);
+  return *slide;
 }
 
 /// Keeps `content` hidden beyond the top or the bottom edge, from where it slides in to lie `inset` from that edge.
@@ -133,20 +209,21 @@ void AddMagnifier(Object& place, CameraMovementForPhone& touch) {
 
 }  // namespace
 
-void AddToolPalette(Object& place, const std::vector<ToolsGroup>& groups) {
-  Tool& hand = *groups.front().tools.front();
+void AddToolPalette(Object& place, const ToolGroups& groups) {
+  Tool& hand = *groups.palette.front().tools.front();
   auto& palette = place.Add<ToolGroupChangerInScrollRect>();
-  palette.toolsGroups = groups;
+  palette.toolsGroups = groups.palette;
   place.Add<ToolDefaultChooser>().tool = hand;
   palette.toolsParent = &kToolRow;
   palette.toolChooserButtonViewTemplate = &kToolButton;
 
   Build(place, Toolbar({
       CaptionedButton(Picture().Size(36, 36).Into(palette.currentIcon), "More", "Next tools", [&palette] { palette.ChangeOnNextGroup(); })
-          .Hidden(groups.size() < 2),
+          .Hidden(groups.palette.size() < 2),
       Scroll(Row()).Into(palette.scrollRect),
   }).Name("Palette").Dock(Side::Bottom, 0).Set<RectTransform>([](RectTransform& frame) { frame.parentMargin = 0; }));
-  Build(place, ToolHint(hand).Dock(Side::Bottom, 0).Offset(0, kToolHeight + theme::kLargeGap));
+  const Ref<UISmoothSlide> drawer = AddToolDrawer(place, groups.breakableJoints, "Breakable");
+  Build(place, ToolHint(hand, drawer).Dock(Side::Bottom, 0).Offset(0, kAboveTools));
 }
 
 void AddViewSwitches(Object& place, CameraMovementForPhone& touch) {
@@ -162,11 +239,14 @@ void AddViewSwitches(Object& place, CameraMovementForPhone& touch) {
 
 void AddGesturePanels(Object& place, CameraMovementForPhone& touch) {
   touch.selectZone = &kSelectZone;
-  touch.activationButtons.push_back(AddSlidingPanel(place, Side::BottomRight, {-104, kAbovePalette}, Toolbar({
+  UISmoothSlide& activation = AddSlidingPanel(place, Side::BottomRight, {-104, kAbovePalette}, Toolbar({
       FireButton(touch),
       TextButton("Activate [E]", [&touch] { touch.ActivateTarget(); }).Name("Activate").WithIcon("power_settings_new")
           .FingerShortcut(Key::E),
-  })));
+  }));
+  // They serve the hand, and would lie over the drawer of another tool.
+  activation.Owner().Add<UiSmoothSlideOffTurnerByChangeTool>().uiSmoothSlide = activation;
+  touch.activationButtons.push_back(activation);
   touch.shootingPanel = AddSlidingPanel(place, Side::Top, {0, 208}, Toolbar({
       Label("Aim"), SliderBar(0, 1, 0).Name("Fire slider").Width(400).Into(touch.shootingSlider), Label("Fire"),
   }).Padding({theme::kLargeGap, theme::kSmallGap}).IgnorePointer());

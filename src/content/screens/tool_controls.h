@@ -1,16 +1,14 @@
 #pragma once
 
-#include <vector>
-
-#include "input/tools/tool.h"
-
 namespace kavit {
 
 class CameraMovementForPhone;
 class Object;
+struct ToolGroups;
 
-/// The row of tools, and the line above it that says how to use the current one.
-void AddToolPalette(Object& place, const std::vector<ToolsGroup>& groups);
+/// The row of tools, the drawer beside it with the breakable kinds, and the line above it that says how to use the
+/// current tool.
+void AddToolPalette(Object& place, const ToolGroups& groups);
 
 /// The snap, camera-drag, magnifier and joint-view switches, and the zoom buttons.
 void AddViewSwitches(Object& place, CameraMovementForPhone& touch);

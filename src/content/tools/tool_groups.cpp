@@ -11,6 +11,7 @@ struct JointToolEntry {
   const char* name;
   const char* icon;
   const char* hint;
+  bool breakable = false;
 };
 
 using enum JointKind;
@@ -27,29 +28,34 @@ constexpr JointToolEntry kJointTools[] = {
     {Spring, "Spring", "spring", "Drag from a thing to another, or into the air"},
     {Elastic, "Elastic", "elastic", "Drag from a thing to another, or into the air"},
     {Wire, "Wire", "wire", "Drag from the machine that sends to the one that obeys"},
-    {BreakableRope, "Breakable rope", "rope_breakable", "Drag from a thing to another. A hard pull snaps it"},
-    {BreakableRod, "Breakable rod", "rod_breakable", "Drag from a thing to another. A hard pull snaps it"},
-    {BreakableWeld, "Breakable weld", "weld_breakable", "Drag from a thing to another. A hard pull snaps it"},
-    {BreakablePin, "Breakable pin", "pin_breakable", "Tap a thing to pin it. A hard pull snaps it"},
+    {BreakableRope, "Breakable rope", "rope_breakable", "Drag from a thing to another. A hard pull snaps it", true},
+    {BreakableRod, "Breakable rod", "rod_breakable", "Drag from a thing to another. A hard pull snaps it", true},
+    {BreakableWeld, "Breakable weld", "weld_breakable", "Drag from a thing to another. A hard pull snaps it", true},
+    {BreakablePin, "Breakable pin", "pin_breakable", "Tap a thing to pin it. A hard pull snaps it", true},
 };
 
-ToolsGroup JointTools(ToolsInstaller& installer) {
-  ToolsGroup group{.icon = LoadSmoothSprite("tools/group_joints")};
+/// The palette's row keeps the first breakable kind, and the drawer beside it offers all of them.
+void AddJointTools(ToolsInstaller& installer, ToolGroups& groups) {
+  ToolsGroup& row = groups.palette.emplace_back(ToolsGroup{.icon = LoadSmoothSprite("tools/group_joints")});
+  std::vector<Ref<Tool>>& breakable = groups.breakableJoints.tools;
   for (const JointToolEntry& entry : kJointTools) {
     Tool& tool = installer.AddTool(entry.name);
     tool.hint = entry.hint;
     tool.icon = LoadSmoothSprite(std::string("tools/") + entry.icon);
     tool.isOldTool = true;
     tool.constraintSelectID = entry.kind;
-    group.tools.push_back(tool);
+    if (entry.breakable) breakable.push_back(tool);
+    if (!entry.breakable || breakable.size() == 1) row.tools.push_back(tool);
   }
-  return group;
 }
 
 }  // namespace
 
-std::vector<ToolsGroup> MakeToolGroups(ToolsInstaller& installer) {
-  return {JointTools(installer), EffectTools(installer)};
+ToolGroups MakeToolGroups(ToolsInstaller& installer) {
+  ToolGroups groups;
+  AddJointTools(installer, groups);
+  groups.palette.push_back(EffectTools(installer));
+  return groups;
 }
 
 }  // namespace kavit

@@ -9,14 +9,13 @@
 namespace kavit {
 
 namespace {
-constexpr float kButtonAwayX = 300;
 constexpr float kButtonSeconds = 0.3f;
 }  // namespace
 
 void ButtonTurnerByUiSMoothSlide::OnEnable() {
   uiSmoothSlide->OnStartOpen.Subscribe(*this, [this] { MoveButtonTo(0); });
-  uiSmoothSlide->OnStartClose.Subscribe(*this, [this] { MoveButtonTo(kButtonAwayX); });
-  MoveButtonTo(kButtonAwayX);
+  uiSmoothSlide->OnStartClose.Subscribe(*this, [this] { MoveButtonTo(kAwayX); });
+  MoveButtonTo(kAwayX);
 }
 
 void ButtonTurnerByUiSMoothSlide::OnDisable() {

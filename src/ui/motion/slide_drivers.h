@@ -12,6 +12,8 @@ class UISmoothSlide;
 /// Brings a button in while a panel is open, and moves it 300 units to the right while it is closed.
 class ButtonTurnerByUiSMoothSlide final : public Component {
  public:
+  static constexpr float kAwayX = 300;
+
   Ref<UISmoothSlide> uiSmoothSlide;
   Ref<Object> buttonCanvas;
 
