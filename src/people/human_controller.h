@@ -88,9 +88,6 @@ class HumanController final : public Component,
   bool isBoneBreak = false;            ///< Follows the hinge: broken while its limits are off.
   bool skipBoneBreakTestOnce = false;  ///< Set it after posing or mirroring the part by hand.
   int woundCount = 0;
-  std::vector<int> clothesIds;  ///< The catalogue numbers of what it wears.
-  Ref<Object> takenObj;
-  Ref<Joint> slotJoint;  ///< To a vehicle's seat.
 
   // Found when it is created, or for `localPartPos` when it starts.
   Ref<Body> rb;
@@ -98,6 +95,11 @@ class HumanController final : public Component,
   Ref<Pixel> pixel;
   Vec2 localPartPos{0};  ///< Where it joins its parent, in the parent's space.
   std::vector<ConnectablePart> connectableParts;
+
+  // More state, seldom read.
+  std::vector<int> clothesIds;  ///< The catalogue numbers of what it wears.
+  Ref<Object> takenObj;
+  Ref<Joint> slotJoint;  ///< To a vehicle's seat.
 
   Event<bool> HumanDeadStateChanged;  ///< True when the part dies, false when it comes back.
 
@@ -263,28 +265,31 @@ class HumanController final : public Component,
 
   friend class Head;
 
-  Color color;  ///< The blood colour, for when the head is gone.
-  bool isGoreOn = true;
+  // What each frame or step reads, together, as a crowd is bound by memory.
   bool isDead = false;
   float lastHealth = kFull, lastTemperature = 0;
+  float damageTicker = 0;         ///< Recent damage.
+  float particleSpawnTicker = 0;  ///< Seconds until the next puff of blood.
+  float restRotationAddition = 0, painRotationAddition = 0, panicRotationAddition = 0;  ///< Degrees a step.
+  Vec2 strain{0};                             ///< The recent pull on its hinge.
+  std::vector<Ref<Object>> lastTakenObjects;  ///< What still passes through the person.
+
+  Color color;  ///< The blood colour, for when the head is gone.
+  bool isGoreOn = true;
 
   float damageMultiply = 1;  ///< Grows with the damage taken, and deepens the wounds that are drawn.
-  float damageTicker = 0;    ///< Recent damage.
   float waterTicker = kWaterHitInterval;
   bool hasBurst = false;
   Job wrench;
-  float restRotationAddition = 0, painRotationAddition = 0, panicRotationAddition = 0;  ///< Degrees a step.
 
   std::vector<Ref<Object>> woundsObjects;
   std::vector<Vec2> woundsPositions;
   bool woundsStopped = false;
-  float particleSpawnTicker = 0;  ///< Seconds until the next puff of blood.
 
   bool canRot = false;
   int rottenTicker = 8000;  ///< Steps until the next stage.
 
   Vec2 localDistJointPos{0};
-  Vec2 strain{0};  ///< The recent pull on its hinge.
   Job boneHeal;
   Ref<FrictionJoint> frictionJoint;
 
@@ -296,7 +301,6 @@ class HumanController final : public Component,
   int infectedWounds = 2;
 
   Ref<HingeJoint> takenHinge1, takenHinge2;
-  std::vector<Ref<Object>> lastTakenObjects;  ///< What still passes through the person.
   Job dropOnDeath;
 };
 

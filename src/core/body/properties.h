@@ -58,28 +58,13 @@ class Properties final : public Component,
   Sprite decalMask;                                     ///< Where decals show; on its own sprite unless set.
   std::vector<Ref<SpriteRenderer>> materialIgnoreList;  ///< Renderers below it that keep their own material.
 
-  // Found when it is created. Each may be empty.
-  Ref<Body> rb;
+  // Found when it is created. Each may be empty, as may `rb` below.
   Ref<SpriteRenderer> spriteRenderer;
   Ref<HumanController> humanController;
   Ref<Splash> splash;
   Ref<Wear> wearScript;
   std::vector<Ref<Collider>> collidersInChildrenWithoutProperties;
   MaterialPtr thisMaterial;  ///< Shared by its sprites, and shows its `glow`, `frost` and `burn`.
-
-  // State.
-  int objectId = 0;  ///< Its template's place in the `ObjectCatalogue`: 0 for a part, -1 for what cannot be saved.
-  int layer = -1;    ///< The layer that it started on, once known.
-  bool gravity = true;
-  bool freezed = false;    ///< Pinned in place. Once it is created, change this through `Freeze` and `Unfreeze`.
-  bool levitate = false;   ///< Held afloat by the rotation ball.
-  float temperature = 20;  ///< Degrees. A change takes effect in the next frame.
-  bool isOnFire = false;
-  bool isOnFrozen = false;
-  bool isUnderWater = false;
-  Vec2 velocity{0}, lastVelocity{0};  ///< At this physics step and at the one before.
-  Ref<Object> takenBy;                ///< The body part that holds it.
-  Ref<SlotController> attachetToSlot;
 
   // Heat
 
@@ -146,6 +131,21 @@ class Properties final : public Component,
   void CheckCloseDecals(Vec2 point);
   void ClearDecals();
 
+  // State. What each frame and step read comes last, next to the private part of it, as a crowd waits for memory.
+  Ref<Object> takenBy;  ///< The body part that holds it.
+  Ref<SlotController> attachetToSlot;
+  Ref<Body> rb;
+  int objectId = 0;  ///< Its template's place in the `ObjectCatalogue`: 0 for a part, -1 for what cannot be saved.
+  int layer = -1;    ///< The layer that it started on, once known.
+  bool gravity = true;
+  bool freezed = false;    ///< Pinned in place. Once it is created, change this through `Freeze` and `Unfreeze`.
+  bool levitate = false;   ///< Held afloat by the rotation ball.
+  float temperature = 20;  ///< Degrees. A change takes effect in the next frame.
+  bool isOnFire = false;
+  bool isOnFrozen = false;
+  bool isUnderWater = false;
+  Vec2 velocity{0}, lastVelocity{0};  ///< At this physics step and at the one before.
+
  private:
   void OnCreate() override;
   void OnEnable() override;
@@ -185,14 +185,14 @@ class Properties final : public Component,
     int contacts = 0;
   };
 
+  float lastTemperature = 0;
+  float fireTicker = 0;  ///< Seconds until it can catch fire again.
+  Vec2 lastPos{0};
+  float reflection = 0;
   std::vector<Neighbour> propertiesInCollision;
   std::vector<std::pair<Ref<BoxCollider>, Vec2>> originalBoxCollidersSizes;
   std::vector<std::pair<Ref<PolygonCollider>, std::vector<Vec2>>> originalPolygonCollidersPoints;
   Ref<ParticleSystem> thisFire;
-  float lastTemperature = 0;
-  float fireTicker = 0;  ///< Seconds until it can catch fire again.
-  float reflection = 0;
-  Vec2 lastPos{0};
   bool wasPainted = false;
   bool isPasting = false;
 };

@@ -216,13 +216,8 @@ class Object final : public Tracked {
   void Place(Vec2 position, float degrees, Vec2 right);
   void CarryUnsimulated();
 
+  // Read whenever it is placed, several times a step, and so kept within two cache lines: a crowd waits for memory.
   Pose world;
-  mutable Pose local;
-  Object* parent = nullptr;
-  std::vector<Object*> children;
-  std::vector<std::unique_ptr<Component>> components;
-  Ref<const Template> source;
-  size_t sceneSlot = 0;
   int32_t smoothingSlot = -1;
   int layer = 0;
   bool activeSelf = true, active = true, kept = false;
@@ -231,6 +226,13 @@ class Object final : public Tracked {
   bool asleep = false;     ///< Waiting for an assembly to finish.
   bool smoothed = false, simulated = false;
   mutable bool localIsStale = false;  ///< The solver moved it or its parent, so the world pose is the true one.
+  Object* parent = nullptr;
+  std::vector<Object*> children;
+
+  mutable Pose local;
+  std::vector<std::unique_ptr<Component>> components;
+  Ref<const Template> source;
+  size_t sceneSlot = 0;
 };
 
 template <class T>

@@ -45,27 +45,27 @@ struct BodyState {
   Solver* solver = nullptr;
   b2Body* body = nullptr;
 
-  // Read at each step.
+  // Read at each step, and so kept within the first two cache lines: a crowd waits for memory.
   Vec2 force{0};
   float torque = 0;
   std::optional<Vec2> targetPosition;
   std::optional<float> targetAngle;
   b2Vec2 startPosition{0, 0};  ///< Before this step.
   float startAngle = 0;
-  bool leapt = false;
+  bool leapt = false, continuous = true, wasAwake = false;
+  bool simulated = true, rotationLocked = false, canSleep = true;
   float safeTravel = 0;  ///< How far it may move in a step without a sweep.
   float overhang = 0;    ///< How far its ends stick out, and so travel per radian of turn.
   BodyType type = BodyType::Dynamic;
-  bool continuous = true, wasAwake = false;
   const Body* carrier = nullptr;  ///< The body that this kinematic one rides on.
   Vec2 stillPosition{0};          ///< Where it has stayed for the last `stillSteps`.
   float stillAngle = 0;
   int stillSteps = 0;
+  float gravityScale = 1;  ///< Also compared in each frame, as people set it.
 
-  float mass = 1, drag = 0, angularDrag = 0.05f, gravityScale = 1;
+  float mass = 1, drag = 0, angularDrag = 0.05f;
   float minTurningRadius = 0;
   std::optional<Vec2> centerOfMass;
-  bool simulated = true, rotationLocked = false, canSleep = true;
   Vec2 restingVelocity{0};  ///< Kept here while there is no solver body.
   float restingSpin = 0;
 

@@ -59,18 +59,17 @@ struct JointState {
   /// Mirrored as the bodies are now.
   float RestAngle() const;
 
+  // What measuring the joint reads at each step, within one cache line: a crowd waits for memory.
   Joint& component;
   Solver* solver = nullptr;
   b2Joint* joint = nullptr;
-  JointFrame frame;
-
   Ref<Body> connected;
+  bool configured = false;  ///< Taken when the joint starts, as are the rest angle and the scale ratio.
+  float unmirroredRestAngle = 0;
+
+  JointFrame frame;
   Vec2 anchor{0}, connectedAnchor{0};
   bool toWorld = true, autoAnchor = true, autoRestAngle = true, collide = false;
-
-  // Taken when the joint starts.
-  bool configured = false;
-  float unmirroredRestAngle = 0;
   Vec2 scaleRatio{1};  ///< Of the own object to the connected one.
 
   std::size_t slot = 0;  ///< In the solver's list, while it is running.
