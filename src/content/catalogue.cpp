@@ -166,7 +166,7 @@ const Item kItems[] = {
     {kPeople, "Medical", kImmortalitySyringe},
     {kPeople, "Medical", kFireproofSyringe},
     {kPeople, "Medical", kGillsSyringe},
-    {kPeople, "Medical", kHeartMonitor},
+    {kPeople, "Medical", kHeartMonitor, "medical/monitor_icon"},
     {kMachines, "Motors", kRotor},
     {kMachines, "Motors", kWing, "machines/wing_icon"},
     {kLights, "Lamps", kStreetLamp, "lights/street_lamp_icon"},

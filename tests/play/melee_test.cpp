@@ -118,7 +118,11 @@ TEST_F(Melee, AKnifeGoesThroughASuitButNotThroughArmour) {
     const Thing knife = Throw(kKnife, chest.Owner().Position() - Vec2(0.7f, 0), {6, 0});
     player.Wait(0.3s);
     EXPECT_EQ(chest.woundCount > 0, wounds) << clothes;
-    EXPECT_EQ(knife.Get<BladeScript>().hitObjects.empty(), !wounds) << clothes;
+    // Only the chest is covered: where the arms hang in the way, the point may go into them.
+    const auto& hits = knife.Get<BladeScript>().hitObjects;
+    const bool inChest = std::ranges::any_of(
+        hits, [&](const BladeScript::HitObject& hit) { return hit.rigBody->Get<HumanController>() == &chest; });
+    EXPECT_EQ(inChest, wounds) << clothes;
   }
 }
 
