@@ -6,6 +6,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/widgets/controls/control.h"
 #include "play/play.h"
 #include "saves/files/zip_archive.h"
 
@@ -74,6 +75,19 @@ TEST_F(Files, ListsOnlyWhatThePlayerCanUseAndLeadsBackOut) {
   player.Key("Esc");
   player.Wait(1.5s);
   EXPECT_TRUE(player.CanTap("Play"));
+}
+
+TEST_F(Files, LightsThePlaceThatIsShown) {
+  const auto lit = [](const char* place) { return CurrentScene().Find(place)->Require<Control>().selected; };
+  Put("Downloads/a.kavsave");
+  Tap({"Saves"});
+  EXPECT_TRUE(lit("Game files"));
+  EXPECT_FALSE(lit("Downloads"));
+
+  // The downloads folder lies inside the game's own here.
+  Tap({"Downloads"});
+  EXPECT_FALSE(lit("Game files"));
+  EXPECT_TRUE(lit("Downloads"));
 }
 
 TEST_F(Files, OnlyOneKindIsTickedAndTheKindComesFromTheRows) {

@@ -4,6 +4,7 @@
 #include "content/screens/screen_kit.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/services.h"
 #include "engine/scene/template.h"
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/controls/toggle.h"
@@ -130,6 +131,21 @@ FilesManager& AddFilesManager(Object& object) {
   return browser;
 }
 
+/// Whether the folder shown is `folder` or lies somewhere inside it.
+bool IsShowingIn(const FilesManager& browser, const Path& folder) {
+  Path root = folder.lexically_normal();
+  if (!root.has_filename()) root = root.parent_path();
+  const Path inner = browser.LocalPath().lexically_relative(root);
+  return !inner.empty() && *inner.begin() != "..";
+}
+
+bool IsInDownloads(const FilesManager& browser) { return IsShowingIn(browser, Service<DataFolder>().Downloads()); }
+
+/// The downloads folder may lie inside the game's own, and then it is the one lit.
+bool IsInGameFiles(const FilesManager& browser) {
+  return !IsInDownloads(browser) && IsShowingIn(browser, Service<DataFolder>().Root());
+}
+
 }  // namespace
 
 void BuildFileBrowser(Object& canvas) {
@@ -138,8 +154,10 @@ void BuildFileBrowser(Object& canvas) {
   leave.sceneName = "MainMenu";
 
   const Widget places = Row({
-      TextButton("Game files", [&browser] { browser.OpenGameFiles(); }).WithIcon("videogame_asset"),
-      TextButton("Downloads", [&browser] { browser.OpenDownloads(); }).WithIcon("file_download"),
+      TextButton("Game files", [&browser] { browser.OpenGameFiles(); }).WithIcon("videogame_asset")
+          .SelectWhen([&browser] { return IsInGameFiles(browser); }),
+      TextButton("Downloads", [&browser] { browser.OpenDownloads(); }).WithIcon("file_download")
+          .SelectWhen([&browser] { return IsInDownloads(browser); }),
       LiveLabel([&browser] { return browser.LocalPath().string(); }).Muted().Width(0).Grow(),
   });
   const Widget listing = Card({
