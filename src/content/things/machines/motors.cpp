@@ -166,7 +166,7 @@ const Template kPropeller{"Propeller", [](Scene& scene) -> Object& {
 }};
 
 const Template kGyroscope{"Gyroscope", [](Scene& scene) -> Object& {
-  Object& casing = MachineHousing(scene, {.sprite = "machines/gyroscope", .shape = Shape::Box, .activatable = true});
+  Object& casing = MachineHousing(scene, {.sprite = "machines/gyroscope", .activatable = true});
   casing.Require<Body>().SetMinTurningRadius(0.6f);  // Its flywheel, which calms a whole craft.
   auto& gyroscope = casing.Add<Gyroscope>();
   gyroscope.indicator = AddSoundingIndicator(casing, "machines/gyroscope_on", "machines/gyroscope", {.volume = 0.2f, .loop = true});
@@ -174,7 +174,7 @@ const Template kGyroscope{"Gyroscope", [](Scene& scene) -> Object& {
 }};
 
 const Template kRotationLock{"Rotation lock", [](Scene& scene) -> Object& {
-  Object& casing = MachineHousing(scene, {.sprite = "machines/rotation_lock", .shape = Shape::Box, .activatable = true});
+  Object& casing = MachineHousing(scene, {.sprite = "machines/rotation_lock", .activatable = true});
   auto& lock = casing.Add<Gyro>();
   lock.indicator = AddIndicator(casing, "machines/rotation_lock_on");
   lock.clickSource = AddSound(casing, "machines/lock");
