@@ -70,6 +70,12 @@ TEST_F(Play, ThePlayerReachesWhatIsOutOfViewAndOpensAClosedMenu) {
   EXPECT_THAT(crate.Position(), IsNear(83, 2, 0.2f));
 }
 
+TEST_F(Play, AThingIsFoundInItsTabThoughAButtonOfTheMenuHasItsName) {
+  player.Spawn("Human", {10, 1});
+  const Thing mirror = player.Spawn("Mirror", {14, 1});
+  EXPECT_THAT(mirror.Position(), IsNear(14, 1, 1));
+}
+
 TEST_F(Play, PrintedControlsAreWhereTheMouseFindsThemAndCoveredOnesCannotBeTapped) {
   const Json controls = Json::Parse(Output(player, "print controls"));
   const auto menu = std::ranges::find_if(controls.Items(), [](const Json& c) { return c["name"].AsText() == "Menu"; });

@@ -91,7 +91,7 @@ class Player {
   void Release(std::string_view name);
   /// What can be clicked now, without scrolling.
   std::vector<VisibleControl> Controls() const;
-  bool CanTap(std::string_view label) const;
+  bool CanTap(std::string_view label, const std::function<bool(const Object&)>& isWanted = {}) const;
   /// Whether any text on the screen contains this.
   bool Sees(std::string_view text) const;
 

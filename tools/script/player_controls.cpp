@@ -98,7 +98,11 @@ std::vector<VisibleControl> Player::Controls() const {
   return visible;
 }
 
-bool Player::CanTap(std::string_view label) const { return std::ranges::any_of(ControlsCalled(label), IsUsable); }
+bool Player::CanTap(std::string_view label, const std::function<bool(const Object&)>& isWanted) const {
+  return std::ranges::any_of(ControlsCalled(label), [&](const ControlInfo& control) {
+    return IsUsable(control) && (!isWanted || (control.object && isWanted(*control.object)));
+  });
+}
 
 bool Player::Sees(std::string_view text) const {
   const Rect screen{Vec2(0), session->run->window.Size()};

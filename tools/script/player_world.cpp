@@ -82,7 +82,8 @@ void Player::BringIntoReach(const Spot& spot, bool mayBeCovered) {
 }
 
 Vec2 Player::ShowSpawnTile(std::string_view tab, std::string_view label) {
-  if (!CanTap(label)) {
+  // A tile, not another control of that name, such as the menu's own "Mirror" button.
+  if (!CanTap(label, IsSpawnTile)) {
     const auto menuIsOpen = [&] { return CanTap(tab); };
     if (!WaitUntil(menuIsOpen, 1s)) Key("Tab");
     Tap(tab);
