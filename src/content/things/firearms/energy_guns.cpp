@@ -87,11 +87,12 @@ const Template kHomingGun{"Homing gun", [](Scene& scene) -> Object& {
   return weapon;
 }};
 
+// A bolt burns its whole damage off the part it strikes, where a bullet's wound takes a third; two bolts kill a part.
 const Template kBlaster{"Blaster", [](Scene& scene) -> Object& {
   return Firearm(scene, {
       .sprite = "firearms/blaster", .sound = "shots/blaster",
       .muzzle = {14_px, 2_px}, .grip = Vec2(-7_px, -4_px),
-      .damage = 230, .spread = 1, .shootingDelay = 0.35f, .recoil = -55, .heat = 6,
+      .damage = 80, .spread = 1, .shootingDelay = 0.35f, .recoil = -55, .heat = 6,
       .bullet = kBlasterBolt, .flash = kEnergyFlash,
   });
 }};

@@ -92,11 +92,12 @@ const Template kAssaultRifle{"Assault rifle", [](Scene& scene) -> Object& {
   });
 }};
 
+// Deadly close by; the pellets fan out wide enough that at twenty units the shot only wounds.
 const Template kShotgun{"Shotgun", [](Scene& scene) -> Object& {
   Object& shotgun = Firearm(scene, {
       .sprite = "firearms/shotgun", .sound = "shots/shotgun",
       .muzzle = {26_px, 3.5_px}, .grip = Vec2(-12_px, 0), .shellPort = Vec2(-4_px, 6_px),
-      .damage = 130, .penetration = 16, .bulletsPerShot = 9, .spread = 5, .shootingDelay = 0.9f, .recoil = -500,
+      .damage = 130, .penetration = 16, .bulletsPerShot = 9, .spread = 7, .shootingDelay = 0.9f, .recoil = -500,
       .hitForce = 1.6f, .bullet = kPellet, .flash = kShotgunFlash, .shell = kShotgunShell,
   });
   AddHandAction(shotgun, "firearms/shotgun_pump", 5_px, 0.35f, 0.68f);
