@@ -83,12 +83,6 @@ void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material
   style.smoothEdges[0] = style.smoothEdges[1] = false;
 }
 
-bool DrawList::SmoothEdges(int axis) {
-  SettlePicture();
-  Style& style = open.style;
-  return style.smoothEdges[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
-}
-
 void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {
   CloseRun();
   if (recording) recording->whole = false;

@@ -31,7 +31,11 @@ class DrawList {
 
   /// Until the next `Use`, the picture fades out over one pixel at its edges along that axis, instead of repeating: the
   /// shapes should then reach half a pixel further. False if it cannot, as it tiles or scrolls that way or is smooth.
-  bool SmoothEdges(int axis);
+  bool SmoothEdges(int axis) {
+    SettlePicture();
+    Style& style = open.style;
+    return style.smoothEdges[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+  }
 
   /// Applied to the shapes and clips that follow. Each renderer starts with none.
   void SetTransform(const Pose& toView);
