@@ -42,21 +42,14 @@ void Atlas::BeginFrame() {
   ++frame;
 }
 
-std::optional<AtlasArea> Atlas::Place(const Texture& texture, PixelRect part) {
+std::optional<AtlasArea> Atlas::PlaceAnew(const Texture& texture, PixelRect part) {
   Texture::Placement& place = texture.placement;
   if (place.layout != layout && !Allocate(texture)) return std::nullopt;
   if (place.usedInFrame != frame) {
     place.usedInFrame = frame;
     used.push_back(&texture);
   }
-  if (place.shrink > 1) {
-    part = {part.x / place.shrink, part.y / place.shrink, part.width / place.shrink, part.height / place.shrink};
-  }
-  const int x = std::clamp(part.x, 0, place.area.width - 1);
-  const int y = std::clamp(part.y, 0, place.area.height - 1);
-  return AtlasArea{uint16_t(place.area.x + x), uint16_t(place.area.y + y),
-                   uint16_t(std::clamp(part.width, 1, place.area.width - x)),
-                   uint16_t(std::clamp(part.height, 1, place.area.height - y)), uint8_t(place.page)};
+  return Within(place, part);
 }
 
 bool Atlas::Allocate(const Texture& texture) {

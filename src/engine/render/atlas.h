@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,7 +33,12 @@ class Atlas {
   /// Voids every area handed out so far.
   void BeginFrame();
   /// Where `part` of the texture lies, or nothing if the pages are full. The texture must live until the upload.
-  std::optional<AtlasArea> Place(const Texture& texture, PixelRect part);
+  std::optional<AtlasArea> Place(const Texture& texture, PixelRect part) {
+    // Most pictures are drawn many times a frame, and after the first time only the part is left to work out.
+    const Texture::Placement& place = texture.placement;
+    if (place.usedInFrame == frame && place.layout == layout) return Within(place, part);
+    return PlaceAnew(texture, part);
+  }
   /// Hands over what the pages lack of this frame's textures. A new `storage` number means that they are blank.
   void Upload(uint64_t storage, const Uploader& upload);
 
@@ -45,6 +51,17 @@ class Atlas {
     int filled = 0;
   };
 
+  std::optional<AtlasArea> PlaceAnew(const Texture& texture, PixelRect part);
+  static AtlasArea Within(const Texture::Placement& place, PixelRect part) {
+    if (place.shrink > 1) {
+      part = {part.x / place.shrink, part.y / place.shrink, part.width / place.shrink, part.height / place.shrink};
+    }
+    const int x = std::clamp(part.x, 0, place.area.width - 1);
+    const int y = std::clamp(part.y, 0, place.area.height - 1);
+    return AtlasArea{uint16_t(place.area.x + x), uint16_t(place.area.y + y),
+                     uint16_t(std::clamp(part.width, 1, place.area.width - x)),
+                     uint16_t(std::clamp(part.height, 1, place.area.height - y)), uint8_t(place.page)};
+  }
   void DropLayout();
   bool Allocate(const Texture& texture);
   Shelf* FindShelf(int width, int height);

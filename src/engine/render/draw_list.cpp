@@ -38,6 +38,11 @@ void DrawList::ResetState() {
   open.style.hideOutside = open.style.hideInside = false;
 }
 
+void DrawList::StartRenderer(const Material* material) {
+  ResetState();
+  whiteLater = material;
+}
+
 void DrawList::End() { CloseRun(); }
 
 void DrawList::Use(const Sprite& sprite, const Material* material) {
@@ -50,6 +55,7 @@ void DrawList::Use(const Texture& texture, const Material* material) { UsePictur
 void DrawList::UseWhite(const Material* material) { Use(white, material); }
 
 void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material* material) {
+  whiteLater.reset();
   CloseRun();
   const Material& look = material ? *material : kPlainMaterial;
   const Texture& glowMap = look.glow > 0 && look.glowMap ? *look.glowMap : white;
@@ -77,11 +83,6 @@ void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material
   style.smoothEdges[0] = style.smoothEdges[1] = false;
 }
 
-bool DrawList::SmoothEdges(int axis) {
-  Style& style = open.style;
-  return style.smoothEdges[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
-}
-
 void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {
   CloseRun();
   if (recording) recording->whole = false;
@@ -97,6 +98,7 @@ void DrawList::SetTransform(const Pose& toView) {
 }
 
 void DrawList::Quad(const Vertex (&corners)[4]) {
+  SettlePicture();
   const auto first = uint32_t(vertices.size());
   vertices.insert(vertices.end(), corners, corners + 4);
   Vertex* added = &vertices[first];
@@ -115,6 +117,7 @@ void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
 }
 
 void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles) {
+  SettlePicture();
   const auto first = uint32_t(vertices.size());
   const auto count = uint32_t(corners.size());
   vertices.insert(vertices.end(), corners.begin(), corners.end());
@@ -244,6 +247,7 @@ bool DrawList::Replay(const Recording& played) {
                                      : piece.run.style.glowMap);
   }
 
+  whiteLater.reset();
   CloseRun();
   const auto vertexBase = uint32_t(vertices.size());
   const auto indexBase = uint32_t(indices.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,7 +31,11 @@ class DrawList {
 
   /// Until the next `Use`, the picture fades out over one pixel at its edges along that axis, instead of repeating: the
   /// shapes should then reach half a pixel further. False if it cannot, as it tiles or scrolls that way or is smooth.
-  bool SmoothEdges(int axis);
+  bool SmoothEdges(int axis) {
+    SettlePicture();
+    Style& style = open.style;
+    return style.smoothEdges[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+  }
 
   /// Applied to the shapes and clips that follow. Each renderer starts with none.
   void SetTransform(const Pose& toView);
@@ -118,6 +123,9 @@ class DrawList {
   void Begin(const Rect& newView, Vec2i newTargetSize);
   /// Drops the transform, clips and mask that the last renderer left.
   void ResetState();
+  /// Gives the next renderer its start: `ResetState`, and plain white in `material`. The white is only looked up if
+  /// the renderer adds a shape before choosing a picture of its own, as most sprites do.
+  void StartRenderer(const Material* material);
   /// Shapes show only where `shape` is opaque, or only where it is not. `unitToView` places its corners, 0..1.
   void SetMask(const Sprite& shape, const Pose& unitToView, bool inside);
   void End();
@@ -131,6 +139,10 @@ class DrawList {
 
  private:
   void UsePicture(const Texture& texture, PixelRect part, const Material* material);
+  /// Chooses the white that `StartRenderer` put off, before a shape or a question needs the picture.
+  void SettlePicture() {
+    if (whiteLater) UsePicture(white, white.Area(), *whiteLater);
+  }
   void CloseRun();
   void Record(Recording::Kind kind);
   void AddToBatch(const Run& run);
@@ -150,6 +162,7 @@ class DrawList {
   Run open{};
   float openArea = 0;
   bool pictureMissing = false;
+  std::optional<const Material*> whiteLater;  ///< Set while the white of `StartRenderer` is put off.
   Pose transform;
   bool transformed = false;
   std::vector<Rect> clips;

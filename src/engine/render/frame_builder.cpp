@@ -11,14 +11,13 @@ namespace kavit {
 namespace {
 
 void DrawMasked(Renderer& renderer, DrawList& list) {
-  list.ResetState();
+  list.StartRenderer(renderer.material.get());
   if (renderer.maskInteraction != MaskInteraction::None) {
     const bool inside = renderer.maskInteraction == MaskInteraction::VisibleInside;
     const SpriteMask* mask = SpriteMask::Over(renderer.Owner());
     const bool masked = mask && mask->Apply(list, inside);
     if (inside && !masked) return;
   }
-  list.UseWhite(renderer.material.get());
   Guarded(renderer, [&] { renderer.Draw(list); });
 }
 
