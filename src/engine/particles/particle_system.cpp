@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/nearby_shapes.h"
 #include "engine/physics/physics.h"
 
 namespace kavit {
@@ -215,20 +216,32 @@ void ParticleSystem::Move(float seconds) {
   if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
-  reach = {particles[0].position, particles[0].position};
-  size_t alive = 0;
+  // All fly first, so that one query of the world finds whatever any of them may meet.
+  starts.clear();
+  Rect swept{particles[0].position, particles[0].position};
   for (LiveParticle& particle : particles) {
+    const Vec2 from = particle.position;
     particle.life += particle.ageing * seconds;
     if (particle.rest > 0) {
       particle.rest -= seconds;
     } else {
-      const Vec2 from = particle.position;
       particle.velocity = (particle.velocity + pull) * kept;
       if (swirl != 0) particle.velocity += Swirl(from, now + particle.ageing) * swirl;
       particle.position += particle.velocity * seconds;
       particle.rotation += particle.spin * seconds;
-      if (collides) Collide(particle, from, physics);
     }
+    if (collides) {
+      starts.push_back(from);
+      swept = swept.Including(from).Including(particle.position);
+    }
+  }
+  if (collides) nearby.Gather(swept, QueryFilter::SolidOnly(settings.collision.layers));
+
+  reach = {particles[0].position, particles[0].position};
+  size_t alive = 0;
+  for (size_t i = 0; i < particles.size(); ++i) {
+    LiveParticle& particle = particles[i];
+    if (collides && !nearby.Empty()) Collide(particle, starts[i]);
     if (particle.life < 1) {
       Include(particle);
       particles[alive++] = particle;
@@ -240,11 +253,10 @@ void ParticleSystem::Move(float seconds) {
   particles.resize(alive);
 }
 
-void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics) {
+void ParticleSystem::Collide(LiveParticle& particle, Vec2 from) {
   const ParticleCollision& rules = settings.collision;
   const Vec2 move = particle.position - from;
   if (move == Vec2(0)) return;
-  const QueryFilter filter = QueryFilter::SolidOnly(rules.layers);
   const auto isOwn = [&](const RayHit& hit) {
     return rules.ignoreOwnTree && &hit.collider->Owner().Root() == &Owner().Root();
   };
@@ -253,11 +265,11 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics
   };
   // It flies out of whatever it was born in, but not through the floor on which that stands.
   const auto stops = [&](const RayHit& hit) { return hit.distance > 0 && !isOwn(hit); };
-  std::optional<RayHit> hit = physics.Raycast(from, move, Length(move), filter);
+  std::optional<RayHit> hit = nearby.Raycast(from, move, Length(move));
   if (!hit) return;
   if (!stops(*hit)) {
     if (!isOwn(*hit)) report(*hit);
-    const RayHits all = physics.RaycastAll(from, move, Length(move), filter);
+    const RayHits all = nearby.RaycastAll(from, move, Length(move));
     const auto beyond = std::ranges::find_if(all, stops);
     if (beyond == all.end()) return;
     hit = *beyond;
