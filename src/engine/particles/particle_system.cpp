@@ -30,6 +30,13 @@ std::optional<Vec2> VisiblePixel(const Sprite& sprite, RandomStream& random) {
   return std::nullopt;
 }
 
+/// Past this many shapes about them, it is cheaper for so many moving particles to ask the world each on its own than
+/// to gather the shapes once and test every particle against each of them. Costs are in instructions.
+size_t ShapesWorthGathering(size_t moving) {
+  constexpr float kWorldCast = 1500, kGatherEach = 50, kTestEach = 8;
+  return size_t(kWorldCast * float(moving) / (kGatherEach + kTestEach * float(moving)));
+}
+
 /// A cheap, smooth wave of period 1 between -1 and 1.
 float Wave(float x) { return 2 * Smoothstep(2 * std::abs(x - std::floor(x) - 0.5f)) - 1; }
 
@@ -218,7 +225,8 @@ void ParticleSystem::Move(float seconds) {
 
   // All fly first, so that one query of the world finds whatever any of them may meet.
   starts.clear();
-  Rect swept{particles[0].position, particles[0].position};
+  std::optional<Rect> swept;
+  size_t moving = 0;
   for (LiveParticle& particle : particles) {
     const Vec2 from = particle.position;
     particle.life += particle.ageing * seconds;
@@ -230,18 +238,19 @@ void ParticleSystem::Move(float seconds) {
       particle.position += particle.velocity * seconds;
       particle.rotation += particle.spin * seconds;
     }
-    if (collides) {
-      starts.push_back(from);
-      swept = swept.Including(from).Including(particle.position);
+    if (collides) starts.push_back(from);
+    if (collides && particle.position != from) {
+      swept = swept.value_or(Rect{from, from}).Including(from).Including(particle.position);
+      ++moving;
     }
   }
-  if (collides) nearby.Gather(swept, QueryFilter::SolidOnly(settings.collision.layers));
+  if (swept) nearby.Gather(*swept, QueryFilter::SolidOnly(settings.collision.layers), ShapesWorthGathering(moving));
 
   reach = {particles[0].position, particles[0].position};
   size_t alive = 0;
   for (size_t i = 0; i < particles.size(); ++i) {
     LiveParticle& particle = particles[i];
-    if (collides && !nearby.Empty()) Collide(particle, starts[i]);
+    if (swept && !nearby.Empty()) Collide(particle, starts[i]);
     if (particle.life < 1) {
       Include(particle);
       particles[alive++] = particle;

@@ -19,9 +19,11 @@ class NearbyShapes {
   NearbyShapes& operator=(const NearbyShapes&) = delete;
   ~NearbyShapes();
 
-  /// Keeps its memory from one gathering to the next.
-  void Gather(Rect region, QueryFilter filter);
-  bool Empty() const { return shapes.empty(); }
+  /// Keeps its memory from one gathering to the next. Where more than `most` shapes are about, each cast asks the world
+  /// instead, as that is then the cheaper way.
+  void Gather(Rect region, QueryFilter filter, size_t most);
+  /// Nothing is there to be met.
+  bool Empty() const { return whole && shapes.empty(); }
 
   std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance) const;
   RayHits RaycastAll(Vec2 origin, Vec2 direction, float distance) const;
@@ -31,6 +33,8 @@ class NearbyShapes {
 
   std::vector<Shape> shapes;
   Solver* solver = nullptr;
+  QueryFilter filter;
+  bool whole = true;  ///< All that is about is in `shapes`.
 };
 
 }  // namespace kavit

@@ -225,27 +225,46 @@ struct NearbyShapes::Shape {
 NearbyShapes::NearbyShapes() = default;
 NearbyShapes::~NearbyShapes() = default;
 
-void NearbyShapes::Gather(Rect region, QueryFilter filter) {
+void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most) {
   shapes.clear();
   solver = &Solver::Current();
+  this->filter = filter;
   // What lies beyond any query's reach is met by none, here as in the world.
   const Vec2 farthest(2 * kFarthest);
   region = {glm::clamp(region.min, -farthest, farthest), glm::clamp(region.max, -farthest, farthest)};
   solver->Sync();
-  const b2AABB wanted{ToSolver(region.min), ToSolver(region.max)};
-  solver->ForEachFixtureIn(wanted, [&](b2Fixture& fixture) {
-    if (!Sees(filter, ColliderState::Of(fixture))) return;
-    if (const b2AABB& box = fixture.GetAABB(0); b2TestOverlap(box, wanted)) shapes.push_back({&fixture, box});
-  });
+
+  struct Callback {
+    bool QueryCallback(int proxy) {
+      b2Fixture& fixture = solver.FixtureOf(proxy);
+      if (!Sees(filter, ColliderState::Of(fixture))) return true;
+      const b2AABB& box = fixture.GetAABB(0);
+      if (!b2TestOverlap(box, wanted)) return true;
+      if (shapes.size() == most) return whole = false;
+      shapes.push_back({&fixture, box});
+      return true;
+    }
+    const Solver& solver;
+    QueryFilter filter;
+    b2AABB wanted;
+    size_t most;
+    std::vector<Shape>& shapes;
+    bool whole = true;
+  } callback{*solver, filter, {ToSolver(region.min), ToSolver(region.max)}, most, shapes};
+  solver->BroadPhase().Query(&callback, callback.wanted);
+  whole = callback.whole;
+  if (!whole) shapes.clear();
 }
 
 std::optional<RayHit> NearbyShapes::Raycast(Vec2 origin, Vec2 direction, float distance) const {
   const Cast cast(origin, 0, direction, distance);
+  if (!whole) return FirstHit([&](auto&& found) { cast.Run(*solver, filter, found); });
   return FirstHit([&](auto&& found) { cast.RunAmong(shapes, found); });
 }
 
 RayHits NearbyShapes::RaycastAll(Vec2 origin, Vec2 direction, float distance) const {
   const Cast cast(origin, 0, direction, distance);
+  if (!whole) return AllHits(*solver, [&](auto&& found) { cast.Run(*solver, filter, found); });
   return AllHits(*solver, [&](auto&& found) { cast.RunAmong(shapes, found); });
 }
 

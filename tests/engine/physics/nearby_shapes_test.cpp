@@ -39,13 +39,14 @@ TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
 
   const QueryFilter filter = QueryFilter::SolidOnly();
   const Rect region{{-6, -1}, {6, 6}};
-  NearbyShapes nearby;
-  nearby.Gather(region, filter);
   const auto same = [](const RayHit& a, const RayHit& b) {
     return a.collider == b.collider && a.distance == b.distance && a.point == b.point && a.normal == b.normal;
   };
+  // Gathered, and then too many to gather, which leaves each ray to the world.
+  NearbyShapes nearby;
   int hits = 0;
   for (int i = 0; i < 2000; ++i) {
+    if (i % 1000 == 0) nearby.Gather(region, filter, i == 0 ? 1000 : 3);
     const Vec2 from = region.min + Vec2{random.Value(), random.Value()} * region.Size();
     const float length = i % 3 == 0 ? random.Range(0, 0.1f) : random.Range(0, 4);
     const Vec2 to = glm::clamp(from + Direction(random.Range(0, 360)) * length, region.min, region.max);
