@@ -162,7 +162,9 @@ float DrawList::WholeTriangles(std::span<const Vertex> corners, std::span<const 
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
     if (a >= count || b >= count || c >= count) continue;
-    whole.insert(whole.end(), {a, b, c});
+    whole.push_back(a);
+    whole.push_back(b);
+    whole.push_back(c);
     area += TwiceArea(corners[b].position - corners[a].position, corners[c].position - corners[a].position) / 2;
   }
   return area;

@@ -13,6 +13,10 @@ bool Same(const std::vector<Value>& a, const std::vector<Value>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0);
 }
 
+bool SamePlace(const Pose& a, const Pose& b) {
+  return a.position == b.position && a.angle == b.angle && a.right == b.right && a.scale == b.scale;
+}
+
 }  // namespace
 
 Rect Mesh::Bounds() const { return BoundsOf(vertices); }
@@ -24,9 +28,17 @@ Rect MeshRenderer::Bounds() const {
 
 void MeshRenderer::Draw(DrawList& list) {
   Prepare();
-  list.SetTransform(DrawnPose(Owner()));
+  if (const Pose pose = DrawnPose(Owner()); !placedNow || !SamePlace(pose, placedAt)) Place(pose);
   list.Use(sprite, material.get());
-  list.CheckedTriangles(corners, whole, area);
+  list.CheckedTriangles(placed, whole, area * std::abs(placedAt.scale.x * placedAt.scale.y));
+}
+
+void MeshRenderer::Place(const Pose& pose) {
+  placedNow = true;
+  placedAt = pose;
+  placed.resize(corners.size());
+  for (size_t i = 0; i < corners.size(); ++i)
+    placed[i] = {pose.TransformPoint(corners[i].position), corners[i].uv, corners[i].color};
 }
 
 void MeshRenderer::Prepare() const {
@@ -34,6 +46,7 @@ void MeshRenderer::Prepare() const {
       Same(mesh.colors, prepared.colors) && Same(mesh.triangles, prepared.triangles))
     return;
   ready = true;
+  placedNow = false;
   prepared = mesh;
   preparedColor = color;
   bounds = mesh.Bounds();

@@ -40,6 +40,13 @@ class MeshRenderer final : public Renderer {
   mutable std::vector<uint32_t> whole;
   mutable float area = 0;
   mutable Rect bounds;  ///< Around the vertices, in the object's space.
+
+  /// The corners in the world, moved again only when the object or the mesh has moved.
+  void Place(const Pose& pose);
+
+  std::vector<Vertex> placed;
+  Pose placedAt;
+  mutable bool placedNow = false;
 };
 
 }  // namespace kavit
