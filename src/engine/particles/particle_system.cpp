@@ -223,11 +223,24 @@ void ParticleSystem::Move(float seconds) {
   if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
-  // All fly first, so that one query of the world finds whatever any of them may meet.
-  starts.clear();
-  std::optional<Rect> swept;
+  reach = {particles[0].position, particles[0].position};
+  size_t alive = 0;
+  const auto keepOrMourn = [&](const LiveParticle& particle) {
+    if (particle.life < 1) {
+      Include(particle);
+      particles[alive++] = particle;
+    } else if (mourner) {
+      mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
+                      mourner->BurstCount());
+    }
+  };
+
+  // Those that collide all fly first, so that one query of the world finds whatever any of them may meet.
+  starts.resize(collides ? particles.size() : 0);
+  Rect swept{Vec2(kUnlimited), Vec2(-kUnlimited)};
   size_t moving = 0;
-  for (LiveParticle& particle : particles) {
+  for (size_t i = 0; i < particles.size(); ++i) {
+    LiveParticle& particle = particles[i];
     const Vec2 from = particle.position;
     particle.life += particle.ageing * seconds;
     if (particle.rest > 0) {
@@ -238,25 +251,24 @@ void ParticleSystem::Move(float seconds) {
       particle.position += particle.velocity * seconds;
       particle.rotation += particle.spin * seconds;
     }
-    if (collides) starts.push_back(from);
-    if (collides && particle.position != from) {
-      swept = swept.value_or(Rect{from, from}).Including(from).Including(particle.position);
+    if (!collides) {
+      keepOrMourn(particle);
+      continue;
+    }
+    starts[i] = from;
+    if (particle.position != from) {
+      swept = swept.Including(from).Including(particle.position);
       ++moving;
     }
   }
-  if (swept) nearby.Gather(*swept, QueryFilter::SolidOnly(settings.collision.layers), ShapesWorthGathering(moving));
 
-  reach = {particles[0].position, particles[0].position};
-  size_t alive = 0;
-  for (size_t i = 0; i < particles.size(); ++i) {
-    LiveParticle& particle = particles[i];
-    if (swept && !nearby.Empty()) Collide(particle, starts[i]);
-    if (particle.life < 1) {
-      Include(particle);
-      particles[alive++] = particle;
-    } else if (mourner) {
-      mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
-                      mourner->BurstCount());
+  if (collides) {
+    if (moving > 0)
+      nearby.Gather(swept, QueryFilter::SolidOnly(settings.collision.layers), ShapesWorthGathering(moving));
+    const bool anyMet = moving > 0 && !nearby.Empty();
+    for (size_t i = 0; i < particles.size(); ++i) {
+      if (anyMet) Collide(particles[i], starts[i]);
+      keepOrMourn(particles[i]);
     }
   }
   particles.resize(alive);
