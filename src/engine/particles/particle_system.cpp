@@ -224,11 +224,14 @@ void ParticleSystem::Move(float seconds) {
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
   reach = {particles[0].position, particles[0].position};
+  // Through a plain pointer, as the vector's own bounds would be read again for every particle.
+  LiveParticle* const all = particles.data();
+  const size_t count = particles.size();
   size_t alive = 0;
   const auto keepOrMourn = [&](const LiveParticle& particle) {
     if (particle.life < 1) {
       Include(particle);
-      particles[alive++] = particle;
+      all[alive++] = particle;
     } else if (mourner) {
       mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
                       mourner->BurstCount());
@@ -236,11 +239,11 @@ void ParticleSystem::Move(float seconds) {
   };
 
   // Those that collide all fly first, so that one query of the world finds whatever any of them may meet.
-  starts.resize(collides ? particles.size() : 0);
+  starts.resize(collides ? count : 0);
   Rect swept{Vec2(kUnlimited), Vec2(-kUnlimited)};
   size_t moving = 0;
-  for (size_t i = 0; i < particles.size(); ++i) {
-    LiveParticle& particle = particles[i];
+  for (size_t i = 0; i < count; ++i) {
+    LiveParticle& particle = all[i];
     const Vec2 from = particle.position;
     particle.life += particle.ageing * seconds;
     if (particle.rest > 0) {
@@ -266,9 +269,9 @@ void ParticleSystem::Move(float seconds) {
     if (moving > 0)
       nearby.Gather(swept, QueryFilter::SolidOnly(settings.collision.layers), ShapesWorthGathering(moving));
     const bool anyMet = moving > 0 && !nearby.Empty();
-    for (size_t i = 0; i < particles.size(); ++i) {
-      if (anyMet) Collide(particles[i], starts[i]);
-      keepOrMourn(particles[i]);
+    for (size_t i = 0; i < count; ++i) {
+      if (anyMet) Collide(all[i], starts[i]);
+      keepOrMourn(all[i]);
     }
   }
   particles.resize(alive);
