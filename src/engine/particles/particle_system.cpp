@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/nearby_shapes.h"
 #include "engine/physics/physics.h"
 
 namespace kavit {
@@ -27,6 +28,13 @@ std::optional<Vec2> VisiblePixel(const Sprite& sprite, RandomStream& random) {
     if (sprite.GetPixel(int(pixel.x), int(pixel.y)).a > 0) return pixel;
   }
   return std::nullopt;
+}
+
+/// Past this many shapes about them, it is cheaper for so many moving particles to ask the world each on its own than
+/// to gather the shapes once and test every particle against each of them. Costs are in instructions.
+size_t ShapesWorthGathering(size_t moving) {
+  constexpr float kWorldCast = 1500, kGatherEach = 50, kTestEach = 8;
+  return size_t(kWorldCast * float(moving) / (kGatherEach + kTestEach * float(moving)));
 }
 
 /// A cheap, smooth wave of period 1 between -1 and 1.
@@ -216,35 +224,63 @@ void ParticleSystem::Move(float seconds) {
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
   reach = {particles[0].position, particles[0].position};
+  // Through a plain pointer, as the vector's own bounds would be read again for every particle.
+  LiveParticle* const all = particles.data();
+  const size_t count = particles.size();
   size_t alive = 0;
-  for (LiveParticle& particle : particles) {
+  const auto keepOrMourn = [&](const LiveParticle& particle) {
+    if (particle.life < 1) {
+      Include(particle);
+      all[alive++] = particle;
+    } else if (mourner) {
+      mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
+                      mourner->BurstCount());
+    }
+  };
+
+  // Those that collide all fly first, so that one query of the world finds whatever any of them may meet.
+  starts.resize(collides ? count : 0);
+  Rect swept{Vec2(kUnlimited), Vec2(-kUnlimited)};
+  size_t moving = 0;
+  for (size_t i = 0; i < count; ++i) {
+    LiveParticle& particle = all[i];
+    const Vec2 from = particle.position;
     particle.life += particle.ageing * seconds;
     if (particle.rest > 0) {
       particle.rest -= seconds;
     } else {
-      const Vec2 from = particle.position;
       particle.velocity = (particle.velocity + pull) * kept;
       if (swirl != 0) particle.velocity += Swirl(from, now + particle.ageing) * swirl;
       particle.position += particle.velocity * seconds;
       particle.rotation += particle.spin * seconds;
-      if (collides) Collide(particle, from, physics);
     }
-    if (particle.life < 1) {
-      Include(particle);
-      particles[alive++] = particle;
-    } else if (mourner) {
-      mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
-                      mourner->BurstCount());
+    if (!collides) {
+      keepOrMourn(particle);
+      continue;
+    }
+    starts[i] = from;
+    if (particle.position != from) {
+      swept = swept.Including(from).Including(particle.position);
+      ++moving;
+    }
+  }
+
+  if (collides) {
+    if (moving > 0)
+      nearby.Gather(swept, QueryFilter::SolidOnly(settings.collision.layers), ShapesWorthGathering(moving));
+    const bool anyMet = moving > 0 && !nearby.Empty();
+    for (size_t i = 0; i < count; ++i) {
+      if (anyMet) Collide(all[i], starts[i]);
+      keepOrMourn(all[i]);
     }
   }
   particles.resize(alive);
 }
 
-void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics) {
+void ParticleSystem::Collide(LiveParticle& particle, Vec2 from) {
   const ParticleCollision& rules = settings.collision;
   const Vec2 move = particle.position - from;
   if (move == Vec2(0)) return;
-  const QueryFilter filter = QueryFilter::SolidOnly(rules.layers);
   const auto isOwn = [&](const RayHit& hit) {
     return rules.ignoreOwnTree && &hit.collider->Owner().Root() == &Owner().Root();
   };
@@ -253,11 +289,11 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, Physics& physics
   };
   // It flies out of whatever it was born in, but not through the floor on which that stands.
   const auto stops = [&](const RayHit& hit) { return hit.distance > 0 && !isOwn(hit); };
-  std::optional<RayHit> hit = physics.Raycast(from, move, Length(move), filter);
+  std::optional<RayHit> hit = nearby.Raycast(from, move, Length(move));
   if (!hit) return;
   if (!stops(*hit)) {
     if (!isOwn(*hit)) report(*hit);
-    const RayHits all = physics.RaycastAll(from, move, Length(move), filter);
+    const RayHits all = nearby.RaycastAll(from, move, Length(move));
     const auto beyond = std::ranges::find_if(all, stops);
     if (beyond == all.end()) return;
     hit = *beyond;

@@ -5,6 +5,7 @@
 
 #include "engine/math/random.h"
 #include "engine/particles/particle_settings.h"
+#include "engine/physics/nearby_shapes.h"
 #include "engine/render/renderer.h"
 
 namespace kavit {
@@ -81,12 +82,14 @@ class ParticleSystem final : public Renderer {
   void Spawn(const Pose& emitter, float age);
   void Include(const LiveParticle& particle);
   void Move(float seconds);
-  void Collide(LiveParticle& particle, Vec2 from, Physics& physics);
+  void Collide(LiveParticle& particle, Vec2 from);
   void ReportHits();
   void Finish();
 
   std::vector<LiveParticle> particles;
   std::vector<ParticleHit> hits;
+  std::vector<Vec2> starts;  ///< Where each particle was before this frame's move.
+  NearbyShapes nearby;
   RandomStream random;
   Rect reach;  ///< Around the particles' centres.
   float largest = 0;

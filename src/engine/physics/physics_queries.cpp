@@ -1,3 +1,4 @@
+#include "engine/physics/nearby_shapes.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/solver/solver.h"
 
@@ -46,12 +47,10 @@ class Cast {
     float wanted = length;
     const auto test = [&](b2Fixture& fixture) {
       if (!Sees(filter, ColliderState::Of(fixture))) return;
-      if (const std::optional<RayHit> hit = radius > 0 ? CircleHit(fixture) : RayHitOn(fixture))
-        wanted = std::min(wanted, found(*hit));
+      if (const std::optional<RayHit> hit = Meet(fixture)) wanted = std::min(wanted, found(*hit));
     };
     // Box2D's ray aborts when rounding leaves it no length.
-    if (radius > 0 || Distance(origin, End()) < 0.1f)
-      return solver.ForEachFixtureIn(BoxAround(origin, End(), radius), test);
+    if (radius > 0 || Distance(origin, End()) < 0.1f) return solver.ForEachFixtureIn(Box(), test);
 
     struct Callback {
       float RayCastCallback(const b2RayCastInput&, int proxy) {
@@ -65,8 +64,20 @@ class Cast {
     solver.BroadPhase().RayCast(&callback, {ToSolver(origin), ToSolver(End()), 1});
   }
 
+  /// The same among shapes gathered and filtered before, each with its bounds, which spare most of the exact tests.
+  template <class Shapes, class Found>
+  void RunAmong(const Shapes& shapes, Found&& found) const {
+    if (!usable) return;
+    const b2AABB box = Box();
+    for (const auto& shape : shapes)
+      if (b2TestOverlap(shape.box, box))
+        if (const std::optional<RayHit> hit = Meet(*shape.fixture)) found(*hit);
+  }
+
  private:
   Vec2 End() const { return origin + direction * length; }
+  b2AABB Box() const { return BoxAround(origin, End(), radius); }
+  std::optional<RayHit> Meet(b2Fixture& fixture) const { return radius > 0 ? CircleHit(fixture) : RayHitOn(fixture); }
 
   std::optional<RayHit> RayHitOn(b2Fixture& fixture) const {
     Collider& collider = ColliderState::Of(fixture).component;
@@ -119,6 +130,33 @@ ColliderList InOrder(ColliderList found) {
   return found;
 }
 
+/// The nearest of the hits that `run` offers to the function that it is given.
+template <class Run>
+std::optional<RayHit> FirstHit(Run&& run) {
+  std::optional<RayHit> first;
+  run([&](const RayHit& hit) {
+    if (!first || Precedes(hit, *first)) first = hit;
+    return first->distance;
+  });
+  return first;
+}
+
+/// Each collider's nearest hit among those offered, in order.
+template <class Run>
+RayHits AllHits(Solver& solver, Run&& run) {
+  RayHits hits(&solver.resultMemory);
+  run([&](const RayHit& hit) {
+    const auto known = std::ranges::find(hits, hit.collider.Ptr(), [](const RayHit& h) { return h.collider.Ptr(); });
+    if (known == hits.end())
+      hits.push_back(hit);
+    else if (hit.distance < known->distance)
+      *known = hit;
+    return kUnlimited;
+  });
+  std::ranges::sort(hits, Precedes);
+  return hits;
+}
+
 }  // namespace
 
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
@@ -131,26 +169,13 @@ RayHits Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, QueryFi
 
 std::optional<RayHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                           QueryFilter filter) {
-  std::optional<RayHit> first;
-  Cast(origin, radius, direction, distance).Run(*solver, filter, [&](const RayHit& hit) {
-    if (!first || Precedes(hit, *first)) first = hit;
-    return first->distance;
-  });
-  return first;
+  const Cast cast(origin, radius, direction, distance);
+  return FirstHit([&](auto&& found) { cast.Run(*solver, filter, found); });
 }
 
 RayHits Physics::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter) {
-  RayHits hits(&solver->resultMemory);
-  Cast(origin, radius, direction, distance).Run(*solver, filter, [&](const RayHit& hit) {
-    const auto known = std::ranges::find(hits, hit.collider.Ptr(), [](const RayHit& h) { return h.collider.Ptr(); });
-    if (known == hits.end())
-      hits.push_back(hit);
-    else if (hit.distance < known->distance)
-      *known = hit;
-    return kUnlimited;
-  });
-  std::ranges::sort(hits, Precedes);
-  return hits;
+  const Cast cast(origin, radius, direction, distance);
+  return AllHits(*solver, [&](auto&& found) { cast.Run(*solver, filter, found); });
 }
 
 Collider* Physics::ColliderAt(Vec2 point, QueryFilter filter) {
@@ -190,6 +215,57 @@ ColliderList Physics::OverlapCollider(const Collider& collider, QueryFilter filt
   std::erase_if(found,
                 [&](const Collider* other) { return other == &collider || (body && other->AttachedBody() == body); });
   return InOrder(std::move(found));
+}
+
+struct NearbyShapes::Shape {
+  b2Fixture* fixture;
+  b2AABB box;  ///< About the shape over its last move: closer than the broad phase's, which is fattened for motion.
+};
+
+NearbyShapes::NearbyShapes() = default;
+NearbyShapes::~NearbyShapes() = default;
+
+void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most) {
+  shapes.clear();
+  solver = &Solver::Current();
+  this->filter = filter;
+  // What lies beyond any query's reach is met by none, here as in the world.
+  const Vec2 farthest(2 * kFarthest);
+  region = {glm::clamp(region.min, -farthest, farthest), glm::clamp(region.max, -farthest, farthest)};
+  solver->Sync();
+
+  struct Callback {
+    bool QueryCallback(int proxy) {
+      b2Fixture& fixture = solver.FixtureOf(proxy);
+      if (!Sees(filter, ColliderState::Of(fixture))) return true;
+      const b2AABB& box = fixture.GetAABB(0);
+      if (!b2TestOverlap(box, wanted)) return true;
+      if (shapes.size() == most) return whole = false;
+      shapes.push_back({&fixture, box});
+      return true;
+    }
+    const Solver& solver;
+    QueryFilter filter;
+    b2AABB wanted;
+    size_t most;
+    std::vector<Shape>& shapes;
+    bool whole = true;
+  } callback{*solver, filter, {ToSolver(region.min), ToSolver(region.max)}, most, shapes};
+  solver->BroadPhase().Query(&callback, callback.wanted);
+  whole = callback.whole;
+  if (!whole) shapes.clear();
+}
+
+std::optional<RayHit> NearbyShapes::Raycast(Vec2 origin, Vec2 direction, float distance) const {
+  const Cast cast(origin, 0, direction, distance);
+  if (!whole) return FirstHit([&](auto&& found) { cast.Run(*solver, filter, found); });
+  return FirstHit([&](auto&& found) { cast.RunAmong(shapes, found); });
+}
+
+RayHits NearbyShapes::RaycastAll(Vec2 origin, Vec2 direction, float distance) const {
+  const Cast cast(origin, 0, direction, distance);
+  if (!whole) return AllHits(*solver, [&](auto&& found) { cast.Run(*solver, filter, found); });
+  return AllHits(*solver, [&](auto&& found) { cast.RunAmong(shapes, found); });
 }
 
 }  // namespace kavit

@@ -144,6 +144,35 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   indices.resize(size_t(out - indices.data()));
 }
 
+void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
+  const auto first = uint32_t(vertices.size());
+  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  if (transformed) {
+    for (Vertex& added : std::span(vertices).subspan(first)) added.position = transform.TransformPoint(added.position);
+    area *= std::abs(transform.scale.x * transform.scale.y);
+  }
+  const size_t start = indices.size();
+  indices.insert(indices.end(), triangles.begin(), triangles.end());
+  for (uint32_t& index : std::span(indices).subspan(start)) index += first;
+  openArea += area;
+}
+
+float DrawList::WholeTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles,
+                               std::vector<uint32_t>& whole) {
+  whole.clear();
+  float area = 0;
+  const size_t count = corners.size();
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+    if (a >= count || b >= count || c >= count) continue;
+    whole.push_back(a);
+    whole.push_back(b);
+    whole.push_back(c);
+    area += TwiceArea(corners[b].position - corners[a].position, corners[c].position - corners[a].position) / 2;
+  }
+  return area;
+}
+
 void DrawList::Sliced(const Rect& box, const Sprite& sprite, float unitsPerTexel, Color32 color) {
   const Vec2 low{sprite.border.left, sprite.border.bottom}, high{sprite.border.right, sprite.border.top};
   const Vec2 scale = glm::min(Vec2(unitsPerTexel), box.Size() / glm::max(low + high, Vec2(1e-6f)));

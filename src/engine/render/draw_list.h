@@ -45,6 +45,12 @@ class DrawList {
   void Quad(const Rect& box, Color32 color, const Rect& uv = {{0, 0}, {1, 1}});
   /// Every three indices are a triangle.
   void Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles);
+  /// The same for triangles that `WholeTriangles` has checked, with the area that it gave: a mesh that keeps its shape
+  /// need not be checked again in every frame.
+  void CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area);
+  /// Keeps in `whole` the triangles whose corners all exist, and gives the area that they cover.
+  static float WholeTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles,
+                              std::vector<uint32_t>& whole);
   /// Fills `box` with the sprite in use, whose borders are drawn at `unitsPerTexel` and shrink if they do not fit.
   void Sliced(const Rect& box, const Sprite& sprite, float unitsPerTexel, Color32 color);
 

@@ -1,14 +1,56 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <cstring>
+
 #include "engine/render/draw_list.h"
 
 namespace kavit {
+namespace {
+
+/// Compared bit for bit, which is quick, and at worst takes a value for changed that is not.
+template <class Value>
+bool Same(const std::vector<Value>& a, const std::vector<Value>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0);
+}
+
+bool SamePlace(const Pose& a, const Pose& b) {
+  return a.position == b.position && a.angle == b.angle && a.right == b.right && a.scale == b.scale;
+}
+
+}  // namespace
 
 Rect Mesh::Bounds() const { return BoundsOf(vertices); }
 
-Rect MeshRenderer::Bounds() const { return BoundsOf(mesh.Bounds(), DrawnPose(Owner())); }
+Rect MeshRenderer::Bounds() const {
+  Prepare();
+  return BoundsOf(bounds, DrawnPose(Owner()));
+}
 
 void MeshRenderer::Draw(DrawList& list) {
+  Prepare();
+  if (const Pose pose = DrawnPose(Owner()); !placedNow || !SamePlace(pose, placedAt)) Place(pose);
+  list.Use(sprite, material.get());
+  list.CheckedTriangles(placed, whole, area * std::abs(placedAt.scale.x * placedAt.scale.y));
+}
+
+void MeshRenderer::Place(const Pose& pose) {
+  placedNow = true;
+  placedAt = pose;
+  placed.resize(corners.size());
+  for (size_t i = 0; i < corners.size(); ++i)
+    placed[i] = {pose.TransformPoint(corners[i].position), corners[i].uv, corners[i].color};
+}
+
+void MeshRenderer::Prepare() const {
+  if (ready && preparedColor == color && Same(mesh.vertices, prepared.vertices) && Same(mesh.uvs, prepared.uvs) &&
+      Same(mesh.colors, prepared.colors) && Same(mesh.triangles, prepared.triangles))
+    return;
+  ready = true;
+  placedNow = false;
+  prepared = mesh;
+  preparedColor = color;
+  bounds = mesh.Bounds();
+
   const Color32 plain = color.ToBytes();
   corners.resize(mesh.vertices.size());
   for (size_t i = 0; i < corners.size(); ++i) {
@@ -17,9 +59,7 @@ void MeshRenderer::Draw(DrawList& list) {
   // Apart, as most meshes have no colours of their own.
   const size_t colored = std::min(corners.size(), mesh.colors.size());
   for (size_t i = 0; i < colored; ++i) corners[i].color = (mesh.colors[i] * color).ToBytes();
-  list.SetTransform(DrawnPose(Owner()));
-  list.Use(sprite, material.get());
-  list.Triangles(corners, mesh.triangles);
+  area = DrawList::WholeTriangles(corners, mesh.triangles, whole);
 }
 
 }  // namespace kavit

@@ -30,7 +30,23 @@ class MeshRenderer final : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
-  std::vector<Vertex> corners;
+  /// The corners and whole triangles, made again only when the mesh or colour has changed since they last were.
+  void Prepare() const;
+
+  mutable Mesh prepared;  ///< What they were made from.
+  mutable Color preparedColor;
+  mutable bool ready = false;
+  mutable std::vector<Vertex> corners;
+  mutable std::vector<uint32_t> whole;
+  mutable float area = 0;
+  mutable Rect bounds;  ///< Around the vertices, in the object's space.
+
+  /// The corners in the world, moved again only when the object or the mesh has moved.
+  void Place(const Pose& pose);
+
+  std::vector<Vertex> placed;
+  Pose placedAt;
+  mutable bool placedNow = false;
 };
 
 }  // namespace kavit

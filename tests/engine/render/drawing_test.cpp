@@ -215,6 +215,17 @@ TEST_F(Drawing, LinesTrailsAndMeshesCoverTheirPaths) {
   mesh.mesh = {.vertices = {{-4, -4}, {-4, -1}, {-1, -4}}, .triangles = {0, 1, 2, 0, 1, 99}};
   EXPECT_TRUE(Shows(At({-3, -3}), kWhite));
   EXPECT_TRUE(Shows(At({-2, -2}), kBlack));
+  // Written in place, as a dent is, a change shows in the next frame, also once it was out of view.
+  for (Vec2& vertex : mesh.mesh.vertices) vertex.x += 100;
+  EXPECT_TRUE(Shows(At({-3, -3}), kBlack));
+  for (Vec2& vertex : mesh.mesh.vertices) vertex.x -= 100;
+  mesh.mesh.vertices[2] = {2, -4};
+  EXPECT_TRUE(Shows(At({0, -3.5f}), kWhite));
+  mesh.color = kRed;
+  mesh.Owner().SetPosition({0, 2});
+  EXPECT_TRUE(Shows(At({-3, -1.5f}), kRed));
+  EXPECT_TRUE(Shows(At({-3, -3}), kBlack));
+  mesh.Owner().SetPosition({0, 0});
 
   auto& trail = engine.scene.Create().Add<TrailRenderer>();
   trail.time = 0.05f;

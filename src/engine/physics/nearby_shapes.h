@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/physics/physics.h"
+
+namespace kavit {
+
+/// The shapes about a region, found by one query of the world, for the many short rays that a cloud of particles casts
+/// in a frame. A ray that stays within the region meets here just what `Physics::Raycast` and `RaycastAll` would meet,
+/// in the same order, at a fraction of the cost among crowded shapes. It holds until anything in the world changes, so
+/// gather anew before each batch.
+class NearbyShapes {
+ public:
+  NearbyShapes();
+  NearbyShapes(const NearbyShapes&) = delete;
+  NearbyShapes& operator=(const NearbyShapes&) = delete;
+  ~NearbyShapes();
+
+  /// Keeps its memory from one gathering to the next. Where more than `most` shapes are about, each cast asks the world
+  /// instead, as that is then the cheaper way.
+  void Gather(Rect region, QueryFilter filter, size_t most);
+  /// Nothing is there to be met.
+  bool Empty() const { return whole && shapes.empty(); }
+
+  std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance) const;
+  RayHits RaycastAll(Vec2 origin, Vec2 direction, float distance) const;
+
+ private:
+  struct Shape;
+
+  std::vector<Shape> shapes;
+  Solver* solver = nullptr;
+  QueryFilter filter;
+  bool whole = true;  ///< All that is about is in `shapes`.
+};
+
+}  // namespace kavit
