@@ -26,7 +26,8 @@ void Syringe::OnPierce(Collider& other, std::span<const ContactPoint> contacts) 
 
 bool Syringe::Inject(const Object& target) const {
   const auto* part = target.Get<HumanController>();
-  if (!part || part->IsOnEffect()) return false;
+  // A part put away in the same step as the touch has nobody to answer: that is no missing receiver.
+  if (!part || !part->Running() || part->IsOnEffect()) return false;
   const bool received = SendEffect(target, effectName, target.InverseTransformPoint(hitPos->Position()));
   if (!received) Log::Error("{} cannot take the effect {}", target.name, effectName);
   return received;
