@@ -90,8 +90,10 @@ void Monkey::ActOnce() {
   int total = 0;
   for (const Act& act : kActs) total += act.*weight;
   int lot = random.Int(0, total);
-  for (const Act& act : kActs)
-    if ((lot -= act.*weight) < 0) return (this->*act.perform)();
+  for (const Act& act : kActs) {
+    lot -= act.*weight;
+    if (lot < 0) return (this->*act.perform)();
+  }
 }
 
 void Monkey::Spawn() {
