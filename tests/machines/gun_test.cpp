@@ -259,6 +259,21 @@ TEST_F(Bullets, ALevelShotAtTheNeckHits) {
   }
 }
 
+TEST_F(Bullets, WoundEachPartThatTheyPassOnceWhateverTheyHitNext) {
+  // What a bullet has passed through is left in the next step that hits something: here, the wall.
+  for (const bool wallBehind : {false, true}) {
+    const Thing person = Person(20);
+    if (wallBehind) Pinned(kConcreteBlock, {26, 1.5f});
+    const float belly = person.Part("MiddleBody").Owner().Position().y;
+    Instantiate(kBullet, {.position = Vec2(15, belly)}).Require<Bullet>().penetration = 600;
+    player.Wait(0.2s);
+    const std::vector<HumanController*> parts = person->GetAllInChildren<HumanController>();
+    EXPECT_THAT(parts, Each(Field(&HumanController::woundCount, Le(1)))) << wallBehind;
+    EXPECT_THAT(parts, Contains(Field(&HumanController::woundCount, 1))) << wallBehind;
+    ClearRange();
+  }
+}
+
 TEST_F(Bullets, GlanceOffSteelOnlyAtFlatAngles) {
   const Thing beam = Pinned(kSteelBeam, {20, 10});
   const Vec2 spot(20, beam.Get<Collider>().Bounds().max.y);
