@@ -134,6 +134,8 @@ class HumanController final : public Component,
   void Hit(Vec2 pos, float damage);
   /// A bullet wound, which bleeds in the direction `ang`.
   void Hit(Vec2 pos, float damage, float ang);
+  /// Its look and its blood without its harm: where a bullet leaves a part that it has wounded on the way in.
+  void ShowBulletWound(Vec2 pos, float damage, float ang);
   /// A stab or a tear, which bleeds in the direction `ang`.
   void HitBloodPuff(Vec2 pos, float damage, float ang);
   /// Leaves no mark.

@@ -93,18 +93,27 @@ Routine HumanController::TearIfWrenched() {
 
 void HumanController::Hit(Vec2 pos, float damage, float ang) {
   if (isImmortal || Destroyed()) return;
-  PaintCloseObjects(pos);
   Jerk(damage);
   CheckDamageScale();
-  if (CanBleed()) {
-    AddWoundEffect(bloodEffect, pos, ang);
-    ShowPuff(pos, ang + 90);
-  }
+  ShowBulletWound(pos, damage, ang);
   CountWound(pos);
   damageMultiply += damage / 120000;
   Suffer(damage / HealthDivisor(), damage / 10);
 
   HumanController* parent = ParentPart();
+  painRotationAddition = Twitch(15, 30);
+  if (parent) parent->painRotationAddition = Twitch(3, 8);
+  for (HumanController* child : ChildParts()) child->painRotationAddition = Twitch(3, 8);
+}
+
+void HumanController::ShowBulletWound(Vec2 pos, float damage, float ang) {
+  if (isImmortal || Destroyed()) return;
+  PaintCloseObjects(pos);
+  if (CanBleed()) {
+    AddWoundEffect(bloodEffect, pos, ang);
+    ShowPuff(pos, ang + 90);
+  }
+  const HumanController* parent = ParentPart();
   const float shown = std::max(damage, 200.0f);  // The weakest bullet still leaves a mark.
   for (Pixel* picture : PicturesAround()) {
     if (parent && picture == parent->pixel)
@@ -112,10 +121,6 @@ void HumanController::Hit(Vec2 pos, float damage, float ang) {
     else
       picture->DirectHit(pos, shown / 180 * damageMultiply, shown / 30, kWoundCore);
   }
-
-  painRotationAddition = Twitch(15, 30);
-  if (parent) parent->painRotationAddition = Twitch(3, 8);
-  for (HumanController* child : ChildParts()) child->painRotationAddition = Twitch(3, 8);
 }
 
 void HumanController::HitBloodPuff(Vec2 pos, float damage, float ang) {

@@ -6,6 +6,7 @@
 #include "content/things/firearms/ammunition.h"
 #include "content/things/materials.h"
 #include "content/things/melee/blades.h"
+#include "content/things/people/figure.h"
 #include "content/things/vehicles/vehicles.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -242,6 +243,33 @@ TEST_F(Bullets, ASnipersPassesThroughAPlankAndAPersonAndAPistolsDoesNot) {
     FireOnce(Pinned(*source, {15, 1.35f}));
     EXPECT_EQ(Harm(first) > 0, passes) << source->name;
     EXPECT_EQ(Harm(second) > 0, passes) << source->name;
+    ClearRange();
+  }
+}
+
+TEST_F(Bullets, ALevelShotAtTheNeckHits) {
+  // Pixels below the centre of the head's picture, between the shoulders and the chin.
+  for (const float below : {9.0f, 8.0f, 7.0f, 6.0f}) {
+    const Thing person = Person(20);
+    const float neck = PartOf(*person, kHead).Position().y - below / kPixelsPerUnit;
+    Instantiate(kBullet, {.position = Vec2(19, neck)});
+    player.Wait(0.1s);
+    EXPECT_GT(Harm(person), 0) << below << " pixels below";
+    ClearRange();
+  }
+}
+
+TEST_F(Bullets, WoundEachPartThatTheyPassOnceWhateverTheyHitNext) {
+  // What a bullet has passed through is left in the next step that hits something: here, the wall.
+  for (const bool wallBehind : {false, true}) {
+    const Thing person = Person(20);
+    if (wallBehind) Pinned(kConcreteBlock, {26, 1.5f});
+    const float belly = person.Part("MiddleBody").Owner().Position().y;
+    Instantiate(kBullet, {.position = Vec2(15, belly)}).Require<Bullet>().penetration = 600;
+    player.Wait(0.2s);
+    const std::vector<HumanController*> parts = person->GetAllInChildren<HumanController>();
+    EXPECT_THAT(parts, Each(Field(&HumanController::woundCount, Le(1)))) << wallBehind;
+    EXPECT_THAT(parts, Contains(Field(&HumanController::woundCount, 1))) << wallBehind;
     ClearRange();
   }
 }

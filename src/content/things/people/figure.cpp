@@ -1,5 +1,7 @@
 #include "content/things/people/figure.h"
 
+#include <algorithm>
+
 #include "content/effects/effect_kit.h"
 #include "content/effects/gore.h"
 #include "content/things/people/animations.h"
@@ -83,12 +85,27 @@ void AddPictures(const HumanSaveLinks& links, const FigureKind& kind) {
   }
 }
 
+/// The head's circle sits this many pixels above the centre of its picture.
+constexpr float kHeadRise = 1;
+/// Pixels by which the shoulders reach into the head's circle.
+constexpr float kNeckOverlap = 2;
+
+float HeadRadius(const FigureKind& kind) { return float(kind.headPicture.x - 2) / 2; }
+
 Collider& AddShape(Object& part, int index, const FigureKind& kind) {
   const PartShape& shape = kAnatomy[index];
-  if (index == kHead) return part.Add<CircleCollider>(float(kind.headPicture.x - 2) / 2 * 1_px, Vec2(0, 1_px));
-  const bool isFoot = index == kFootFront || index == kFootBack;
-  const float drop = isFoot ? (shape.collider.y - float(shape.picture.y)) / 2 : 0;
-  return part.Add<BoxCollider>(shape.collider * 1_px, Vec2(0, drop * 1_px));
+  if (index == kHead) return part.Add<CircleCollider>(HeadRadius(kind) * 1_px, Vec2(0, kHeadRise * 1_px));
+  Vec2 size = shape.collider, offset(0);
+  if (index == kFootFront || index == kFootBack) offset.y = (shape.collider.y - float(shape.picture.y)) / 2;
+  if (index == kUpperBody) {
+    // The shoulders reach up past the chin, or a level shot at the neck would pass between the two. A standing
+    // figure's head pulls its hinge apart by a pixel or so.
+    const float chin = kAnatomy[kHead].center.y + kHeadRise - HeadRadius(kind) + kNeckOverlap;
+    const float reach = std::max(chin - (shape.center.y + shape.collider.y / 2), 0.0f);
+    size.y += reach;
+    offset.y = reach / 2;
+  }
+  return part.Add<BoxCollider>(size * 1_px, offset * 1_px);
 }
 
 HumanController& AddFlesh(Object& object, int index, const FigureKind& kind) {

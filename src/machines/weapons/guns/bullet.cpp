@@ -132,7 +132,7 @@ void Bullet::Enter(const RayHit& hit) {
   Collider& collider = *hit.collider;
   hitColliders.push_back(collider);
   if (StuffOf(collider) == MaterialClass::Water && hit.distance > 0) Show(WaterHit, hit.point, 0);
-  ImpactEffect(collider, hit.point, angle);
+  ImpactEffect(collider, hit.point, angle, false);
 
   Body* body = collider.Get<Body>();
   if (!body && collider.Owner().Parent()) body = collider.Owner().Parent()->Get<Body>();
@@ -142,17 +142,21 @@ void Bullet::Enter(const RayHit& hit) {
 
 void Bullet::Leave(Collider& collider) {
   angle += Random::Range(-kExitScatter, kExitScatter);
-  ImpactEffect(collider, collider.ClosestPoint(position), angle + 180);
+  ImpactEffect(collider, collider.ClosestPoint(position), angle + 180, true);
 }
 
-void Bullet::ImpactEffect(Collider& collider, Vec2 point, float direction) const {
+/// A part is hurt as the bullet enters it; where it comes out, it only bleeds.
+void Bullet::ImpactEffect(Collider& collider, Vec2 point, float direction, bool leaving) const {
   using enum MaterialClass;
   switch (StuffOf(collider)) {
     case None:
     case Water:
       break;
     case Flesh:
-      if (auto* part = collider.Get<HumanController>()) part->Hit(point, damage, direction);
+      if (auto* part = collider.Get<HumanController>(); part && leaving)
+        part->ShowBulletWound(point, damage, direction);
+      else if (part)
+        part->Hit(point, damage, direction);
       break;
     case Ground:
     case Concrete:

@@ -48,7 +48,7 @@ class Bullet final : public Projectile, public IBullet {
   void Spend(const RayHit& hit, Vec2 exit);
   void Enter(const RayHit& hit);
   void Leave(Collider& collider);
-  void ImpactEffect(Collider& collider, Vec2 point, float direction) const;
+  void ImpactEffect(Collider& collider, Vec2 point, float direction, bool leaving) const;
   void ShowChips(const Collider& collider, Vec2 point, float direction) const;
   void MarkPath(Vec2 point) const;
 
