@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <chrono>
+
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
@@ -39,7 +41,9 @@ void Engine::Frame(float realSeconds) {
   Service<Widgets>().HandleInput(Service<Input>());
 
   Service<Physics>().BeginFrame();
+  const auto stepsStart = std::chrono::steady_clock::now();
   for (int i = 0; i < steps; ++i) Step();
+  scene.clock.StepsTook(steps, std::chrono::steady_clock::now() - stepsStart);
   scene.smoothing.Show();
 
   scene.scheduler.RunTimers();

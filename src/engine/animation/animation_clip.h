@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,8 +30,7 @@ class AnimationClip {
   /// `Field(part, &Limb::targetAngle, {{0, 0}, {0.4f, 30}})`
   template <class T, class Base>
   AnimationClip& Field(T& target, float Base::*field, Curve curve) {
-    float& value = target.*field;
-    return Add({&target, std::move(curve), ease, [&value](float v) { value = v; }, [&value] { return value; }});
+    return Add({&target, std::move(curve), &(target.*field), Channel::Field});
   }
   /// `set` is called only while `target` exists.
   AnimationClip& Track(const Tracked& target, Curve curve, std::function<void(float)> set);
@@ -50,13 +50,16 @@ class AnimationClip {
  private:
   friend class Animator;
 
+  /// What a track writes. A person holds hundreds of tracks, so all but the custom ones are plain data.
+  enum class Channel : std::uint8_t { Field, LocalX, LocalY, LocalAngle, LocalScale, Custom };
   struct ValueTrack {
     Ref<const Tracked> target;
     Curve curve;
-    Ease ease;
-    std::function<void(float)> set;
-    std::function<float()> get;
-    float found = 0;
+    void* subject = nullptr;  ///< The field, or the object.
+    Channel channel = Channel::Custom;
+    Ease ease = Ease::Linear;
+    std::uint32_t setter = 0;  ///< Of a custom track, in `setters`.
+    float found = 0;           ///< What it blends in from. Custom tracks do not blend.
   };
   struct TimedEvent {
     float time;
@@ -65,10 +68,13 @@ class AnimationClip {
   };
 
   AnimationClip& Add(ValueTrack track);
+  static float Get(const ValueTrack& track);
+  void Set(const ValueTrack& track, float value) const;
   void Begin();
   void Apply(float time, float sinceBegun) const;
 
   std::vector<ValueTrack> tracks;
+  std::vector<std::function<void(float)>> setters;
   std::vector<TimedEvent> events;  ///< In order of time.
   std::string next;
   float blendSeconds = 0;

@@ -78,6 +78,7 @@ ClipPtr DecodeClip(std::span<const uint8_t> file, std::string name) {
     clip.samples.insert(clip.samples.end(), block, block + count);
   }
   if (clip.Frames() == 0) return refuse("is empty");
+  clip.samples.shrink_to_fit();  // Growing by blocks leaves up to as much room again, for as long as the game runs.
   for (float& sample : clip.samples) sample = IsFinite(sample) ? Clamp(sample, -1, 1) : 0;
   return std::make_shared<const AudioClip>(std::move(clip));
 }

@@ -6,8 +6,9 @@ namespace kavit {
 
 int Clock::Advance(float realSeconds) {
   ++frame;
+  const int mostSteps = MostSteps();
   realDelta = realSeconds;
-  gameDelta = std::min(realSeconds * scale, kMostSteps * kStep);
+  gameDelta = std::min(realSeconds * scale, float(mostSteps) * kStep);
   real += realDelta;
   game += gameDelta;
   if (gameDelta == 0) {
@@ -18,7 +19,17 @@ int Clock::Advance(float realSeconds) {
   unstepped += gameDelta;
   const int steps = int(unstepped / kStep);
   unstepped -= steps * double(kStep);
-  return std::min(steps, kMostSteps);
+  return std::min(steps, mostSteps);
+}
+
+void Clock::StepsTook(int steps, std::chrono::nanoseconds time) {
+  if (steps > 0) stepCost = time / steps;
+}
+
+// One step always runs, however long it takes, or time would stop.
+int Clock::MostSteps() const {
+  if (stepCost.count() <= 0) return kMostSteps;
+  return int(std::clamp<std::int64_t>(kStepBudget / stepCost, 1, kMostSteps));
 }
 
 float Time::Delta(TimeBase base) { return CurrentScene().clock.Delta(base); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace kavit {
@@ -13,12 +14,16 @@ class Clock {
   static constexpr float kStep = 0.02f;
   /// Beyond this many steps a frame, overload slows the game and not the interface.
   static constexpr int kMostSteps = 5;
+  /// Nor more than fit in this time, as the last steps went: a heap too big to keep up with still answers the player.
+  static constexpr std::chrono::milliseconds kStepBudget{50};
 
   float scale = 1;  ///< Takes effect with the next frame.
   bool inStep = false;
 
   /// Begins a frame, and returns how many physics steps are due in it.
   int Advance(float realSeconds);
+  /// How long the steps of the frame took, which bounds how many the next frames run.
+  void StepsTook(int steps, std::chrono::nanoseconds time);
 
   double Now(TimeBase base) const { return base == TimeBase::Game ? game : real; }
   float Delta(TimeBase base) const { return base == TimeBase::Real ? realDelta : inStep ? kStep : gameDelta; }
@@ -30,6 +35,9 @@ class Clock {
   double game = 0, real = 0, unstepped = 0;
   float gameDelta = 0, realDelta = 0;
   int64_t frame = 0;
+  std::chrono::nanoseconds stepCost{0};
+
+  int MostSteps() const;
 };
 
 /// The running app's clock, in seconds.

@@ -98,6 +98,7 @@ AnimationClip& AddClip(const AnimationController& controller, const Clip& clip) 
   for (int i = 0; i < kBodyPartCount; ++i) {
     const bool isTrunk = i >= kUpperBody && i <= kLowerBody;
     Curve angles;
+    angles.keys.reserve(clip.poses.size());
     for (size_t key = 0; key < clip.poses.size(); ++key) {
       const float time = clip.seconds * float(key) / std::max(float(clip.poses.size() - 1), 1.0f);
       angles.keys.push_back({time, RestRotation(clip.poses[key], i) + (isTrunk ? clip.tumble.At(time) : 0)});
