@@ -13,6 +13,8 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   byOwner.clear();
   for (const SortingGroup* group : groups) byOwner.push_back({&group->Owner(), group});
   std::ranges::sort(byOwner, {}, &Group::owner);
+  lastParent = nullptr;
+  lastParentGroup = kNone;
 
   entries.clear();
   for (int i = 0; i < int(renderers.size()); ++i) {
@@ -38,12 +40,22 @@ void DrawOrder::SortEntries() {
   lastEntries = entries;
 }
 
-int DrawOrder::GroupAtOrAbove(const Object* object) const {
-  for (; object; object = object->Parent()) {
-    const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
-    if (found != byOwner.end() && found->owner == object) return int(found - byOwner.begin());
+int DrawOrder::OwnGroup(const Object* object) const {
+  const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
+  return found != byOwner.end() && found->owner == object ? int(found - byOwner.begin()) : kNone;
+}
+
+int DrawOrder::GroupAtOrAbove(const Object* object) {
+  if (byOwner.empty() || !object) return kNone;
+  if (const int own = OwnGroup(object); own != kNone) return own;
+  const Object* parent = object->Parent();
+  if (parent != lastParent) {
+    lastParent = parent;
+    lastParentGroup = kNone;
+    for (const Object* above = parent; above && lastParentGroup == kNone; above = above->Parent())
+      lastParentGroup = OwnGroup(above);
   }
-  return kNone;
+  return lastParentGroup;
 }
 
 int DrawOrder::JoinGroup(const Object* object, int renderer) {
