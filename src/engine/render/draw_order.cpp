@@ -32,12 +32,14 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
 // The last frame's order nearly always still holds, and checking it is far cheaper than sorting.
 void DrawOrder::SortEntries() {
   for (int i = 0; Entry & entry : entries) entry.listedAt = i++;
-  if (lastEntries.size() == entries.size()) {
-    for (Entry& entry : lastEntries) entry = entries[entry.listedAt];
-    entries.swap(lastEntries);
+  if (lastOrder.size() == entries.size()) {
+    inLastOrder.resize(entries.size());
+    for (size_t i = 0; i < lastOrder.size(); ++i) inLastOrder[i] = entries[size_t(lastOrder[i])];
+    entries.swap(inLastOrder);
   }
   if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
-  lastEntries = entries;
+  lastOrder.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) lastOrder[i] = entries[i].listedAt;
 }
 
 int DrawOrder::OwnGroup(const Object* object) const {

@@ -50,7 +50,8 @@ class DrawOrder {
   /// The last parent whose group was looked for, and what was found: the renderers of a thing come one after another.
   const Object* lastParent = nullptr;
   int lastParentGroup = kNone;
-  std::vector<Entry> entries, lastEntries;
+  std::vector<Entry> entries, inLastOrder;
+  std::vector<int> lastOrder;  ///< Where each entry was listed, in the order of the last frame.
   std::vector<Renderer*> sorted;
 };
 
