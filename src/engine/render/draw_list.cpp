@@ -282,9 +282,12 @@ bool DrawList::Replay(const Recording& played) {
   const auto indexBase = uint32_t(indices.size());
   vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
   indices.insert(indices.end(), played.indices.begin(), played.indices.end());
-  for (size_t i = indexBase; i < indices.size(); ++i) indices[i] += vertexBase;
+  // Through a plain pointer, so that the size is not read again for each of the thousands that a canvas replays.
+  uint32_t* const added = indices.data() + indexBase;
+  for (size_t i = 0, count = played.indices.size(); i < count; ++i) added[i] += vertexBase;
 
   const AtlasArea* area = replayed.data();
+  const Recording::Piece* last = nullptr;
   for (const Recording::Piece& piece : played.pieces) {
     if (piece.kind == Recording::Kind::PushClip) {
       clips.push_back(piece.clip);
@@ -299,11 +302,15 @@ bool DrawList::Replay(const Recording& played) {
       openArea = piece.area;
       AddToBatch(run);
       blooms |= run.style.Blooms();
-      open.style = run.style;
-      openPicture = piece.picture;
-      openPart = piece.part;
-      openGlowMap = piece.glowMap;
+      last = &piece;
     }
+  }
+  // The list goes on in the style of the last shapes, as it would have after adding them anew.
+  if (last) {
+    open.style = runs.back().style;
+    openPicture = last->picture;
+    openPart = last->part;
+    openGlowMap = last->glowMap;
   }
   pictureMissing = false;
   open.vertices.first = uint32_t(vertices.size());

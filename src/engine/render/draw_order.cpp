@@ -13,6 +13,8 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   byOwner.clear();
   for (const SortingGroup* group : groups) byOwner.push_back({&group->Owner(), group});
   std::ranges::sort(byOwner, {}, &Group::owner);
+  lastParent = nullptr;
+  lastParentGroup = kNone;
 
   entries.clear();
   for (int i = 0; i < int(renderers.size()); ++i) {
@@ -30,20 +32,32 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
 // The last frame's order nearly always still holds, and checking it is far cheaper than sorting.
 void DrawOrder::SortEntries() {
   for (int i = 0; Entry & entry : entries) entry.listedAt = i++;
-  if (lastEntries.size() == entries.size()) {
-    for (Entry& entry : lastEntries) entry = entries[entry.listedAt];
-    entries.swap(lastEntries);
+  if (lastOrder.size() == entries.size()) {
+    inLastOrder.resize(entries.size());
+    for (size_t i = 0; i < lastOrder.size(); ++i) inLastOrder[i] = entries[size_t(lastOrder[i])];
+    entries.swap(inLastOrder);
   }
   if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
-  lastEntries = entries;
+  lastOrder.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) lastOrder[i] = entries[i].listedAt;
 }
 
-int DrawOrder::GroupAtOrAbove(const Object* object) const {
-  for (; object; object = object->Parent()) {
-    const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
-    if (found != byOwner.end() && found->owner == object) return int(found - byOwner.begin());
+int DrawOrder::OwnGroup(const Object* object) const {
+  const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
+  return found != byOwner.end() && found->owner == object ? int(found - byOwner.begin()) : kNone;
+}
+
+int DrawOrder::GroupAtOrAbove(const Object* object) {
+  if (byOwner.empty() || !object) return kNone;
+  if (const int own = OwnGroup(object); own != kNone) return own;
+  const Object* parent = object->Parent();
+  if (parent != lastParent) {
+    lastParent = parent;
+    lastParentGroup = kNone;
+    for (const Object* above = parent; above && lastParentGroup == kNone; above = above->Parent())
+      lastParentGroup = OwnGroup(above);
   }
-  return kNone;
+  return lastParentGroup;
 }
 
 int DrawOrder::JoinGroup(const Object* object, int renderer) {

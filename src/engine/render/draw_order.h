@@ -39,14 +39,19 @@ class DrawOrder {
     bool listed = false;
   };
 
-  int GroupAtOrAbove(const Object* object) const;
+  int GroupAtOrAbove(const Object* object);
+  int OwnGroup(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
   int JoinGroup(const Object* object, int renderer);
   void SortEntries();
   void Flatten(int group, std::span<Renderer* const> renderers);
 
   std::vector<Group> byOwner;
-  std::vector<Entry> entries, lastEntries;
+  /// The last parent whose group was looked for, and what was found: the renderers of a thing come one after another.
+  const Object* lastParent = nullptr;
+  int lastParentGroup = kNone;
+  std::vector<Entry> entries, inLastOrder;
+  std::vector<int> lastOrder;  ///< Where each entry was listed, in the order of the last frame.
   std::vector<Renderer*> sorted;
 };
 

@@ -18,17 +18,6 @@ void Renderer::OnEnable() { Service<RenderScene>().Add(*this); }
 
 void Renderer::OnDisable() { Service<RenderScene>().Remove(*this); }
 
-Pose DrawnPose(const Object& object) {
-  Pose pose = object.WorldPose();
-  if (object.tilt != Vec2(0)) pose.scale *= Vec2(std::cos(Radians(object.tilt.y)), std::cos(Radians(object.tilt.x)));
-  return pose;
-}
-
-Rect BoundsOf(const Rect& box, const Pose& pose) {
-  const Vec2 size = glm::abs(box.Size() * pose.scale);
-  return Rect::Around(pose.TransformPoint(box.Center()), glm::abs(pose.right) * size.x + glm::abs(pose.Up()) * size.y);
-}
-
 Rect BoundsOf(std::span<const Vec2> points) {
   if (points.empty()) return {};
   Rect bounds{points[0], points[0]};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 
 #include "engine/math/rect.h"
@@ -47,11 +48,24 @@ class Renderer : public Component {
   size_t slot = 0;
 };
 
+// These two are inline: every renderer asks for them in every frame, to leave out those off the screen.
+
 /// An object's world pose, foreshortened by its tilt.
-Pose DrawnPose(const Object& object);
+inline Pose DrawnPose(const Object& object) {
+  Pose pose = object.WorldPose();
+  if (object.tilt != Vec2(0)) pose.scale *= Vec2(std::cos(Radians(object.tilt.y)), std::cos(Radians(object.tilt.x)));
+  return pose;
+}
 
 /// The upright box around `box` once it is placed by `pose`.
-Rect BoundsOf(const Rect& box, const Pose& pose);
+inline Rect BoundsOf(const Rect& box, const Pose& pose) {
+  // Axis by axis, which the compiler keeps small enough to inline; the turned box's up is (-right.y, right.x).
+  const float width = std::abs((box.max.x - box.min.x) * pose.scale.x);
+  const float height = std::abs((box.max.y - box.min.y) * pose.scale.y);
+  const Vec2 right = glm::abs(pose.right);
+  const Vec2 extent{right.x * width + right.y * height, right.y * width + right.x * height};
+  return Rect::Around(pose.TransformPoint(box.Center()), extent);
+}
 Rect BoundsOf(std::span<const Vec2> points);
 
 }  // namespace kavit

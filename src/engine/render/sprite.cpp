@@ -40,11 +40,6 @@ Sprite Sprite::Part(PixelRect part) const {
   return changed;
 }
 
-Rect Sprite::Bounds() const {
-  const Vec2 size = Size();
-  return {-pivot * size, (1.f - pivot) * size};
-}
-
 Rect Sprite::OpaqueBounds() const {
   Vec2i min{rect.width, rect.height}, max{0, 0};
   for (int y = 0; y < rect.height; ++y) {

@@ -41,7 +41,7 @@ struct Sprite {
   /// In world units, at scale 1.
   Vec2 Size() const { return PixelSize() / pixelsPerUnit; }
   /// The box around the pivot, in world units.
-  Rect Bounds() const;
+  Rect Bounds() const { return {-pivot * Size(), (1.f - pivot) * Size()}; }
   /// The same for only the texels that can be seen.
   Rect OpaqueBounds() const;
 

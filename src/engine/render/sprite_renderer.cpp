@@ -4,17 +4,17 @@
 
 namespace kavit {
 
-Rect SpriteRenderer::UnflippedBounds() const {
-  if (drawMode == SpriteDrawMode::Simple) return sprite.Bounds();
-  return Rect::FromSize(-sprite.pivot * size, size);
-}
-
 Rect SpriteRenderer::LocalBounds() const {
   const Rect box = UnflippedBounds();
   return Rect::Between(box.min * Flip(), box.max * Flip());
 }
 
-Rect SpriteRenderer::Bounds() const { return BoundsOf(LocalBounds(), DrawnPose(Owner())); }
+// The flip goes into the pose, which places the same box with no need to sort its corners again.
+Rect SpriteRenderer::Bounds() const {
+  Pose pose = DrawnPose(Owner());
+  pose.scale *= Flip();
+  return BoundsOf(UnflippedBounds(), pose);
+}
 
 Pose SpriteRenderer::UnitToWorld() const {
   const Rect box = UnflippedBounds();

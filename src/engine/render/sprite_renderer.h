@@ -29,7 +29,9 @@ class SpriteRenderer final : public Renderer {
 
  private:
   void DrawSimple(DrawList& list, const Pose& pose) const;
-  Rect UnflippedBounds() const;
+  Rect UnflippedBounds() const {
+    return drawMode == SpriteDrawMode::Simple ? sprite.Bounds() : Rect::FromSize(-sprite.pivot * size, size);
+  }
   Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
 };
 

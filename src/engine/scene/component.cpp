@@ -1,7 +1,5 @@
 #include "engine/scene/component.h"
 
-#include <limits>
-
 #include "engine/scene/scene.h"
 
 namespace kavit {
@@ -11,16 +9,15 @@ size_t detail::NextCastId() {
   return next++;
 }
 
-void* Component::Cast(const detail::CastTarget& target) const {
-  constexpr int32_t kUnknown = std::numeric_limits<int32_t>::min(), kUnrelated = kUnknown + 1;
+void* Component::LearnCast(const detail::CastTarget& target) const {
   auto* self = const_cast<Component*>(this);
-  if (target.id >= info->offsets.size()) info->offsets.resize(target.id + 1, kUnknown);
+  if (target.id >= info->offsets.size()) info->offsets.resize(target.id + 1, detail::kUnknownCast);
   int32_t& offset = info->offsets[target.id];
-  if (offset == kUnknown) {
+  if (offset == detail::kUnknownCast) {
     const auto* found = static_cast<char*>(target.cast(*self));
-    offset = found ? int32_t(found - reinterpret_cast<char*>(self)) : kUnrelated;
+    offset = found ? int32_t(found - reinterpret_cast<char*>(self)) : detail::kUnrelatedCast;
   }
-  return offset == kUnrelated ? nullptr : reinterpret_cast<char*>(self) + offset;
+  return offset == detail::kUnrelatedCast ? nullptr : reinterpret_cast<char*>(self) + offset;
 }
 
 void Component::SetEnabled(bool value) {

@@ -30,6 +30,9 @@ size_t NextCastId();
 template <class T>
 inline const CastTarget kCastTo{NextCastId(), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }};
 
+/// In ComponentClass::offsets: not yet looked up, and no such base.
+inline constexpr int32_t kUnknownCast = INT32_MIN, kUnrelatedCast = INT32_MIN + 1;
+
 /// What is known of one component class.
 struct ComponentClass {
   std::array<bool, kPhaseCount> hasPhase;
@@ -113,6 +116,7 @@ return info;
 }
 
 void* Cast(const detail::CastTarget& target) const;
+void* LearnCast(const detail::CastTarget& target) const;
 static void Wake(const std::vector<Component*>& all);
 bool ShouldRun() const;
 void CreateIfDue();
@@ -125,5 +129,16 @@ std::array<int32_t, kPhaseCount> phaseSlots{-1, -1, -1, -1};
 bool enabled = true, created = false, running = false, started = false, removed = false;
 }
 ;
+
+// Inline, as components are looked for many thousands of times a frame and the answer is nearly always remembered.
+inline void* Component::Cast(const detail::CastTarget& target) const {
+  const std::vector<int32_t>& offsets = info->offsets;
+  if (target.id < offsets.size()) {
+    const int32_t offset = offsets[target.id];
+    if (offset == detail::kUnrelatedCast) return nullptr;
+    if (offset != detail::kUnknownCast) return const_cast<char*>(reinterpret_cast<const char*>(this)) + offset;
+  }
+  return LearnCast(target);
+}
 
 }  // namespace kavit
