@@ -138,6 +138,51 @@ TEST_F(Joints, BreaksOnceUnderTooGreatALoad) {
   EXPECT_LT(weight.Position().y, -4);
 }
 
+// The player may pin or weld a small thing at a point far outside it.
+TEST_F(Joints, AnAnchorFarOutsideASmallBodyHoldsWithoutFlingingIt) {
+  const auto far = [&](float x, auto makeJoint) {
+    Body& housing = Crate({x, 3}, {0.55f, 0.28f});
+    housing.SetMass(5.1f);
+    Body& cap = Crate({x, 3.2f}, {0.35f, 0.1f}, &housing.Owner());
+    cap.SetMass(0.61f);
+    auto& guide = housing.Owner().Add<SliderJoint>();
+    guide.Connect(cap);
+    guide.SetConnectedAnchor({0, 0});
+    guide.SetAngle(90);
+    guide.SetLimits(0, 0.2f);
+    Body& bar = Crate({x + 12, 1.2f}, {1.5f, 0.3f});
+    bar.SetMass(2.76f);
+    Joint& joint = makeJoint(cap.Owner(), bar, Vec2(12, -2));
+    Body& handle = Crate({x - 1, 3.1f}, {0.8f, 0.3f});
+    handle.SetMass(1.7f);
+    handle.Owner().Add<HingeJoint>().Connect(housing, {0.8f, 0});
+    return std::pair<Body*, Joint*>(&cap, &joint);
+  };
+  Floor();
+  const std::vector<std::pair<Body*, Joint*>> cases{far(0,
+                                                        [](Object& cap, Body& bar, Vec2 anchor) -> Joint& {
+                                                          auto& pin = cap.Add<HingeJoint>();
+                                                          pin.Connect(bar, anchor);
+                                                          return pin;
+                                                        }),
+                                                    far(40, [](Object& cap, Body& bar, Vec2 anchor) -> Joint& {
+                                                      auto& weld = cap.Add<FixedJoint>();
+                                                      weld.Connect(bar, anchor);
+                                                      return weld;
+                                                    })};
+  float fastest = 0;
+  for (int step = 0; step < 3000; ++step) {
+    Steps(1);
+    for (const auto& [cap, joint] : cases) fastest = std::max(fastest, Length(cap->Velocity()));
+  }
+  EXPECT_LT(fastest, 20);
+  for (const auto& [cap, joint] : cases) {
+    SCOPED_TRACE(cap->Position().x);
+    EXPECT_LT(Distance(joint->WorldAnchor(), joint->WorldConnectedAnchor()), 0.05f);
+    EXPECT_LT(Length(cap->Velocity()), 0.5f);
+  }
+}
+
 TEST_F(Joints, IsInertWhileItsOtherBodyIsAwayOrGone) {
   Body &hook = Crate({0, 0}), &weight = Crate({0, -2});
   hook.SetType(BodyType::Static);

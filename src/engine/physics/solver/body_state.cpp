@@ -1,6 +1,7 @@
 #include "engine/physics/solver/body_state.h"
 
 #include "engine/physics/solver/footprint.h"
+#include "engine/physics/solver/joint_state.h"
 #include "engine/physics/solver/solver.h"
 #include "engine/scene/object.h"
 
@@ -14,6 +15,22 @@ b2BodyType ToSolver(BodyType type) {
 /// A limb, 0.1 units thick, is swept from 5 units a second on. Thicker bodies must not sink in past their middle.
 float SafeTravel(float thickness) {
   return std::max(Clamp(thickness + 2 * b2_polygonRadius, 0.04f, 0.1f), thickness / 2);
+}
+
+/// A joint can hold a body this many turning radii from its centre of mass; past that the body's share of the load
+/// at the anchor is so small against its partner's that the solver's iterations never settle, and the pair is flung
+/// ever further: a cap pinned to a gun a long way off, say, or a speck welded at the end of a long arm. Such a body
+/// turns as if its mass were spread out towards the anchor. No anchor on a body of even density is that far out.
+constexpr float kLeversPerTurningRadius = 4;
+
+/// From the centre of mass to the farthest anchor of the body's joints.
+float JointReach(const b2Body& body, Vec2 center) {
+  float reach = 0;
+  for (const b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+    const JointFrame& frame = JointState::Of(*edge->joint).frame;
+    reach = std::max(reach, Distance(frame.own == &body ? frame.anchor : frame.connectedAnchor, center));
+  }
+  return reach;
 }
 
 }  // namespace
@@ -122,8 +139,11 @@ void BodyState::ApplyMass() {
   const Vec2 center = centerOfMass.value_or(footprint.center);
   // Box2D wants the inertia about the origin and takes the offset's share off again; rounding must leave some over.
   const float offsetShare = LengthSquared(center);
-  const float spread = std::max({footprint.spread + LengthSquared(center - footprint.center),
-                                 minTurningRadius * minTurningRadius, 1e-4f * offsetShare, 1e-6f});
+  const float ownSpread = std::max({footprint.spread + LengthSquared(center - footprint.center),
+                                    minTurningRadius * minTurningRadius, 1e-4f * offsetShare, 1e-6f});
+  ownTurningRadius = std::sqrt(ownSpread);
+  const float leverRadius = JointReach(*body, center) / kLeversPerTurningRadius;
+  const float spread = std::max(ownSpread, leverRadius * leverRadius);
   const b2MassData data{mass, ToSolver(center), mass * (spread + offsetShare)};
   body->SetMassData(&data);
   if (std::exchange(justMade, false)) {
@@ -137,6 +157,10 @@ void BodyState::ApplyMass() {
   area = footprint.area;
   solver->Wake(*body);
   MarkJointsDirty();  // Springs are as stiff as their bodies are heavy.
+}
+
+void BodyState::NoteJointLever(float lever) {
+  if (lever > kLeversPerTurningRadius * ownTurningRadius) MarkMassDirty();
 }
 
 bool BodyState::PrepareStep() {

@@ -29,6 +29,9 @@ struct BodyState {
   /// Has the mass applied again once the colliders are up to date: changing a fixture or the type resets it.
   void MarkMassDirty();
   void ApplyMass();
+  /// Has the mass applied again if a joint's anchor this far from the centre of mass calls for more of a spread, or
+  /// called for it until now.
+  void NoteJointLever(float lever);
 
   /// Hands over this step's forces and moves. Returns whether the body is awake.
   bool PrepareStep();
@@ -65,6 +68,7 @@ struct BodyState {
 
   float mass = 1, drag = 0, angularDrag = 0.05f;
   float minTurningRadius = 0;
+  float ownTurningRadius = 0;  ///< What its shapes and settings give, before its joints' share.
   std::optional<Vec2> centerOfMass;
   Vec2 restingVelocity{0};  ///< Kept here while there is no solver body.
   float restingSpin = 0;

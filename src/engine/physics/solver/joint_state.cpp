@@ -8,6 +8,14 @@ namespace {
 
 float Handedness(const Object& object) { return object.WorldPose().Mirrored() ? -1 : 1; }
 
+/// A far anchor spreads out the body's mass, so a joint that comes or goes there has it weighed again.
+void NoteLevers(const JointFrame& frame) {
+  for (const auto& [body, anchor] :
+       {std::pair(frame.own, frame.anchor), std::pair(frame.connected, frame.connectedAnchor)})
+    if (body->GetUserData().pointer)
+      BodyState::Of(*body).NoteJointLever(Distance(anchor, FromSolver(body->GetLocalCenter())));
+}
+
 }  // namespace
 
 void JointFrame::WindNear(float degrees) {
@@ -66,6 +74,7 @@ void JointState::Refresh() {
     frame = *wanted;
     joint = component.Build(frame);
     joint->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+    NoteLevers(frame);
   }
   component.Tune(*joint);
   Rouse(*frame.own);
@@ -76,6 +85,7 @@ void JointState::Refresh() {
 void JointState::Unbuild() {
   if (!joint) return;
   solver->world.DestroyJoint(std::exchange(joint, nullptr));
+  NoteLevers(frame);
   Rouse(*frame.own);
   Rouse(*frame.connected);
   if (!frame.collide) solver->Refilter(*frame.own);

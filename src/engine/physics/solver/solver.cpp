@@ -80,6 +80,7 @@ void Solver::SyncJoints() {
   for (const Joint* joint : dirtyJoints)
     if (joint) JointState::Of(*joint).Refresh();
   dirtyJoints.clear();
+  Sync();  // A joint with a far anchor spreads out its body's mass.
 }
 
 void Solver::Teleport(b2Body& body, const Pose& pose) {
