@@ -34,6 +34,8 @@ struct BodyState {
   bool PrepareStep();
   /// Whether it could pass through something in this step, were it not swept.
   bool IsFast() const;
+  /// Whether the step that is being solved moved it far enough to need a sweep: it was swept, or it moved at all.
+  bool NeedsSweep() const;
   /// Takes back most of a leap that no speed explains, if the step before had one too.
   void LimitLeap();
   /// Passes the result of the step on to the object.

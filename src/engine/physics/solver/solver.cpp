@@ -159,6 +159,7 @@ bool Solver::PrepareBodies() {
     anyFast |= fast;
   });
   world.SetContinuousPhysics(anyFast);
+  contacts.SpareSweeps(anyFast);
   return anyAwake;
 }
 
@@ -167,6 +168,7 @@ void Solver::Solve() {
   // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late.
   if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
+  contacts.RestoreSpared();
   solverTime += CpuTime() - start;
   bool anyDerailed = false;
   for (BodyState* body : bodies) {
