@@ -55,6 +55,7 @@ struct BodyState {
   b2Vec2 startPosition{0, 0};  ///< Before this step.
   float startAngle = 0;
   bool leapt = false, continuous = true, wasAwake = false;
+  bool nearSwept = false;  ///< In this step: it has a contact with a swept body, which may push it about in the sweep.
   bool simulated = true, rotationLocked = false, canSleep = true;
   float safeTravel = 0;  ///< How far it may move in a step without a sweep.
   float overhang = 0;    ///< How far its ends stick out, and so travel per radian of turn.

@@ -36,13 +36,6 @@ void AddPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& im
     pair.detail.Add({FromSolver(manifold.points[i]), normal, impulse.normalImpulses[i], impulse.tangentImpulses[i]});
 }
 
-/// A swept body that meets it in the sweep may push it about.
-bool NearSwept(const b2Body& body) {
-  for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
-    if (edge->other->IsBullet()) return true;
-  return false;
-}
-
 /// Once it is solved, a contact whose bodies stayed still needs no sweep: scenery does not move, and Box2D leaves two
 /// unswept bodies alone.
 bool NeedsSweep(b2Contact& contact) {
@@ -50,7 +43,7 @@ bool NeedsSweep(b2Contact& contact) {
     const b2Body& body = *fixture->GetBody();
     if (body.GetType() == b2_staticBody) continue;
     const BodyState* state = ColliderState::Of(*fixture).body;
-    if (!state || state->NeedsSweep() || NearSwept(body)) return true;
+    if (!state || state->nearSwept || state->NeedsSweep()) return true;
   }
   return false;
 }
