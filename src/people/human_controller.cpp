@@ -3,6 +3,7 @@
 #include "core/body/material_class.h"
 #include "core/body/properties.h"
 #include "core/global_setting.h"
+#include "core/tags.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -25,6 +26,17 @@ constexpr float kIntegrityLostToDeadHead = 1000;
 constexpr float kDropDelay = 0.5f;
 constexpr float kRotStage = 0.01f, kFullyRotten = 0.4f;
 constexpr int kStepsPerRotStage = 1000;
+
+/// Like `ForEachInChildren`, but past the wound effects and stains that hang from a part by the dozen and hold no part.
+template <class Visit>
+void ForEachPartBelow(const Object& object, const Visit& visit) {
+  object.ForEach<HumanController>(visit);
+  for (const Object* child : object.Children()) {
+    const bool doomed = child->Destroyed() && !object.Destroyed();
+    if (child->ActiveSelf() && !doomed && child->tag != tag::kParticle && child->tag != tag::kDecal)
+      ForEachPartBelow(*child, visit);
+  }
+}
 
 }  // namespace
 
@@ -94,7 +106,8 @@ void HumanController::AddIntegrity(float amount) {
 
 void HumanController::KillSubtree() {
   health = 0;
-  Owner().ForEachInChildren<HumanController>([](HumanController& part) { part.health = 0; });
+  // Each frame, for as long as the head is gone.
+  ForEachPartBelow(Owner(), [](HumanController& part) { part.health = 0; });
 }
 
 void HumanController::SetRootIndex(int index) {

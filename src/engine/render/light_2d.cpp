@@ -20,10 +20,16 @@ struct Fan {
         triangles.insert(triangles.end(), {a, a + 1, b + 1, a, b + 1, b});
       }
     }
+    for (uint32_t spoke = 0; spoke < spokes; ++spoke) allRound.push_back(Direction(SpokeAngle(spoke, 180)));
+  }
+
+  float SpokeAngle(uint32_t spoke, float halfAngle) const {
+    return Lerp(-halfAngle, halfAngle, float(spoke) / float(spokes - 1));
   }
 
   uint32_t spokes, rings;
   std::vector<uint32_t> triangles;
+  std::vector<Vec2> allRound;  ///< The directions of the spokes of a point light, from its axis.
 };
 
 constexpr uint32_t kMostSpokes = 25, kMostRings = 10;
@@ -48,17 +54,32 @@ void Light2D::Draw(DrawList& lamps) const {
   const float halfAngle = spot ? Clamp(outerAngle, 0, 360) / 2 : 180;
   const Vec2 axis = Owner().Right() * Owner().Facing();
   const Fan& fan = FanFor(!spot && outerRadius < kSmallOnScreen * lamps.View().Height());
+  // A fire has hundreds of lights. Each ring is as wide all round, and a point light as bright, so that is worked out
+  // once for the ring.
+  std::array<float, kMostRings> radii, falloffs;
+  std::array<Color32, kMostRings> shades;
+  const float fullStrength = intensity * color.a * RenderFrame::kLightMapScale;
+  for (uint32_t ring = 0; ring < fan.rings; ++ring) {
+    const float share = float(std::max(ring, 1u) - 1) / float(fan.rings - 2);
+    radii[ring] = ring == 0 ? 0 : Lerp(std::min(innerRadius, outerRadius), outerRadius, share);
+    falloffs[ring] = Falloff(share);
+    shades[ring] = (color * (fullStrength * falloffs[ring])).WithAlpha(1).ToBytes();
+  }
   std::array<Vertex, kMostSpokes * kMostRings> corners;
   for (uint32_t spoke = 0; spoke < fan.spokes; ++spoke) {
-    const float angle = Lerp(-halfAngle, halfAngle, float(spoke) / float(fan.spokes - 1));
-    const float edge = spot ? InverseLerp(std::min(innerAngle / 2, halfAngle), halfAngle, std::abs(angle)) : 0;
-    const float strength = intensity * color.a * RenderFrame::kLightMapScale * (1 - Smoothstep(edge));
-    const Vec2 heading = Rotated(axis, angle);
+    Vec2 heading;
+    float strength = fullStrength;
+    if (spot) {
+      const float angle = fan.SpokeAngle(spoke, halfAngle);
+      strength *= 1 - Smoothstep(InverseLerp(std::min(innerAngle / 2, halfAngle), halfAngle, std::abs(angle)));
+      heading = Rotated(axis, angle);
+    } else {
+      const Vec2 right = fan.allRound[spoke];
+      heading = right * axis.x + Perpendicular(right) * axis.y;
+    }
     for (uint32_t ring = 0; ring < fan.rings; ++ring) {
-      const float share = float(std::max(ring, 1u) - 1) / float(fan.rings - 2);
-      const float radius = ring == 0 ? 0 : Lerp(std::min(innerRadius, outerRadius), outerRadius, share);
-      const Color light = (color * (strength * Falloff(share))).WithAlpha(1);
-      corners[spoke * fan.rings + ring] = {centre + heading * radius, {0, 0}, light.ToBytes()};
+      const Color32 shade = spot ? (color * (strength * falloffs[ring])).WithAlpha(1).ToBytes() : shades[ring];
+      corners[spoke * fan.rings + ring] = {centre + heading * radii[ring], {0, 0}, shade};
     }
   }
   lamps.Triangles(std::span(corners).first(fan.spokes * fan.rings), fan.triangles);

@@ -196,6 +196,16 @@ bool BodyState::IsFast() const {
   return (Length(velocity) + std::abs(body->GetAngularVelocity()) * overhang) * Time::kStep > safeTravel;
 }
 
+// A sweep also keeps what lands from sinking into the ground, so only a body that has moved less than the solver's slop
+// is spared it.
+bool BodyState::NeedsSweep() const {
+  if (body->IsBullet()) return true;
+  if (!continuous) return false;
+  const float travel = Distance(FromSolver(body->GetPosition()), FromSolver(startPosition)) +
+                       std::abs(body->GetAngle() - startAngle) * overhang;
+  return travel > std::min(safeTravel, b2_linearSlop);
+}
+
 void BodyState::CountStillSteps(bool driven) {
   const Vec2 position = FromSolver(body->GetPosition());
   const bool stayed = Distance(position, stillPosition) < 0.01f && std::abs(body->GetAngle() - stillAngle) < Radians(1);

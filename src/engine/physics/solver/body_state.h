@@ -37,6 +37,8 @@ struct BodyState {
   bool PrepareStep();
   /// Whether it could pass through something in this step, were it not swept.
   bool IsFast() const;
+  /// Whether the step that is being solved moved it far enough to need a sweep: it was swept, or it moved at all.
+  bool NeedsSweep() const;
   /// Takes back most of a leap that no speed explains, if the step before had one too.
   void LimitLeap();
   /// Passes the result of the step on to the object.
@@ -56,6 +58,7 @@ struct BodyState {
   b2Vec2 startPosition{0, 0};  ///< Before this step.
   float startAngle = 0;
   bool leapt = false, continuous = true, wasAwake = false;
+  bool nearSwept = false;  ///< In this step: it has a contact with a swept body, which may push it about in the sweep.
   bool simulated = true, rotationLocked = false, canSleep = true;
   float safeTravel = 0;  ///< How far it may move in a step without a sweep.
   float overhang = 0;    ///< How far its ends stick out, and so travel per radian of turn.

@@ -36,6 +36,18 @@ void AddPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& im
     pair.detail.Add({FromSolver(manifold.points[i]), normal, impulse.normalImpulses[i], impulse.tangentImpulses[i]});
 }
 
+/// Once it is solved, a contact whose bodies stayed still needs no sweep: scenery does not move, and Box2D leaves two
+/// unswept bodies alone.
+bool NeedsSweep(b2Contact& contact) {
+  for (b2Fixture* fixture : {contact.GetFixtureA(), contact.GetFixtureB()}) {
+    const b2Body& body = *fixture->GetBody();
+    if (body.GetType() == b2_staticBody) continue;
+    const BodyState* state = ColliderState::Of(*fixture).body;
+    if (!state || state->nearSwept || state->NeedsSweep()) return true;
+  }
+  return false;
+}
+
 /// Effectors leave sleepers alone, so a body must be woken when a zone comes or goes around it.
 void WakeForEffector(const ContactPair& pair) {
   for (const ColliderState* side : pair.sides)
@@ -132,10 +144,21 @@ void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 void ContactBook::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+  // The sweep passes over a disabled contact; the contact counts again from the next step, or as soon as a sweep
+  // reaches one of its bodies.
+  if (sparingSweeps && !NeedsSweep(*contact)) {
+    contact->SetEnabled(false);
+    spared.push_back(contact);
+  }
   ContactPair* pair = FindDetailed(*contact);
   if (!pair) return;
   if (std::exchange(pair->solvedStep, step) != step) pair->detail.count = 0;
   AddPoints(*pair, *contact, *impulse);
+}
+
+void ContactBook::RestoreSpared() {
+  for (b2Contact* contact : spared) contact->SetEnabled(true);
+  spared.clear();
 }
 
 bool ContactBook::HasOverlap(const ColliderState& a, const ColliderState& b) const {

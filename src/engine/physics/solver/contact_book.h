@@ -52,6 +52,11 @@ class ContactBook final : public b2ContactListener {
   void NoteOverlap(ColliderState& a, ColliderState& b);
   /// Raises the events of the step. When the world stood still, every pair is as it was.
   void FinishStep(bool worldMoved);
+  /// While a step sweeps fast bodies, the solver's contacts in which neither body moved fast are set aside from the
+  /// sweep: Box2D would otherwise sweep every body that touches scenery, and look through them all at each impact.
+  void SpareSweeps(bool on) { sparingSweeps = on; }
+  /// After the step: sets those contacts back as they were.
+  void RestoreSpared();
   /// For a collider that is about to be deleted: raises its exit events now.
   void EndPairsOf(ColliderState& collider);
 
@@ -82,6 +87,8 @@ class ContactBook final : public b2ContactListener {
   std::vector<Notice> notices;
   std::int64_t step = 0;
   int triggerPairs = 0;
+  bool sparingSweeps = false;
+  std::vector<b2Contact*> spared;  ///< Disabled until the end of the step.
 };
 
 }  // namespace kavit

@@ -156,11 +156,23 @@ bool Solver::PrepareBodies() {
   ForEachBody(bodies, [&](BodyState* body) {
     const bool awake = body->PrepareStep(), fast = awake && body->IsFast();
     body->body->SetBullet(fast);
+    body->nearSwept = false;
     anyAwake |= awake;
     anyFast |= fast;
   });
   world.SetContinuousPhysics(anyFast);
+  contacts.SpareSweeps(anyFast);
+  if (anyFast) MarkNearSwept();
   return anyAwake;
+}
+
+// Once for each swept body, as a body that lies in a pile has dozens of contacts to look through.
+void Solver::MarkNearSwept() {
+  for (const BodyState* swept : bodies) {
+    if (!swept->body->IsBullet()) continue;
+    for (const b2ContactEdge* edge = swept->body->GetContactList(); edge; edge = edge->next)
+      if (edge->other->GetType() != b2_staticBody) BodyState::Of(*edge->other).nearSwept = true;
+  }
 }
 
 void Solver::Solve() {
@@ -168,6 +180,7 @@ void Solver::Solve() {
   // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late.
   if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
+  contacts.RestoreSpared();
   solverTime += CpuTime() - start;
   bool anyDerailed = false;
   for (BodyState* body : bodies) {

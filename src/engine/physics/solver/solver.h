@@ -86,6 +86,8 @@ class Solver final : private b2ContactFilter {
   void ApplyChanges();
   void ApplyEffectors();
   bool PrepareBodies();
+  /// Marks the bodies that a swept one has contacts with.
+  void MarkNearSwept();
   void Solve();
   void RestartDerailed();
   void SleepStillPiles();
