@@ -50,8 +50,14 @@ void FirefightOnScreen(benchmark::State& state) {
   Service<Graphics>().Screenshot();  // Compiles the shaders.
   player.frameTime = Duration(1.0 / 30);
 
+  // Each frame is built once and painted as it is drawn, as in the window.
+  Graphics& graphics = Service<Graphics>();
   const auto start = std::chrono::steady_clock::now();
-  player.onFrame = [](Duration) { Service<Graphics>().Screenshot(); };
+  graphics.PaintNextFrame();
+  player.onFrame = [&](Duration) {
+    benchmark::DoNotOptimize(graphics.LastPicture()->Pixels().data());
+    graphics.PaintNextFrame();
+  };
   for (auto _ : state) player.Frames(kFrames);
   state.counters["frame_ms"] = Duration(std::chrono::steady_clock::now() - start) / Duration(0.001) / kFrames;
 }

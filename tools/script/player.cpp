@@ -118,7 +118,19 @@ void Player::Pick(const Path& file) {
 
 void Player::Drop(const Path& file) { Send(input_event::FileDrop{std::filesystem::absolute(file)}); }
 
-void Player::Shot(const Path& file) { WriteFileAtomically(file, AsText(EncodePng(*Service<Graphics>().Screenshot()))); }
+void Player::Shot(const Path& file) {
+  // As the window shows it: the next frame, painted as it is drawn. A game that has quit draws no more frames.
+  Graphics& graphics = Service<Graphics>();
+  TexturePtr picture;
+  if (HasQuit()) {
+    picture = graphics.Screenshot();
+  } else {
+    graphics.PaintNextFrame();
+    Frames(1);
+    picture = graphics.LastPicture();
+  }
+  WriteFileAtomically(file, AsText(EncodePng(*picture)));
+}
 
 const std::vector<LogLine>& Player::LogLines() const { return session->log; }
 

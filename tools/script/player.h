@@ -114,7 +114,7 @@ class Player {
 
   // What came of it
 
-  /// Writes the screen as a PNG.
+  /// Lets one frame pass and writes it as a PNG.
   void Shot(const Path& file);
   /// Every line since the player was made, restarts included.
   const std::vector<LogLine>& LogLines() const;

@@ -88,7 +88,7 @@ constexpr Command kCommands[] = {
     {"look X Y SIZE", "places the camera; SIZE is half the view's height",
      [](const Call& c) { c.player.Look(c.Point(0), c.Number(2, 0.01f)); }},
     {"wait SECONDS", "lets time pass", [](const Call& c) { c.player.Wait(Duration(c.Number(0, 0.0f))); }},
-    {"shot FILE.png", "takes a screenshot", [](const Call& c) { c.player.Shot(c.Text(0)); }},
+    {"shot FILE.png", "takes a screenshot of the next frame", [](const Call& c) { c.player.Shot(c.Text(0)); }},
     {"print catalogue", "one line of JSON: what can be spawned", [](const Call& c) { c.Print(CatalogueReport()); }},
     {"print objects", "each body", [](const Call& c) { c.Print(ObjectsReport()); }},
     {"print controls", "what can be clicked; x and y are its top left corner",

@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/gl/gl_painter.h"
@@ -35,9 +37,19 @@ const RenderFrame& Graphics::BuildForScreen() {
 }
 
 void Graphics::DrawFrame() {
-  if (toWindow) RenderTargetTextures();
+  const bool paintPicture = std::exchange(pictureWanted, false);
+  if (toWindow || paintPicture) RenderTargetTextures();
   const RenderFrame& frame = BuildForScreen();
   if (toWindow) pipeline->Painter().PaintToWindow(frame);
+  if (paintPicture) PaintPicture(frame);
+}
+
+void Graphics::PaintPicture(const RenderFrame& frame) {
+  // The last one is painted over unless somebody still holds it.
+  if (!picture || picture.use_count() > 1 || picture->Size() != Vec2(screenSize)) {
+    picture = MakeTexture(screenSize.x, screenSize.y);
+  }
+  pipeline->Painter().PaintToTexture(frame, *picture);
 }
 
 TexturePtr Graphics::Screenshot() {

@@ -32,9 +32,14 @@ class Graphics {
   void SetScreenSize(int width, int height);
   Vec2 ScreenSize() const { return screenSize; }
 
-  /// Builds and counts the frame's batches, and with `toWindow` draws them.
+  /// Builds and counts the frame's batches, and with `toWindow` draws them. If a picture was asked for, it paints them
+  /// into that too: once the frame is over, what it drew may be freed, so it is painted now or not at all.
   void DrawFrame();
-  /// The screen as it would look now, with its widgets.
+  /// Asks the next `DrawFrame` to paint a picture of the screen, which then stays until another is painted.
+  void PaintNextFrame() { pictureWanted = true; }
+  /// The screen as the last frame that was asked for drew it, or null if none was.
+  const TexturePtr& LastPicture() const { return picture; }
+  /// The screen as it would look now, with its widgets, built apart from any frame.
   TexturePtr Screenshot();
   /// Draws what `camera` sees into `picture`, now.
   void Render(const Camera& camera, Texture& picture);
@@ -46,9 +51,12 @@ class Graphics {
 
   const RenderFrame& BuildForScreen();
   void RenderTargetTextures();
+  void PaintPicture(const RenderFrame& frame);
 
   Vec2i screenSize{1280, 720};
   RenderStats stats;
+  bool pictureWanted = false;
+  TexturePtr picture;
   std::unique_ptr<Pipeline> pipeline;
 };
 

@@ -254,6 +254,28 @@ TEST_F(Drawing, PaintedTexelsShowAndDeadTexturesGiveTheirRoomBack) {
   }
 }
 
+TEST_F(Drawing, AFrameAskedForIsPaintedAsItIsDrawnAndKeptUntilTheNext) {
+  SpriteRenderer& square = Square(kRed);
+  const Vec2i middle = camera.WorldToScreen({0, 0});
+  graphics.DrawFrame();
+  EXPECT_FALSE(graphics.LastPicture());
+
+  graphics.PaintNextFrame();
+  graphics.DrawFrame();
+  const TexturePtr red = graphics.LastPicture();
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->Size(), Vec2(200, 200));
+  EXPECT_TRUE(std::ranges::equal(red->Pixels(), graphics.Screenshot()->Pixels()));
+
+  square.color = kGreen;
+  graphics.DrawFrame();
+  EXPECT_EQ(graphics.LastPicture(), red);
+  graphics.PaintNextFrame();
+  graphics.DrawFrame();
+  EXPECT_TRUE(Shows(Color::From(graphics.LastPicture()->GetPixel(middle.x, middle.y)), kGreen));
+  EXPECT_TRUE(Shows(Color::From(red->GetPixel(middle.x, middle.y)), kRed));
+}
+
 TEST_F(Drawing, CameraCutsOutItsLayersWithStraightAlpha) {
   Square(kRed.WithAlpha(0.5f), {20, 0}, 1);
   Square(kGreen, {20, 0}, 9).Owner().SetLayer(4);
