@@ -7,6 +7,9 @@
 
 // The graphics driver stays loaded, or what its globals hold would count as leaked.
 extern "C" int dlclose(void*) { return 0; }
+// The desktop's message bus, which SDL talks to, keeps a buffer that it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 #include <algorithm>
