@@ -102,12 +102,16 @@ Thing Player::Spawn(std::string_view label, Vec2 point) {
   MouseMove({ScreenSize().x / 2, tile.y});
   Carry(point, kDragFromMenu);
   const std::vector<Ref<Object>> old(CurrentScene().Roots().begin(), CurrentScene().Roots().end());
-  const std::vector<UndoContainer>& history = GlobalSetting::Instance().undoBehaviour->history;
-  const size_t oldSteps = history.size();
+  // The drop may end the scene, and its undo history with it.
+  const Ref<UndoBehaviour> undo = GlobalSetting::Instance().undoBehaviour;
+  const size_t oldSteps = undo->history.size();
   LetGo();
 
   // What is dropped onto a person is worn at once, and is no root any more.
-  const auto worn = [&] { return history.size() > oldSteps ? history.back().obj.front().Ptr() : nullptr; };
+  const auto worn = [&]() -> Object* {
+    if (!undo || undo->history.size() <= oldSteps) return nullptr;
+    return undo->history.back().obj.front().Ptr();
+  };
   Object* spawned = nullptr;
   if (!WaitUntil([&] { return (spawned = FindNewcomer(old, item.source)) || (spawned = worn()); }, 1s)) {
     throw CannotPlay(fmt::format("dragging \"{}\" out of the menu spawned nothing", label));
