@@ -122,13 +122,12 @@ void Player::Shot(const Path& file) {
   // As the window shows it: the next frame, painted as it is drawn. A game that has quit draws no more frames.
   Graphics& graphics = Service<Graphics>();
   TexturePtr picture;
-  if (HasQuit()) {
-    picture = graphics.Screenshot();
-  } else {
+  if (!HasQuit()) {
     graphics.PaintNextFrame();
     Frames(1);
     picture = graphics.LastPicture();
   }
+  if (!picture) picture = graphics.Screenshot();
   WriteFileAtomically(file, AsText(EncodePng(*picture)));
 }
 
