@@ -161,7 +161,7 @@ UISmoothSlide& AddToolDrawer(Object& place, const ToolsGroup& group, const std::
           }).Into(slide),
       Area({
           Toolbar({CaptionedButton(Icon("chevron_left", theme::kInlineIconSize).Into(chevron), caption,
-                                   caption + " kinds").Height(kDrawerHeight - 2 * theme::kSmallGap).Into(tab)})
+                                   caption + " kinds").Size(kToolWidth, kDrawerHeight - 2 * theme::kSmallGap).Into(tab)})
               .Dock(Side::BottomRight, 0).Offset(0, kAboveTools)
               .With<ButtonTurnerByUiSMoothSlide>([&slide](ButtonTurnerByUiSMoothSlide& turner) {
                 turner.uiSmoothSlide = slide;
