@@ -2,6 +2,8 @@
 
 #include "content/screens/screen_kit.h"
 #include "content/tools/tool_groups.h"
+#include "core/game_controller.h"
+#include "core/level_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
@@ -92,8 +94,10 @@ std::string CurrentHint() {
   return tool ? tool->hint : "";
 }
 
-/// The fire and activate buttons slide in where the hint lies.
+/// The fire and activate buttons slide in where the hint lies, and so does the driving panel.
 bool HasRoomForHint() {
+  const Ref<LevelController>& level = GameController::Instance().currentLevelController;
+  if (level && level->levelToolsState == LevelTools::DriveVehicle) return false;
   return std::ranges::none_of(CameraMovementForPhone::Instance().activationButtons,
                               [](const UISmoothSlide* panel) { return panel && panel->IsOpened(); });
 }
