@@ -4,10 +4,16 @@
 
 #include "core/body/body_components.h"
 #include "core/body/properties.h"
+#include "core/global_setting.h"
 #include "core/spawn/object_catalogue.h"
+#include "engine/physics/body.h"
+#include "engine/physics/joint.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "input/joints/constraint_remover.h"
+#include "input/joints/views/constraint_line_renderer.h"
 #include "mods/packing/moded_object_data.h"
 #include "people/gear/wear.h"
 #include "people/human_controller.h"
@@ -159,6 +165,47 @@ class SaveWriter {
   SaveNumbering numbering;
 };
 
+bool IsAmong(const Object* object, std::span<Object* const> things) {
+  for (; object; object = object->Parent())
+    if (Contains(things, object)) return true;
+  return false;
+}
+
+/// Where the joint or wire that this object shows leads, if it shows one.
+const Object* OtherEnd(const Object& view) {
+  if (const auto* line = view.Get<ConstraintLineRenderer>()) return line->parent3.Ptr();
+  const auto* remover = view.Get<ConstraintRemover>();
+  const Body* body = remover && remover->joint2D ? remover->joint2D->ConnectedBody() : nullptr;
+  return body ? &body->Owner() : nullptr;
+}
+
+/// The pictures of the joints and wires that lead from those things to others, which the save leaves out.
+std::vector<Renderer*> LooseEnds(std::span<Object* const> things) {
+  const Object* world = GlobalSetting::Instance().defaultConstraintBody.Ptr();
+  std::vector<Renderer*> pictures;
+  const auto add = [&pictures](const Object* shown) {
+    if (!shown) return;
+    shown->ForEachInChildren<Renderer>([&pictures](Renderer& picture) {
+      if (picture.Enabled() && !Contains(pictures, &picture)) pictures.push_back(&picture);
+    });
+  };
+  const auto collect = [&](const Component& view) {
+    const Object* end = OtherEnd(view.Owner());
+    if (!end || end == world || IsAmong(end, things)) return;
+    add(&view.Owner());
+    // The fittings at the ends need not hang below the line.
+    if (const auto* line = view.Owner().Get<ConstraintLineRenderer>()) {
+      add(line->Point1.Ptr());
+      add(line->Point3.Ptr());
+    }
+  };
+  for (const Object* thing : things) {
+    thing->ForEachInChildren<ConstraintLineRenderer>(collect);
+    thing->ForEachInChildren<ConstraintRemover>(collect);
+  }
+  return pictures;
+}
+
 }  // namespace
 
 std::vector<Object*> SaveableThings(std::span<Object* const> objects) {
@@ -177,11 +224,12 @@ std::vector<Object*> SaveableThings(std::span<Object* const> objects) {
 SaveObjectDataContainer RecordThings(std::span<Object* const> things) { return SaveWriter(things).Record(); }
 
 std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> things, int side) {
+  const std::vector<Renderer*> hidden = LooseEnds(things);
   std::optional<Rect> bounds;
   for (const Object* thing : things) {
-    thing->ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    thing->ForEachInChildren<SpriteRenderer>([&](SpriteRenderer& sprite) {
       // Also one that is switched off: that of a part that dents only holds its picture.
-      if (!sprite.sprite || sprite.color.a == 0) return;
+      if (!sprite.sprite || sprite.color.a == 0 || Contains(hidden, &sprite)) return;
       bounds = bounds ? bounds->Union(sprite.Bounds()) : sprite.Bounds();
     });
   }
@@ -190,7 +238,10 @@ std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> thing
   camera.orthographicSize = kIconMargin * std::max(view.Width(), view.Height()) / 2;
   camera.backgroundColor = kClear;
   camera.subjects.assign(things.begin(), things.end());
-  return EncodePng(*camera.Render(side, side));
+  for (Renderer* picture : hidden) picture->SetEnabled(false);
+  const TexturePtr icon = camera.Render(side, side);
+  for (Renderer* picture : hidden) picture->SetEnabled(true);
+  return EncodePng(*icon);
 }
 
 }  // namespace kavit
