@@ -13,6 +13,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/layout/layout_group.h"
+#include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/ui.h"
 #include "online/achievements/achievement_trackers.h"
 #include "ui/layout/canvas_helpers.h"
@@ -23,8 +25,8 @@ namespace {
 
 using namespace ui;
 
-/// Of the backdrop, where the projector's screen stands.
-constexpr float kGroundHeight = 144;
+/// Of the backdrop's height, where the projector's screen stands.
+constexpr float kGroundShare = 144.0f / 1080;
 
 void OpenSettings(Object& canvas) {
   Object& modal = canvas.AddChild("Settings");
@@ -60,19 +62,25 @@ void BuildMainMenuScene(Scene& scene) {
   Object& canvas = AddInterface(global.mainCamera->Owner(), global);
 
   global.mainCamera->cullingMask = 0;
+  Ref<RectTransform> backdrop, menu;
+  Ref<LayoutGroup> projector;
   Build(canvas, Area({
-      Picture(LoadSprite("menu/backdrop")).With<BackGroundImageScaler>(),
+      Picture(LoadSprite("menu/backdrop")).With<BackGroundImageScaler>().Into(backdrop),
       Row({
           Column({
               Picture(LoadSprite("menu/logo")).Size(520, 152),
               Label("Build it. Break it. See what happens.").Centered(),
               Space(theme::kSmallGap),
               MenuButtons(canvas),
-          }).Width(520).Offset(0, kGroundHeight / 2),
-          Column({MenuProjector().FillWidth()}).Justify(Align::End).Padding({0, kGroundHeight}).Grow().MaxWidth(1088).FillHeight(),
+          }).Width(520).Into(menu),
+          Column({MenuProjector().FillWidth()}).Justify(Align::End).Grow().MaxWidth(1088).FillHeight().Into(projector),
       }).Gap(80).Padding({80, 0}).Justify(Align::Center).Cover(),
       LinkButtons().Dock(Side::TopRight),
   }));
+  auto& stand = projector->Owner().Add<StandOnBackdropGround>();
+  stand.backdrop = backdrop;
+  stand.groundShare = kGroundShare;
+  stand.centred = menu;
   AddModLoader(canvas);
   AddPrivacyWindow(canvas);
   WatchForIdleness(canvas);

@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/drawing/image.h"
+#include "engine/widgets/layout/layout_group.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/text/text.h"
 #include "ui/settings/settings_data.h"
@@ -26,9 +27,25 @@ void WorldCanvasToCamera::Update() {
 void BackGroundImageScaler::Update() {
   auto& rect = Owner().Require<RectTransform>();
   if (rect.Parent()->ActualSize().y == 0) rect.LayOutNow();
-  const Vec2 room = rect.Parent()->ActualSize();
+  rect.SetSize(CoverSize(rect.Parent()->ActualSize()));
+}
+
+Vec2 BackGroundImageScaler::CoverSize(Vec2 room) {
   const float width = std::max(room.x, room.y * kAspect);
-  rect.SetSize({width, width / kAspect});
+  return {width, width / kAspect};
+}
+
+void StandOnBackdropGround::LateUpdate() {
+  const RectTransform* room = backdrop ? backdrop->Parent() : nullptr;
+  if (!room) return;
+  const float height = BackGroundImageScaler::CoverSize(room->ActualSize()).y;
+  // What the backdrop has beyond its parent's height hangs half of it below the parent's foot.
+  const float ground = groundShare * height - (height - room->ActualSize().y) / 2;
+  Insets& padding = Owner().Require<LayoutGroup>().padding;
+  padding.top = padding.bottom = ground;
+  if (!centred) return;
+  centred->anchoredPosition.y += ground / 2 - lifted;
+  lifted = ground / 2;
 }
 
 void BackGroundScaler::OnStart() {

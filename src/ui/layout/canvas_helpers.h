@@ -6,6 +6,7 @@
 
 namespace kavit {
 
+class RectTransform;
 class Slider;
 
 /// Sizes the canvas on its object by the player's interface scale.
@@ -24,13 +25,31 @@ class WorldCanvasToCamera final : public Component {
   void Update() override;
 };
 
-/// Keeps a wide picture just large enough to cover its parent.
+/// Keeps a wide picture just large enough to cover its parent, on whose centre it lies.
 class BackGroundImageScaler final : public Component {
  public:
   static constexpr float kAspect = 2.124f;
 
+  /// Its size in a parent of that size.
+  static Vec2 CoverSize(Vec2 room);
+
  private:
   void Update() override;
+};
+
+/// Stands the layout on its object on the ground of a backdrop that `BackGroundImageScaler` spreads. The backdrop keeps
+/// its place on the screen at any interface size, and so the layout's padding above and below is the ground's height
+/// in the canvas's units; `centred` is lifted by half of it, to stay in the middle of what lies above the ground.
+class StandOnBackdropGround final : public Component {
+ public:
+  Ref<RectTransform> backdrop;
+  float groundShare = 0;  ///< Of the backdrop's height, from its foot.
+  Ref<RectTransform> centred;
+
+ private:
+  void LateUpdate() override;
+
+  float lifted = 0;
 };
 
 /// Repeats its image over the parent's size, through the image's material.
