@@ -95,7 +95,7 @@ const Template kLayersEditor{"Layer menu", [](Scene& scene) -> Object& {
   Object& root = scene.Create();
   auto& menu = root.Add<LayerMenu>();
   const auto choice = [&menu](std::string text, SortingLayer layer) {
-    return CheckBox(std::move(text), false, [&menu, layer](bool) { menu.ChangeData(layer); });
+    return RadioButton(std::move(text), false, [&menu, layer](bool) { menu.ChangeData(layer); });
   };
   BuildEditor(root, "Layer", {
       choice("In front", SortingLayer::FrontGroundItem).Into(menu.frontToggle),

@@ -98,6 +98,8 @@ Widget Setting(std::string text, Widget control);
 /// A text with a switch at the right.
 Widget ToggleRow(std::string text, bool isOn, std::function<void(bool)> onChange = {});
 Widget CheckBox(std::string text, bool isOn, std::function<void(bool)> onChange = {});
+/// One of several choices, of which its owner keeps exactly one on.
+Widget RadioButton(std::string text, bool isOn, std::function<void(bool)> onChange = {});
 Widget SliderBar(float min, float max, float value, std::function<void(float)> onChange = {});
 /// A dropdown.
 Widget Choice(std::vector<std::string> options, int chosen, std::function<void(int)> onChange = {});

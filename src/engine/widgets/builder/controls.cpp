@@ -107,6 +107,10 @@ Widget CheckBox(std::string text, bool isOn, std::function<void(bool)> onChange)
   return ToggleWith(Toggle::Look::CheckBox, std::move(text), isOn, std::move(onChange));
 }
 
+Widget RadioButton(std::string text, bool isOn, std::function<void(bool)> onChange) {
+  return ToggleWith(Toggle::Look::Radio, std::move(text), isOn, std::move(onChange));
+}
+
 Widget SliderBar(float min, float max, float value, std::function<void(float)> onChange) {
   return Widget("Slider").With<Slider>([=](Slider& slider) {
     slider.minValue = min;

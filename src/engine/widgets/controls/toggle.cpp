@@ -7,6 +7,7 @@ namespace kavit {
 namespace {
 
 constexpr float kKnobInset = 5;
+constexpr float kRadioDot = 0.45f;  ///< Of the circle's width.
 
 }  // namespace
 
@@ -25,6 +26,8 @@ void Toggle::Paint(Painter& painter, const Rect& box) {
   const Rect mark = Rect::Around({x, box.Center().y}, size);
   if (look == Look::Switch) {
     PaintSwitch(painter, mark);
+  } else if (look == Look::Radio) {
+    PaintRadio(painter, mark);
   } else {
     PaintCheckBox(painter, mark);
   }
@@ -44,6 +47,15 @@ void Toggle::PaintCheckBox(Painter& painter, const Rect& box) const {
   painter.Outline(box, Lerp(theme::kFaintText, theme::kAccent, shownOn), radius, theme::kHairline);
   PaintStates(painter, box, radius);
   painter.Icon("check", box.Center(), theme::kInlineIconSize, theme::kTextOnAccent.WithAlpha(shownOn));
+}
+
+void Toggle::PaintRadio(Painter& painter, const Rect& box) const {
+  const float radius = box.Height() / 2;
+  painter.Fill(box, theme::kWell, radius);
+  painter.Outline(box, Lerp(theme::kFaintText, theme::kAccent, shownOn), radius, theme::kHairline);
+  PaintStates(painter, box, radius);
+  const float dot = box.Height() * kRadioDot * Smoothstep(shownOn);
+  painter.Fill(Rect::Around(box.Center(), Vec2(dot)), theme::kAccent, dot / 2);
 }
 
 }  // namespace kavit

@@ -10,6 +10,7 @@ class Toggle final : public Control {
   enum class Look {
     Switch,    ///< At the right end.
     CheckBox,  ///< At the left end.
+    Radio,     ///< At the left end, round: one of several choices, of which one is on.
   };
   static constexpr Vec2 kSwitchSize{72, 40};
   static constexpr float kBoxSize = 36;
@@ -32,6 +33,7 @@ class Toggle final : public Control {
   void Update() override;
   void PaintSwitch(Painter& painter, const Rect& box) const;
   void PaintCheckBox(Painter& painter, const Rect& box) const;
+  void PaintRadio(Painter& painter, const Rect& box) const;
 
   float shownOn = 0;
 };
