@@ -7,8 +7,7 @@
 namespace kavit {
 
 void SelfDestroyOnEnable::SelfDestroy() {
-  if (!mustBeDestroyed)
-    while (Object* child = Owner().Child(0)) child->SetParent(nullptr);
+  if (!mustBeDestroyed) Owner().ReleaseChildren();
   for (Object* object : removeObjects)
     if (object) object->Destroy();
   Owner().Destroy();

@@ -24,6 +24,9 @@ class Json::Builder final : public nlohmann::json::json_sax_t {
   explicit Builder(const JsonLimits& limits) : limits(limits) {}
 
   Json root;
+  /// The key of the top-level object whose array has its items handed on, as it appears first, and to whom.
+  std::string_view listKey;
+  const std::function<void(const Json&)>* take = nullptr;
 
   bool null() override { return Add({}); }
   bool boolean(bool flag) override { return Add(flag); }
@@ -40,6 +43,8 @@ class Json::Builder final : public nlohmann::json::json_sax_t {
   bool end_array() override { return Close(); }
   bool key(std::string& name) override {
     std::get<Members>(open.back()->value).push_back({name, {}});
+    const bool isListKey = open.size() == 1 && name == listKey;
+    atListKey = isListKey && take && !std::exchange(listKeySeen, true);
     return true;
   }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
@@ -57,23 +62,41 @@ class Json::Builder final : public nlohmann::json::json_sax_t {
 
   bool Add(Json item) {
     NextSlot(1) = std::move(item);
+    atListKey = false;
+    if (!open.empty() && open.back() == list) HandOn();
     return true;
   }
 
   bool Open(Json container, std::size_t cost) {
     if (std::ssize(open) >= limits.depth) throw JsonError("The text is nested too deeply");
+    const bool opensList = std::exchange(atListKey, false) && container.IsArray();
     open.push_back(&(NextSlot(cost) = std::move(container)));
+    if (opensList) list = open.back();
     return true;
   }
 
   bool Close() {
+    const Json* closed = open.back();
     open.pop_back();
+    if (closed == list)
+      list = nullptr;
+    else if (!open.empty() && open.back() == list)
+      HandOn();
     return true;
+  }
+
+  /// Passes on the item of the list that has just been read, and forgets it.
+  void HandOn() {
+    Array& items = std::get<Array>(list->value);
+    (*take)(items.back());
+    items.pop_back();
   }
 
   JsonLimits limits;
   std::size_t values = 0;
   std::vector<Json*> open;
+  bool listKeySeen = false, atListKey = false;
+  Json* list = nullptr;
 };
 
 /// Writes the tree without first copying it into the library's, which has no single-precision numbers.
@@ -134,6 +157,15 @@ Json::Json(Members members) : value(std::move(members)) {}
 
 Json Json::Parse(std::string_view text, const JsonLimits& limits) {
   Builder builder(limits);
+  nlohmann::json::sax_parse(text, &builder);
+  return std::move(builder.root);
+}
+
+Json Json::Parse(std::string_view text, std::string_view listKey, const std::function<void(const Json&)>& take,
+                 const JsonLimits& limits) {
+  Builder builder(limits);
+  builder.listKey = listKey;
+  builder.take = &take;
   nlohmann::json::sax_parse(text, &builder);
   return std::move(builder.root);
 }

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,10 @@ class Json {
 
   /// Throws `JsonError`.
   static Json Parse(std::string_view text, const JsonLimits& limits = {});
+  /// The same for an object with one long array, under `listKey`: each of its items goes to `take` as soon as it has
+  /// been read, and is let go, so that the list is never held whole. What is returned has that array empty.
+  static Json Parse(std::string_view text, std::string_view listKey, const std::function<void(const Json&)>& take,
+                    const JsonLimits& limits = {});
   /// On one line. A number that is not finite is written as 0, and broken UTF-8 as U+FFFD.
   std::string Dump() const;
 

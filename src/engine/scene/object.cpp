@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/scene/scene.h"
 
@@ -43,6 +45,13 @@ void Object::DestroyAfter(float gameSeconds) {
 
 void Object::DestroyChildren() {
   for (Object* child : std::vector(children)) child->Destroy();
+}
+
+// Taken from the front, each child would be searched for and the rest moved up behind it: a loaded save of thousands of
+// things would take quadratic time. Reversed, they leave from the back and still reach the scene in their order.
+void Object::ReleaseChildren() {
+  std::ranges::reverse(children);
+  while (!children.empty()) children.back()->SetParent(nullptr);
 }
 
 void Object::RefreshActivity() {

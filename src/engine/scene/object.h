@@ -65,6 +65,8 @@ class Object final : public Tracked {
   Object& AddChild(std::string childName, Vec2 localPosition = {0, 0});
   /// It becomes the last child; null makes it a root. A parent inside this object is refused and logged.
   void SetParent(Object* newParent, Keep keep = Keep::WorldPose);
+  /// Makes each child a root in turn, in their order, where it is in the world.
+  void ReleaseChildren();
   int SiblingIndex() const;
   /// Clamped to the siblings that there are.
   void SetSiblingIndex(int index);

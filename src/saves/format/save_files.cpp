@@ -43,7 +43,16 @@ bool IsReservedSaveName(std::string_view name) { return name == kAutoSaveName ||
 Path SavePath(std::string_view fileName) { return Service<DataFolder>().FileIn(kSavesFolder, fileName); }
 
 SaveObjectDataContainer ParseSave(std::string_view text) {
-  auto save = ReadRecord<SaveObjectDataContainer>(text);
+  // The things are read one at a time: the tree of a few thousand would not fit in the processor's cache.
+  std::vector<SaveObjectsContainer> things;
+  bool allRead = true;
+  const Json rest = Json::Parse(text, "saveObjectContainers", [&](const Json& thing) {
+    allRead = allRead && FromJson(thing, things.emplace_back());
+  });
+  SaveObjectDataContainer save{};
+  if (!FromJson(rest, save)) throw JsonError("The text is not a JSON object");
+  // Like any list, the things are all read or not at all.
+  if (allRead) save.saveObjectContainers = std::move(things);
   if (save.versionId < 0 || save.versionId > kSaveVersion)
     throw std::runtime_error("It was written by another version of the game");
   if (save.saveObjectContainers.size() > kMostThings) throw std::runtime_error("It holds too many things");

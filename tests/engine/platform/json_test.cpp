@@ -72,6 +72,26 @@ TEST(Json, HostileTextIsRefusedWithoutBeingQuoted) {
   }
 }
 
+TEST(Json, TheItemsOfALongListAreHandedOnAsTheyAreRead) {
+  struct Case {
+    const char* text;
+    const char* items;
+    const char* rest;
+  };
+  for (const auto& [text, items, rest] : {
+           Case{R"({"a":1,"list":[{"list":[2]},3,[4]],"b":{"list":[5]}})", R"([{"list":[2]},3,[4]])",
+                R"({"a":1,"list":[],"b":{"list":[5]}})"},
+           Case{R"({"list":{"x":1},"list":[1]})", "[]", R"({"list":{"x":1},"list":[1]})"},
+           Case{R"({"list":[1],"list":[2]})", "[1]", R"({"list":[],"list":[2]})"},
+           Case{R"([{"list":[1]}])", "[]", R"([{"list":[1]}])"},
+       }) {
+    Json::Array taken;
+    const Json json = Json::Parse(text, "list", [&](const Json& item) { taken.push_back(item); });
+    EXPECT_EQ(Json(taken).Dump(), items) << text;
+    EXPECT_EQ(json.Dump(), rest) << text;
+  }
+}
+
 TEST(Json, SettingAKeyLeavesTheRestOfAFileAlone) {
   Json json = Json::Parse(R"({"z":1.25,"on":true,"a":[null]})");
   EXPECT_EQ(json.Set("on", false).Dump(), R"({"z":1.25,"on":false,"a":[null]})");

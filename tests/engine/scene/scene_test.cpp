@@ -69,6 +69,19 @@ TEST_F(Objects, AChildTakenOutOfADestroyedTreeLivesOn) {
   EXPECT_FALSE(lost);
 }
 
+TEST_F(Objects, ReleasedChildrenBecomeRootsInTheirOrderWhereTheyStood) {
+  scene.Create("first");
+  Object& box = scene.Create("box");
+  box.SetPose({5, 0}, 90);
+  for (const char* name : {"a", "b", "c"}) box.AddChild(name, {1, 0});
+  box.ReleaseChildren();
+  std::vector<std::string> names;
+  for (const Object* root : scene.Roots()) names.push_back(root->name);
+  EXPECT_THAT(names, ElementsAre("first", "box", "a", "b", "c"));
+  EXPECT_EQ(box.ChildCount(), 0);
+  EXPECT_THAT(scene.Roots().back()->Position(), IsNear(5, 1, 1e-5));
+}
+
 TEST_F(Objects, AMirrorFlipsChildrenButNotTheRightAxisAndReparentingKeepsThePose) {
   Object& root = scene.Create();
   Object& child = root.AddChild("child", {1, 0});
