@@ -145,6 +145,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
 }
 
 void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
+  SettlePicture();
   const auto first = uint32_t(vertices.size());
   vertices.insert(vertices.end(), corners.begin(), corners.end());
   if (transformed) {
