@@ -109,6 +109,26 @@ void DrawList::Quad(const Vertex (&corners)[4]) {
   openArea += TwiceArea(added[2].position - added[0].position, added[3].position - added[1].position) / 2;
 }
 
+void DrawList::Quads(std::span<const Vertex> corners) {
+  SettlePicture();
+  const auto first = uint32_t(vertices.size());
+  const size_t count = corners.size() / 4;
+  vertices.insert(vertices.end(), corners.begin(), corners.begin() + ptrdiff_t(count * 4));
+  Vertex* const added = vertices.data() + first;
+  if (transformed) {
+    for (size_t i = 0; i < count * 4; ++i) added[i].position = transform.TransformPoint(added[i].position);
+  }
+  const size_t start = indices.size();
+  indices.resize(start + count * 6);
+  uint32_t* out = indices.data() + start;
+  for (uint32_t quad = 0; quad < count; ++quad, out += 6) {
+    const uint32_t a = first + quad * 4;
+    out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
+    const Vertex* corner = added + size_t(quad) * 4;
+    openArea += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
+  }
+}
+
 void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
   Quad({{box.min, uv.min, color},
         {{box.max.x, box.min.y}, {uv.max.x, uv.min.y}, color},
