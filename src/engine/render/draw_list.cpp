@@ -16,6 +16,20 @@ const Material kPlainMaterial;
 
 float TwiceArea(Vec2 a, Vec2 b) { return std::abs(Cross(a, b)); }
 
+/// Four at a time, which the compiler turns into one instruction: lamps and canvases add thousands in every frame.
+void Shift(std::span<uint32_t> indices, uint32_t by) {
+  uint32_t* const index = indices.data();
+  const size_t count = indices.size();
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    index[i] += by;
+    index[i + 1] += by;
+    index[i + 2] += by;
+    index[i + 3] += by;
+  }
+  for (; i < count; ++i) index[i] += by;
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
@@ -174,7 +188,7 @@ void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const
   }
   const size_t start = indices.size();
   indices.insert(indices.end(), triangles.begin(), triangles.end());
-  for (uint32_t& index : std::span(indices).subspan(start)) index += first;
+  Shift(std::span(indices).subspan(start), first);
   openArea += area;
 }
 
@@ -303,9 +317,7 @@ bool DrawList::Replay(const Recording& played) {
   const auto indexBase = uint32_t(indices.size());
   vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
   indices.insert(indices.end(), played.indices.begin(), played.indices.end());
-  // Through a plain pointer, so that the size is not read again for each of the thousands that a canvas replays.
-  uint32_t* const added = indices.data() + indexBase;
-  for (size_t i = 0, count = played.indices.size(); i < count; ++i) added[i] += vertexBase;
+  Shift(std::span(indices).subspan(indexBase), vertexBase);
 
   const AtlasArea* area = replayed.data();
   const Recording::Piece* last = nullptr;
