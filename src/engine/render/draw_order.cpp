@@ -14,6 +14,8 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   byOwner.clear();
   for (const SortingGroup* group : groups) byOwner.push_back({&group->Owner(), group});
   std::ranges::sort(byOwner, {}, &Group::owner);
+  owners.reset();
+  for (const Group& group : byOwner) owners.set(OwnerBit(group.owner));
   lastParent = nullptr;
   lastParentGroup = kNone;
 
@@ -83,7 +85,12 @@ void DrawOrder::SortEntries(std::span<Renderer* const> renderers) {
   for (int i = 0; const Entry& entry : entries) placeOf(entry) = {sorts, i++};
 }
 
+size_t DrawOrder::OwnerBit(const Object* object) {
+  return size_t((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9e3779b97f4a7c15ull >> 54) % kOwnerBits;
+}
+
 int DrawOrder::OwnGroup(const Object* object) const {
+  if (!owners.test(OwnerBit(object))) return kNone;
   const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
   return found != byOwner.end() && found->owner == object ? int(found - byOwner.begin()) : kNone;
 }

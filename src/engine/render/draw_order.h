@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -46,6 +47,7 @@ class DrawOrder {
   };
 
   int GroupAtOrAbove(const Object* object);
+  static size_t OwnerBit(const Object* object);
   int OwnGroup(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
   int JoinGroup(const Object* object, int renderer);
@@ -53,6 +55,10 @@ class DrawOrder {
   void Flatten(int group, std::span<Renderer* const> renderers);
 
   std::vector<Group> byOwner;
+  /// A bit for the objects that have a group, and for some that have none: most renderers are in no group, and this
+  /// tells them so without a search.
+  static constexpr size_t kOwnerBits = 1024;
+  std::bitset<kOwnerBits> owners;
   /// The last parent whose group was looked for, and what was found: the renderers of a thing come one after another.
   const Object* lastParent = nullptr;
   int lastParentGroup = kNone;
