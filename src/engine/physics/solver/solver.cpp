@@ -179,6 +179,8 @@ bool Solver::MeetsFast(const BodyState& body) const {
     b2Body& other = *near.GetBody();
     if (&other == body.body || other.GetType() != b2_dynamicBody || near.IsSensor()) return false;
     const BodyState& state = BodyState::Of(other);
+    // The chips of a break are not swept, as there are hundreds of them, and no body is made a bullet for them.
+    if (!state.continuous) return false;
     const float closing = Length(velocity - state.StepVelocity()) * Time::kStep + turn + state.StepTurn();
     return closing > std::min(body.safeTravel, state.safeTravel);
   };
