@@ -22,30 +22,36 @@ Rect ParticleSystem::Bounds() const {
 void ParticleSystem::Draw(DrawList& list) {
   list.Use(settings.sprite, material.get());
   if (settings.local) list.SetTransform(Owner().WorldPose());
+  // Read once here: the compiler cannot tell that adding corners leaves the settings alone.
   const int frames = std::max(settings.frames, 1);
   const Vec2 pivot = settings.sprite.pivot;
+  const Curve* const sizeOverLife = settings.sizeOverLife.Empty() ? nullptr : &settings.sizeOverLife;
+  const Keyframes<Color>* const colorOverLife = settings.colorOverLife.Empty() ? nullptr : &settings.colorOverLife;
+  const bool alongVelocity = settings.alongVelocity, randomFrame = settings.randomFrame;
+  const float stretch = settings.stretch, aspect = settings.aspect;
 
+  const std::span<Vertex> corners = list.CornerRoom(particles.size() * 4);
+  Vertex* corner = corners.data();
   for (const LiveParticle& particle : particles) {
-    const float width = particle.size * (settings.sizeOverLife.Empty() ? 1 : settings.sizeOverLife.At(particle.life));
-    const Color32 color = settings.colorOverLife.Empty()
-                              ? particle.color
-                              : Tinted(particle.color, settings.colorOverLife.At(particle.life));
+    const float width = particle.size * (sizeOverLife ? sizeOverLife->At(particle.life) : 1);
+    const Color32 color = colorOverLife ? Tinted(particle.color, colorOverLife->At(particle.life)) : particle.color;
     Vec2 right{1, 0}, trail{0};
-    if (settings.alongVelocity && LengthSquared(particle.velocity) > 1e-8f) {
+    if (alongVelocity && LengthSquared(particle.velocity) > 1e-8f) {
       right = Normalized(particle.velocity);
-      trail = particle.velocity * std::min(settings.stretch, particle.life / particle.ageing);
+      trail = particle.velocity * std::min(stretch, particle.life / particle.ageing);
     } else if (particle.rotation != 0) {
       right = Direction(particle.rotation);
     }
-    const Vec2 along = right * width, across = Perpendicular(right) * (width * settings.aspect);
-    const Vec2 corner = particle.position - along * pivot.x - across * pivot.y;
-    const int frame = settings.randomFrame ? int(particle.frame) : int(particle.life * float(frames));
+    const Vec2 along = right * width, across = Perpendicular(right) * (width * aspect);
+    const Vec2 start = particle.position - along * pivot.x - across * pivot.y;
+    const int frame = randomFrame ? int(particle.frame) : int(particle.life * float(frames));
     const float u0 = float(frame) / float(frames), u1 = float(frame + 1) / float(frames);
-    list.Quad({{corner - trail, {u0, 0}, color},
-               {corner + along, {u1, 0}, color},
-               {corner + along + across, {u1, 1}, color},
-               {corner + across - trail, {u0, 1}, color}});
+    *corner++ = {start - trail, {u0, 0}, color};
+    *corner++ = {start + along, {u1, 0}, color};
+    *corner++ = {start + along + across, {u1, 1}, color};
+    *corner++ = {start + across - trail, {u0, 1}, color};
   }
+  list.Quads(corners);
 }
 
 }  // namespace kavit

@@ -16,6 +16,20 @@ const Material kPlainMaterial;
 
 float TwiceArea(Vec2 a, Vec2 b) { return std::abs(Cross(a, b)); }
 
+/// Four at a time, which the compiler turns into one instruction: lamps and canvases add thousands in every frame.
+void Shift(std::span<uint32_t> indices, uint32_t by) {
+  uint32_t* const index = indices.data();
+  const size_t count = indices.size();
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    index[i] += by;
+    index[i + 1] += by;
+    index[i + 2] += by;
+    index[i + 3] += by;
+  }
+  for (; i < count; ++i) index[i] += by;
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
@@ -109,6 +123,26 @@ void DrawList::Quad(const Vertex (&corners)[4]) {
   openArea += TwiceArea(added[2].position - added[0].position, added[3].position - added[1].position) / 2;
 }
 
+void DrawList::Quads(std::span<const Vertex> corners) {
+  SettlePicture();
+  const auto first = uint32_t(vertices.size());
+  const size_t count = corners.size() / 4;
+  vertices.insert(vertices.end(), corners.begin(), corners.begin() + ptrdiff_t(count * 4));
+  Vertex* const added = vertices.data() + first;
+  if (transformed) {
+    for (size_t i = 0; i < count * 4; ++i) added[i].position = transform.TransformPoint(added[i].position);
+  }
+  const size_t start = indices.size();
+  indices.resize(start + count * 6);
+  uint32_t* out = indices.data() + start;
+  for (uint32_t quad = 0; quad < count; ++quad, out += 6) {
+    const uint32_t a = first + quad * 4;
+    out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
+    const Vertex* corner = added + size_t(quad) * 4;
+    openArea += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
+  }
+}
+
 void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
   Quad({{box.min, uv.min, color},
         {{box.max.x, box.min.y}, {uv.max.x, uv.min.y}, color},
@@ -145,6 +179,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
 }
 
 void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
+  SettlePicture();
   const auto first = uint32_t(vertices.size());
   vertices.insert(vertices.end(), corners.begin(), corners.end());
   if (transformed) {
@@ -153,7 +188,7 @@ void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const
   }
   const size_t start = indices.size();
   indices.insert(indices.end(), triangles.begin(), triangles.end());
-  for (uint32_t& index : std::span(indices).subspan(start)) index += first;
+  Shift(std::span(indices).subspan(start), first);
   openArea += area;
 }
 
@@ -282,9 +317,7 @@ bool DrawList::Replay(const Recording& played) {
   const auto indexBase = uint32_t(indices.size());
   vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
   indices.insert(indices.end(), played.indices.begin(), played.indices.end());
-  // Through a plain pointer, so that the size is not read again for each of the thousands that a canvas replays.
-  uint32_t* const added = indices.data() + indexBase;
-  for (size_t i = 0, count = played.indices.size(); i < count; ++i) added[i] += vertexBase;
+  Shift(std::span(indices).subspan(indexBase), vertexBase);
 
   const AtlasArea* area = replayed.data();
   const Recording::Piece* last = nullptr;

@@ -43,6 +43,13 @@ class DrawList {
   /// `corners` go round the quad.
   void Quad(const Vertex (&corners)[4]);
   void Quad(const Rect& box, Color32 color, const Rect& uv = {{0, 0}, {1, 1}});
+  /// Many at once: every four corners go round a quad.
+  void Quads(std::span<const Vertex> corners);
+  /// Room in which to lay out corners for `Quads`, kept from one call to the next.
+  std::span<Vertex> CornerRoom(size_t count) {
+    cornerRoom.resize(count);
+    return cornerRoom;
+  }
   /// Every three indices are a triangle.
   void Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles);
   /// The same for triangles that `WholeTriangles` has checked, with the area that it gave: a mesh that keeps its shape
@@ -167,6 +174,7 @@ class DrawList {
 
   Run open{};
   float openArea = 0;
+  std::vector<Vertex> cornerRoom;
   bool pictureMissing = false;
   std::optional<const Material*> whiteLater;  ///< Set while the white of `StartRenderer` is put off.
   Pose transform;

@@ -1,6 +1,7 @@
 #include "engine/render/draw_order.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -13,6 +14,8 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   byOwner.clear();
   for (const SortingGroup* group : groups) byOwner.push_back({&group->Owner(), group});
   std::ranges::sort(byOwner, {}, &Group::owner);
+  owners.reset();
+  for (const Group& group : byOwner) owners.set(OwnerBit(group.owner));
   lastParent = nullptr;
   lastParentGroup = kNone;
 
@@ -22,27 +25,72 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
     const int group = JoinGroup(&renderer.Owner(), i);
     entries.push_back({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone});
   }
-  SortEntries();
+  SortEntries(renderers);
 
   sorted.clear();
   Flatten(kNone, renderers);
   return sorted;
 }
 
-// The last frame's order nearly always still holds, and checking it is far cheaper than sorting.
-void DrawOrder::SortEntries() {
+// The last frame's order nearly always still holds, and checking it is far cheaper than sorting. Renderers come and
+// go all the time in a blast, and move into groups and out of them, so each remembers its place: the entries are laid
+// out as they were, new ones last, and then dealt out to their groups, where only what is out of order is sorted.
+void DrawOrder::SortEntries(std::span<Renderer* const> renderers) {
+  const auto placeOf = [&](const Entry& entry) -> DrawPlace& {
+    return entry.group == kNone ? renderers[entry.renderer]->drawPlace : byOwner[entry.group].component->drawPlace;
+  };
   for (int i = 0; Entry & entry : entries) entry.listedAt = i++;
-  if (lastOrder.size() == entries.size()) {
-    inLastOrder.resize(entries.size());
-    for (size_t i = 0; i < lastOrder.size(); ++i) inLastOrder[i] = entries[size_t(lastOrder[i])];
-    entries.swap(inLastOrder);
+  byPlace.assign(lastCount, kNone);
+  newcomers.clear();
+  for (const Entry& entry : entries) {
+    const DrawPlace& last = placeOf(entry);
+    if (last.sort == sorts && last.place < lastCount && byPlace[last.place] == kNone) {
+      byPlace[last.place] = entry.listedAt;
+    } else {
+      newcomers.push_back(entry.listedAt);
+    }
   }
-  if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
-  lastOrder.resize(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) lastOrder[i] = entries[i].listedAt;
+
+  // Dealt out by group, kNone first, with those that stayed before the new ones in each.
+  const size_t groups = byOwner.size() + 1;
+  starts.assign(groups + 1, 0);
+  stayed.assign(groups, 0);
+  for (const Entry& entry : entries) ++starts[size_t(entry.inGroup + 1) + 1];
+  for (size_t group = 1; group <= groups; ++group) starts[group] += starts[group - 1];
+  inLastOrder.resize(entries.size());
+  fill.assign(starts.begin(), starts.end() - 1);
+  for (const int listed : byPlace) {
+    if (listed == kNone) continue;
+    const auto group = size_t(entries[listed].inGroup + 1);
+    inLastOrder[fill[group]++] = entries[listed];
+    ++stayed[group];
+  }
+  for (const int listed : newcomers) inLastOrder[fill[size_t(entries[listed].inGroup + 1)]++] = entries[listed];
+  entries.swap(inLastOrder);
+
+  for (size_t group = 0; group < groups; ++group) {
+    const auto first = entries.begin() + starts[group], last = entries.begin() + starts[group + 1];
+    const auto middle = first + stayed[group];
+    if (!std::is_sorted(first, middle)) {
+      std::sort(first, last);
+    } else if (middle != last && !std::is_sorted(middle - (middle != first), last)) {
+      std::sort(middle, last);
+      merged.clear();
+      std::merge(first, middle, middle, last, std::back_inserter(merged));
+      std::ranges::copy(merged, first);
+    }
+  }
+  ++sorts;
+  lastCount = int(entries.size());
+  for (int i = 0; const Entry& entry : entries) placeOf(entry) = {sorts, i++};
+}
+
+size_t DrawOrder::OwnerBit(const Object* object) {
+  return size_t((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9e3779b97f4a7c15ull >> 54) % kOwnerBits;
 }
 
 int DrawOrder::OwnGroup(const Object* object) const {
+  if (!owners.test(OwnerBit(object))) return kNone;
   const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
   return found != byOwner.end() && found->owner == object ? int(found - byOwner.begin()) : kNone;
 }

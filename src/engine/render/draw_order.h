@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,6 +12,12 @@ namespace kavit {
 class Object;
 class Renderer;
 class SortingGroup;
+
+/// Where a renderer or a sorting group came when it was last sorted.
+struct DrawPlace {
+  uint32_t sort = 0;  ///< Which sort of its draw order, counting from 1.
+  int place = 0;
+};
 
 /// Sorts renderers from back to front: by layer, order and z, with each sorting group counting as one.
 class DrawOrder {
@@ -40,18 +47,28 @@ class DrawOrder {
   };
 
   int GroupAtOrAbove(const Object* object);
+  static size_t OwnerBit(const Object* object);
   int OwnGroup(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
   int JoinGroup(const Object* object, int renderer);
-  void SortEntries();
+  void SortEntries(std::span<Renderer* const> renderers);
   void Flatten(int group, std::span<Renderer* const> renderers);
 
   std::vector<Group> byOwner;
+  /// A bit for the objects that have a group, and for some that have none: most renderers are in no group, and this
+  /// tells them so without a search.
+  static constexpr size_t kOwnerBits = 1024;
+  std::bitset<kOwnerBits> owners;
   /// The last parent whose group was looked for, and what was found: the renderers of a thing come one after another.
   const Object* lastParent = nullptr;
   int lastParentGroup = kNone;
-  std::vector<Entry> entries, inLastOrder;
-  std::vector<int> lastOrder;  ///< Where each entry was listed, in the order of the last frame.
+  std::vector<Entry> entries, inLastOrder, merged;
+  uint32_t sorts = 0;
+  int lastCount = 0;           ///< Of the entries of the last sort.
+  std::vector<int> byPlace;    ///< Where each entry of the last sort is listed now, by its place then.
+  std::vector<int> newcomers;  ///< Where the others are listed.
+  /// By group, kNone first: where its entries start, how many of them were sorted last time, and where the next goes.
+  std::vector<std::ptrdiff_t> starts, stayed, fill;
   std::vector<Renderer*> sorted;
 };
 

@@ -82,7 +82,10 @@ void Light2D::Draw(DrawList& lamps) const {
       corners[spoke * fan.rings + ring] = {centre + heading * radii[ring], {0, 0}, shade};
     }
   }
-  lamps.Triangles(std::span(corners).first(fan.spokes * fan.rings), fan.triangles);
+  // The fan's triangles are whole by making, and tile the polygon of its outer ring.
+  const float between = Radians(2 * halfAngle / float(fan.spokes - 1));
+  const float area = 0.5f * outerRadius * outerRadius * float(fan.spokes - 1) * std::abs(std::sin(between));
+  lamps.CheckedTriangles(std::span(corners).first(fan.spokes * fan.rings), fan.triangles, area);
 }
 
 void Light2D::OnEnable() { Service<RenderScene>().lights.push_back(this); }

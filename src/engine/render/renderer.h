@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/math/rect.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/object.h"
@@ -44,8 +45,10 @@ class Renderer : public Component {
 
  private:
   friend class RenderScene;
+  friend class DrawOrder;
 
   size_t slot = 0;
+  DrawPlace drawPlace;  ///< Which makes the next frame's sort cheap.
 };
 
 // These two are inline: every renderer asks for them in every frame, to leave out those off the screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_order.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/object.h"
 
@@ -12,8 +13,12 @@ class SortingGroup final : public Component {
   int sortingOrder = 0;
 
  private:
+  friend class DrawOrder;
+
   void OnEnable() override;
   void OnDisable() override;
+
+  mutable DrawPlace drawPlace;  ///< Which makes the next frame's sort cheap.
 };
 
 }  // namespace kavit

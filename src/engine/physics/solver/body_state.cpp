@@ -190,11 +190,11 @@ void BodyState::LimitLeap() {
     body->SetTransform(startPosition + kLeapAllowed / leap.Length() * leap, startAngle);
 }
 
-bool BodyState::IsFast() const {
-  if (!continuous) return false;
-  const Vec2 velocity = FromSolver(body->GetLinearVelocity()) + force * (Time::kStep / mass);
-  return (Length(velocity) + std::abs(body->GetAngularVelocity()) * overhang) * Time::kStep > safeTravel;
-}
+Vec2 BodyState::StepVelocity() const { return FromSolver(body->GetLinearVelocity()) + force * (Time::kStep / mass); }
+
+float BodyState::StepTurn() const { return std::abs(body->GetAngularVelocity()) * overhang * Time::kStep; }
+
+bool BodyState::IsFast() const { return continuous && Length(StepVelocity()) * Time::kStep + StepTurn() > safeTravel; }
 
 // A sweep also keeps what lands from sinking into the ground, so only a body that has moved less than the solver's slop
 // is spared it.

@@ -35,6 +35,10 @@ struct BodyState {
 
   /// Hands over this step's forces and moves. Returns whether the body is awake.
   bool PrepareStep();
+  /// What it will start the step with, the push of its force included.
+  Vec2 StepVelocity() const;
+  /// How far its ends may travel in the step by turning alone.
+  float StepTurn() const;
   /// Whether it could pass through something in this step, were it not swept.
   bool IsFast() const;
   /// Whether the step that is being solved moved it far enough to need a sweep: it was swept, or it moved at all.

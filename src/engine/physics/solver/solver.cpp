@@ -152,18 +152,49 @@ void Solver::ApplyEffectors() {
 
 // Sweeping costs many times as much as the rest of a step, so it is switched on only while and where a body is fast.
 bool Solver::PrepareBodies() {
-  bool anyAwake = false, anyFast = false;
+  bool anyAwake = false;
+  fast.clear();
   ForEachBody(bodies, [&](BodyState* body) {
-    const bool awake = body->PrepareStep(), fast = awake && body->IsFast();
-    body->body->SetBullet(fast);
+    const bool awake = body->PrepareStep();
+    body->body->SetBullet(false);
     body->nearSwept = false;
     anyAwake |= awake;
-    anyFast |= fast;
+    if (awake && body->IsFast()) fast.push_back(body);
   });
-  world.SetContinuousPhysics(anyFast);
-  contacts.SpareSweeps(anyFast);
-  if (anyFast) MarkNearSwept();
+  // Once every body's velocity is known.
+  for (BodyState* body : fast) body->body->SetBullet(MeetsFast(*body));
+  world.SetContinuousPhysics(!fast.empty());
+  contacts.SpareSweeps(!fast.empty());
+  if (!fast.empty()) MarkNearSwept();
   return anyAwake;
+}
+
+// Box2D sweeps whatever is awake against the scenery anyway. A bullet is swept against other bodies too, and costs as
+// much again at each impact, so a fast body is made one only if something in its path closes on it fast: the debris of
+// a blast mostly flies along with what flies beside it.
+bool Solver::MeetsFast(const BodyState& body) const {
+  const Vec2 velocity = body.StepVelocity(), travel = velocity * Time::kStep;
+  const float turn = body.StepTurn();
+  const auto closesFast = [&](b2Fixture& near) {
+    b2Body& other = *near.GetBody();
+    if (&other == body.body || other.GetType() != b2_dynamicBody || near.IsSensor()) return false;
+    const BodyState& state = BodyState::Of(other);
+    // The chips of a break are not swept, as there are hundreds of them, and no body is made a bullet for them.
+    if (!state.continuous) return false;
+    const float closing = Length(velocity - state.StepVelocity()) * Time::kStep + turn + state.StepTurn();
+    return closing > std::min(body.safeTravel, state.safeTravel);
+  };
+  for (const b2Fixture* fixture = body.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      b2AABB path;
+      fixture->GetShape()->ComputeAABB(&path, body.body->GetTransform(), child);
+      path.lowerBound += ToSolver(glm::min(travel, Vec2(0)) - turn);
+      path.upperBound += ToSolver(glm::max(travel, Vec2(0)) + turn);
+      if (AnyFixtureIn(path, closesFast)) return true;
+    }
+  }
+  return false;
 }
 
 // Once for each swept body, as a body that lies in a pile has dozens of contacts to look through.

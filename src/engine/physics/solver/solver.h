@@ -52,6 +52,18 @@ class Solver final : private b2ContactFilter {
     } callback{*this, visit};
     BroadPhase().Query(&callback, box);
   }
+  /// Whether `test` holds for a fixture whose bounds may reach into the box. It stops at the first.
+  template <class Test>
+  bool AnyFixtureIn(const b2AABB& box, Test&& test) const {
+    struct Callback {
+      bool QueryCallback(int proxy) { return !(found = test(solver.FixtureOf(proxy))); }
+      const Solver& solver;
+      Test& test;
+      bool found = false;
+    } callback{*this, test};
+    BroadPhase().Query(&callback, box);
+    return callback.found;
+  }
   const b2BroadPhase& BroadPhase() const { return world.GetContactManager().m_broadPhase; }
   b2Fixture& FixtureOf(int proxy) const {
     return *static_cast<b2FixtureProxy*>(BroadPhase().GetUserData(proxy))->fixture;
@@ -86,6 +98,8 @@ class Solver final : private b2ContactFilter {
   void ApplyChanges();
   void ApplyEffectors();
   bool PrepareBodies();
+  /// Whether the fast body may meet another that it could pass through, were it not swept against bodies too.
+  bool MeetsFast(const BodyState& body) const;
   /// Marks the bodies that a swept one has contacts with.
   void MarkNearSwept();
   void Solve();
@@ -94,6 +108,7 @@ class Solver final : private b2ContactFilter {
   void FindTriggerOverlaps();
   void BreakOverloadedJoints();
 
+  std::vector<BodyState*> fast;  ///< In this step.
   std::vector<Joint*> overloaded;
   std::vector<b2Body*> restless;
   std::vector<bool> isRestless;  ///< By the body's slot.
