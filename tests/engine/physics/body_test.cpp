@@ -137,6 +137,22 @@ TEST_F(Bodies, ASmallFastBodyDoesNotPassThroughAThinMovingPlate) {
   }
 }
 
+// Each flies a metre a step, so each alone finds the other beyond its own path when they start.
+TEST_F(Bodies, TwoThinFastPlatesFlyingHeadOnDoNotPassThroughEachOther) {
+  SwitchOffGravity();
+  for (int i = 0; i < 6; ++i) {
+    const float y = 20.0f * float(i), gap = 1.1f + 0.15f * float(i);
+    Body& left = Crate({0, y}, {0.04f, 2});
+    Body& right = Crate({gap, y}, {0.04f, 2});
+    left.SetVelocity({50, 0});
+    right.SetVelocity({-50, 0});
+    Steps(3);
+    EXPECT_LT(left.Position().x, right.Position().x) << "gap " << gap;
+    left.Owner().Destroy();
+    right.Owner().Destroy();
+  }
+}
+
 TEST_F(Bodies, EffectorsPushWhatIsInTheirTriggers) {
   SwitchOffGravity();
   Object& fan = Zone({0, 0}, {4, 4}).Owner();

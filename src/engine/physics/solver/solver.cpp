@@ -1,5 +1,7 @@
 #include "engine/physics/solver/solver.h"
 
+#include <algorithm>
+
 #include "engine/physics/effectors.h"
 #include "engine/scene/prefetch.h"
 #include "engine/time/cpu_time.h"
@@ -162,6 +164,9 @@ bool Solver::PrepareBodies() {
     if (awake && body->IsFast()) fast.push_back(body);
   });
   // Once every body's velocity is known.
+  fastestTravel = 0;
+  for (const BodyState* body : fast)
+    fastestTravel = std::max(fastestTravel, Length(body->StepVelocity()) * Time::kStep + body->StepTurn());
   for (BodyState* body : fast) body->body->SetBullet(MeetsFast(*body));
   world.SetContinuousPhysics(!fast.empty());
   contacts.SpareSweeps(!fast.empty());
@@ -171,10 +176,11 @@ bool Solver::PrepareBodies() {
 
 // Box2D sweeps whatever is awake against the scenery anyway. A bullet is swept against other bodies too, and costs as
 // much again at each impact, so a fast body is made one only if something in its path closes on it fast: the debris of
-// a blast mostly flies along with what flies beside it.
+// a blast mostly flies along with what flies beside it. Its path reaches as far again as the fastest body goes, for
+// what comes at it from beyond.
 bool Solver::MeetsFast(const BodyState& body) const {
   const Vec2 velocity = body.StepVelocity(), travel = velocity * Time::kStep;
-  const float turn = body.StepTurn();
+  const float turn = body.StepTurn(), reach = turn + fastestTravel;
   const auto closesFast = [&](b2Fixture& near) {
     b2Body& other = *near.GetBody();
     if (&other == body.body || other.GetType() != b2_dynamicBody || near.IsSensor()) return false;
@@ -189,8 +195,8 @@ bool Solver::MeetsFast(const BodyState& body) const {
     for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
       b2AABB path;
       fixture->GetShape()->ComputeAABB(&path, body.body->GetTransform(), child);
-      path.lowerBound += ToSolver(glm::min(travel, Vec2(0)) - turn);
-      path.upperBound += ToSolver(glm::max(travel, Vec2(0)) + turn);
+      path.lowerBound += ToSolver(glm::min(travel, Vec2(0)) - reach);
+      path.upperBound += ToSolver(glm::max(travel, Vec2(0)) + reach);
       if (AnyFixtureIn(path, closesFast)) return true;
     }
   }

@@ -109,6 +109,7 @@ class Solver final : private b2ContactFilter {
   void BreakOverloadedJoints();
 
   std::vector<BodyState*> fast;  ///< In this step.
+  float fastestTravel = 0;       ///< Of those, in this step.
   std::vector<Joint*> overloaded;
   std::vector<b2Body*> restless;
   std::vector<bool> isRestless;  ///< By the body's slot.
