@@ -49,21 +49,46 @@ class HumanController final : public Component,
   static constexpr float kFull = 100;  ///< Of health and of blood.
   static constexpr float kFireDamage = 0.3f;
 
-  // Set by the template.
-  int partIndex = 0;  ///< Its place in a whole person, depth first: see `BodyPart`.
-  bool isHead = false;
-  bool hand = false;             ///< It can hold things.
-  bool rememberPos = false;      ///< It holds its pose a tenth as firmly, unless told to walk.
-  Vec2 boneLimits{0};            ///< The range of its hinge while it faces right, in degrees clockwise.
-  float tearLoad = 1000;         ///< A lasting pull beyond this force tears it off.
+  // What each frame or step reads comes first, together, within the lines that the scene's loops fetch ahead of
+  // time: a crowd is bound by memory.
+  float health = kFull;
+  float blood = kFull;
+  int rootIndex = 0;  ///< Which child of the root it hangs from: 0 while it is joined to the head.
+  int woundCount = 0;
+  bool isHead = false;       ///< Set by the template, as are the joints and parts below.
+  bool rememberPos = false;  ///< It holds its pose a tenth as firmly, unless told to walk.
+  bool isImmortal = false;
+  bool isFlashed = false;
+  bool isBoneBreak = false;            ///< Follows the hinge: broken while its limits are off.
+  bool skipBoneBreakTestOnce = false;  ///< Set it after posing or mirroring the part by hand.
+  float tearLoad = 1000;               ///< A lasting pull beyond this force tears it off.
+  float restRotation = 0;  ///< Driven by the animation: degrees anticlockwise from `mainObj`, while it faces right.
+  float force = 0.2f;      ///< Driven by the animation: the share of the way to that angle that it turns in a second.
+  Ref<Body> rb;            ///< Found when it is created, as is `properties`.
+  Ref<Properties> properties;
   Ref<HingeJoint> hinge;         ///< To its parent part. Empty on the head and once it is off.
   Ref<DistanceJoint> distJoint;  ///< The part comes off when this breaks.
-  Ref<Object> grabTransform;     ///< Where a hand grips.
   Ref<HumanController> mainObj;  ///< The part that the pose is measured from.
   Ref<Head> headScript;
   Ref<IsOnGround> grounded, grounded2;
-  Ref<Animator> animator;
   Ref<AnimationController> animController;
+
+ private:
+  bool isDead = false;
+  float lastHealth = kFull, lastTemperature = 0;
+  float damageTicker = 0;         ///< Recent damage.
+  float particleSpawnTicker = 0;  ///< Seconds until the next puff of blood.
+  float restRotationAddition = 0, painRotationAddition = 0, panicRotationAddition = 0;  ///< Degrees a step.
+  Vec2 strain{0};                             ///< The recent pull on its hinge.
+  std::vector<Ref<Object>> lastTakenObjects;  ///< What still passes through the person.
+
+ public:
+  // Set by the template.
+  int partIndex = 0;          ///< Its place in a whole person, depth first: see `BodyPart`.
+  bool hand = false;          ///< It can hold things.
+  Vec2 boneLimits{0};         ///< The range of its hinge while it faces right, in degrees clockwise.
+  Ref<Object> grabTransform;  ///< Where a hand grips.
+  Ref<Animator> animator;
   Ref<HumanAudio> fxAudio;
   const Template* bloodEffect = nullptr;  ///< An open wound, which bleeds along its x axis.
   const Template* BloodPuff = nullptr;
@@ -73,25 +98,11 @@ class HumanController final : public Component,
   const Template* BiteEffect = nullptr;
   const Template* FreezedBiteEffect = nullptr;
 
-  // Driven by the animation.
-  float restRotation = 0;  ///< Degrees anticlockwise from `mainObj`, while it faces right.
-  float force = 0.2f;      ///< The share of the way to that angle that it turns in a second.
-
   // State.
-  float health = kFull;
-  float blood = kFull;
   float rottenScale = 0;  ///< From 0 to 0.4.
-  int rootIndex = 0;      ///< Which child of the root it hangs from: 0 while it is joined to the head.
-  bool isImmortal = false;
   bool infected = false;
-  bool isFlashed = false;
-  bool isBoneBreak = false;            ///< Follows the hinge: broken while its limits are off.
-  bool skipBoneBreakTestOnce = false;  ///< Set it after posing or mirroring the part by hand.
-  int woundCount = 0;
 
   // Found when it is created, or for `localPartPos` when it starts.
-  Ref<Body> rb;
-  Ref<Properties> properties;
   Ref<Pixel> pixel;
   Vec2 localPartPos{0};  ///< Where it joins its parent, in the parent's space.
   std::vector<ConnectablePart> connectableParts;
@@ -266,15 +277,6 @@ class HumanController final : public Component,
   void ForgetReleasedObjects();
 
   friend class Head;
-
-  // What each frame or step reads, together, as a crowd is bound by memory.
-  bool isDead = false;
-  float lastHealth = kFull, lastTemperature = 0;
-  float damageTicker = 0;         ///< Recent damage.
-  float particleSpawnTicker = 0;  ///< Seconds until the next puff of blood.
-  float restRotationAddition = 0, painRotationAddition = 0, panicRotationAddition = 0;  ///< Degrees a step.
-  Vec2 strain{0};                             ///< The recent pull on its hinge.
-  std::vector<Ref<Object>> lastTakenObjects;  ///< What still passes through the person.
 
   Color color;  ///< The blood colour, for when the head is gone.
   bool isGoreOn = true;

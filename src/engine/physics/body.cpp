@@ -18,7 +18,7 @@ bool TakesForces(const Body& body) { return body.IsDynamic() && body.Simulated()
 
 }  // namespace
 
-Body::Body(BodyType type) : state(std::make_unique<BodyState>(*this)) { state->type = type; }
+Body::Body(BodyType type) : state(*this) { state->type = type; }
 Body::~Body() = default;
 
 BodyType Body::Type() const { return state->type; }

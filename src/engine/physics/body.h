@@ -5,6 +5,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
+#include "engine/scene/in_place.h"
 
 namespace kavit {
 
@@ -98,7 +99,7 @@ class Body final : public Component {
   void OnMoved() override;
   void OnReparented() override;
 
-  std::unique_ptr<BodyState> state;
+  InPlace<BodyState, 224> state;
 };
 
 }  // namespace kavit

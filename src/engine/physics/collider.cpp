@@ -47,7 +47,7 @@ void SetIgnored(ColliderState& own, ColliderState& other, bool ignore) {
 
 }  // namespace
 
-Collider::Collider(Vec2 offset) : state(std::make_unique<ColliderState>(*this)) { state->offset = offset; }
+Collider::Collider(Vec2 offset) : state(*this) { state->offset = offset; }
 
 Collider::~Collider() {
   for (ColliderState* other : state->ignored) SetIgnored(*other, *state, false);

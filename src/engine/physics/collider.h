@@ -9,6 +9,7 @@
 #include "engine/physics/physics_material.h"
 #include "engine/physics/polygon.h"
 #include "engine/scene/component.h"
+#include "engine/scene/in_place.h"
 
 namespace kavit {
 
@@ -74,7 +75,7 @@ class Collider : public Component {
   void OnReparented() final;
   void OnLayerChanged() final;
 
-  std::unique_ptr<ColliderState> state;
+  InPlace<ColliderState, 192> state;
 };
 
 class BoxCollider final : public Collider {

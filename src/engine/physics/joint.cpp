@@ -5,7 +5,7 @@
 
 namespace kavit {
 
-Joint::Joint() : state(std::make_unique<JointState>(*this)) {}
+Joint::Joint() : state(*this) {}
 Joint::~Joint() = default;
 
 Body* Joint::AttachedBody() const { return Get<Body>(); }
@@ -103,7 +103,7 @@ float Joint::TurnedAngle(float near) const {
 void Joint::OnEnable() {
   state->solver = &Solver::Current();
   state->slot = state->solver->joints.size();
-  state->solver->joints.push_back(state.get());
+  state->solver->joints.push_back(&*state);
   state->MarkDirty();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
+#include "engine/scene/in_place.h"
 
 class b2Joint;
 
@@ -91,7 +92,7 @@ class Joint : public Component {
   void OnEnable() final;
   void OnDisable() final;
 
-  std::unique_ptr<JointState> state;
+  InPlace<JointState, 160> state;
 };
 
 }  // namespace kavit

@@ -109,8 +109,11 @@ void Object::SetParent(Object* newParent, Keep keep) {
   if (newParent && newParent->IsWithin(*this)) return Log::ErrorOnce("{} cannot be put inside itself", name);
   const Pose oldLocal = LocalPose();
   EraseLast(Siblings(), this);
+  if (parent && !simulated) --parent->unsimulatedChildren;
   Object* oldParent = std::exchange(parent, newParent);
   Siblings().push_back(this);
+  if (parent && !simulated) ++parent->unsimulatedChildren;
+  NoteLocalFits();
   if (keep == Keep::WorldPose)
     local = parent ? parent->world.ToLocal(world) : world;
   else

@@ -213,6 +213,8 @@ class Object final : public Tracked {
   void RefreshFlags();
 
   bool Accepts(const Pose& pose) const;
+  /// The local pose agrees with the parent's world pose as it now stands.
+  void NoteLocalFits() const { parentMovesSeen = parent ? parent->solverMoves : 0; }
   void SetLocal(const Pose& pose);
   void Carry(const Pose& newWorld);
   void Place(Vec2 position, float degrees, Vec2 right);
@@ -227,7 +229,13 @@ class Object final : public Tracked {
   bool destroyed = false;  ///< ... or on one above it.
   bool asleep = false;     ///< Waiting for an assembly to finish.
   bool smoothed = false, simulated = false;
-  mutable bool localIsStale = false;  ///< The solver moved it or its parent, so the world pose is the true one.
+  mutable bool localIsStale = false;  ///< The solver moved it, so the world pose is the true one.
+  /// Counts the solver's moves of this object and of those that carried it. A child whose parent has moved since it
+  /// last worked out its local pose knows that pose to be stale, so a move needs to visit only the children that it
+  /// carries.
+  uint32_t solverMoves = 0;
+  mutable uint32_t parentMovesSeen = 0;
+  int unsimulatedChildren = 0;
   Object* parent = nullptr;
   std::vector<Object*> children;
 

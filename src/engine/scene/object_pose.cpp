@@ -16,11 +16,13 @@ bool IsSane(float value) { return std::abs(value) <= kLargest; }
 }  // namespace
 
 const Pose& Object::LocalPose() const {
-  if (std::exchange(localIsStale, false)) {
+  const bool parentMoved = parent && parent->solverMoves != parentMovesSeen;
+  if (std::exchange(localIsStale, false) || parentMoved) {
     const Pose fresh = parent ? parent->world.ToLocal(world) : world;
     local.position = fresh.position;
     local.angle = fresh.angle;
     local.right = fresh.right;
+    NoteLocalFits();
   }
   return local;
 }
@@ -76,6 +78,7 @@ void Object::SetLocal(const Pose& pose) {
   const Pose newWorld = parent ? parent->world.ToWorld(pose) : pose;
   if (!Accepts(pose) || !Accepts(newWorld)) return;
   local = pose;
+  NoteLocalFits();
   Carry(newWorld);
 }
 
@@ -89,7 +92,9 @@ void Object::Carry(const Pose& newWorld) {
 }
 
 void Object::SetSimulated(bool value) {
-  if (std::exchange(simulated, value) == value || value) return;
+  if (std::exchange(simulated, value) == value) return;
+  if (parent) parent->unsimulatedChildren += value ? -1 : 1;
+  if (value) return;
   CurrentScene().smoothing.Forget(*this);
   LocalPose();
 }
@@ -110,17 +115,20 @@ void Object::Place(Vec2 position, float degrees, Vec2 right) {
   world.right = right;
   localIsStale = true;
   if (!simulated) LocalPose();
+  ++solverMoves;
   CarryUnsimulated();
 }
 
+// The simulated children are left alone: each finds out from `solverMoves` that its local pose is stale. In a crowd
+// they are far apart in memory, and touching them all at every step would cost more than the rest of the move.
 void Object::CarryUnsimulated() {
+  if (unsimulatedChildren == 0) return;
   for (Object* child : children) {
-    if (child->simulated) {
-      child->localIsStale = true;
-    } else {
-      child->world = world.ToWorld(child->local);
-      child->CarryUnsimulated();
-    }
+    if (child->simulated) continue;
+    child->world = world.ToWorld(child->local);
+    child->NoteLocalFits();
+    ++child->solverMoves;
+    child->CarryUnsimulated();
   }
 }
 
