@@ -175,29 +175,38 @@ bool Solver::PrepareBodies() {
 }
 
 // Box2D sweeps whatever is awake against the scenery anyway. A bullet is swept against other bodies too, and costs as
-// much again at each impact, so a fast body is made one only if something in its path closes on it fast: the debris of
-// a blast mostly flies along with what flies beside it. Its path reaches as far again as the fastest body goes, for
-// what comes at it from beyond.
+// much again at each impact, so a fast body is made one only if something that it may meet in the step closes on it
+// fast: the debris of a blast mostly flies along with what flies beside it. What comes at it from beyond its own path
+// is looked for as far again as the fastest body goes, and counts if its own path crosses this one's.
 bool Solver::MeetsFast(const BodyState& body) const {
-  const Vec2 velocity = body.StepVelocity(), travel = velocity * Time::kStep;
-  const float turn = body.StepTurn(), reach = turn + fastestTravel;
+  const auto sweep = [](b2AABB box, Vec2 travel, float turn) {
+    box.lowerBound += ToSolver(glm::min(travel, Vec2(0)) - turn);
+    box.upperBound += ToSolver(glm::max(travel, Vec2(0)) + turn);
+    return box;
+  };
+  const Vec2 velocity = body.StepVelocity();
+  const float turn = body.StepTurn();
+  b2AABB path;
   const auto closesFast = [&](b2Fixture& near) {
     b2Body& other = *near.GetBody();
     if (&other == body.body || other.GetType() != b2_dynamicBody || near.IsSensor()) return false;
     const BodyState& state = BodyState::Of(other);
     // The chips of a break are not swept, as there are hundreds of them, and no body is made a bullet for them.
     if (!state.continuous) return false;
-    const float closing = Length(velocity - state.StepVelocity()) * Time::kStep + turn + state.StepTurn();
-    return closing > std::min(body.safeTravel, state.safeTravel);
+    const Vec2 otherVelocity = state.StepVelocity();
+    const float closing = Length(velocity - otherVelocity) * Time::kStep + turn + state.StepTurn();
+    if (closing <= std::min(body.safeTravel, state.safeTravel)) return false;
+    for (int child = 0; child < near.GetShape()->GetChildCount(); ++child)
+      if (b2TestOverlap(path, sweep(near.GetAABB(child), otherVelocity * Time::kStep, state.StepTurn()))) return true;
+    return false;
   };
   for (const b2Fixture* fixture = body.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
     if (fixture->IsSensor()) continue;
     for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-      b2AABB path;
-      fixture->GetShape()->ComputeAABB(&path, body.body->GetTransform(), child);
-      path.lowerBound += ToSolver(glm::min(travel, Vec2(0)) - reach);
-      path.upperBound += ToSolver(glm::max(travel, Vec2(0)) + reach);
-      if (AnyFixtureIn(path, closesFast)) return true;
+      b2AABB box;
+      fixture->GetShape()->ComputeAABB(&box, body.body->GetTransform(), child);
+      path = sweep(box, velocity * Time::kStep, turn);
+      if (AnyFixtureIn(sweep(path, {0, 0}, fastestTravel), closesFast)) return true;
     }
   }
   return false;
