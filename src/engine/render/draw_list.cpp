@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/renderer.h"
 
@@ -15,6 +16,23 @@ constexpr float kPlainShareOfEffectsBatch = 0.2f;
 const Material kPlainMaterial;
 
 float TwiceArea(Vec2 a, Vec2 b) { return std::abs(Cross(a, b)); }
+
+/// Appends `from` with `offset` added to each. Every index of every mesh and of every canvas played back passes through
+/// here in each frame, so it goes four at a time, which the compiler would not do for a loop of unknown length.
+void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uint32_t offset) {
+  using Four = uint32_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+  const size_t start = to.size(), count = from.size();
+  to.insert(to.end(), from.begin(), from.end());
+  uint32_t* const raised = to.data() + start;
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    Four four;
+    std::memcpy(&four, raised + i, sizeof four);
+    four += offset;
+    std::memcpy(raised + i, &four, sizeof four);
+  }
+  for (; i < count; ++i) raised[i] += offset;
+}
 
 }  // namespace
 
@@ -151,9 +169,7 @@ void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const
     for (Vertex& added : std::span(vertices).subspan(first)) added.position = transform.TransformPoint(added.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
-  const size_t start = indices.size();
-  indices.insert(indices.end(), triangles.begin(), triangles.end());
-  for (uint32_t& index : std::span(indices).subspan(start)) index += first;
+  AppendRaised(indices, triangles, first);
   openArea += area;
 }
 
@@ -281,10 +297,7 @@ bool DrawList::Replay(const Recording& played) {
   const auto vertexBase = uint32_t(vertices.size());
   const auto indexBase = uint32_t(indices.size());
   vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
-  indices.insert(indices.end(), played.indices.begin(), played.indices.end());
-  // Through a plain pointer, so that the size is not read again for each of the thousands that a canvas replays.
-  uint32_t* const added = indices.data() + indexBase;
-  for (size_t i = 0, count = played.indices.size(); i < count; ++i) added[i] += vertexBase;
+  AppendRaised(indices, played.indices, vertexBase);
 
   const AtlasArea* area = replayed.data();
   const Recording::Piece* last = nullptr;
