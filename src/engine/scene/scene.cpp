@@ -218,7 +218,10 @@ void Scene::Delete(std::vector<Object*>& dying, std::vector<Component*>& removed
     object->Expire();
     for (const auto& component : object->components) component->Expire();
     smoothing.Forget(*object);
-    if (object->parent && !object->parent->destroyed) std::erase(object->parent->children, object);
+    if (object->parent && !object->parent->destroyed) {
+      std::erase(object->parent->children, object);
+      ++object->parent->makeup;
+    }
     std::swap(objects[object->sceneSlot], objects.back());
     objects[object->sceneSlot]->sceneSlot = object->sceneSlot;
     grave.push_back(std::move(objects.back()));
