@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -55,10 +56,10 @@ class Fingerprint {
       }
     }
   }
-  void Mix(uint64_t bits) {
-    hash = (hash ^ bits) * 0x9e3779b97f4a7c15;
-    hash ^= hash >> 32;
-  }
+  // Each step can be undone, so a change in any one value always changes the result; the turn carries the high bits,
+  // where the product gathers what it mixed, down to where the next product spreads them again. Three instructions, as
+  // hundreds of widgets are fingerprinted in every frame.
+  void Mix(uint64_t bits) { hash = std::rotl((hash ^ bits) * 0x9e3779b97f4a7c15, 26); }
 
   uint64_t hash = 1;
 };
