@@ -25,7 +25,7 @@ void ParticleSystem::Draw(DrawList& list) {
   const int frames = std::max(settings.frames, 1);
   const Vec2 pivot = settings.sprite.pivot;
 
-  for (const LiveParticle& particle : particles) {
+  for (LiveParticle& particle : particles) {
     const float width = particle.size * (settings.sizeOverLife.Empty() ? 1 : settings.sizeOverLife.At(particle.life));
     const Color32 color = settings.colorOverLife.Empty()
                               ? particle.color
@@ -35,7 +35,11 @@ void ParticleSystem::Draw(DrawList& list) {
       right = Normalized(particle.velocity);
       trail = particle.velocity * std::min(settings.stretch, particle.life / particle.ageing);
     } else if (particle.rotation != 0) {
-      right = Direction(particle.rotation);
+      if (particle.rotation != particle.facedRotation) {
+        particle.facing = Direction(particle.rotation);
+        particle.facedRotation = particle.rotation;
+      }
+      right = particle.facing;
     }
     const Vec2 along = right * width, across = Perpendicular(right) * (width * settings.aspect);
     const Vec2 corner = particle.position - along * pivot.x - across * pivot.y;
