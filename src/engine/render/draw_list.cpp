@@ -40,6 +40,7 @@ void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
   view = newView;
   targetSize = newTargetSize;
   vertices.clear();
+  lentCount = 0;
   indices.clear();
   runs.clear();
   batches.clear();
@@ -117,9 +118,10 @@ void DrawList::SetTransform(const Pose& toView) {
 
 void DrawList::Quad(const Vertex (&corners)[4]) {
   SettlePicture();
-  const auto first = uint32_t(vertices.size());
+  const uint32_t first = NextVertex();
+  const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners, corners + 4);
-  Vertex* added = &vertices[first];
+  Vertex* added = &vertices[stored];
   if (transformed) {
     for (int i = 0; i < 4; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
@@ -136,10 +138,11 @@ void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
 
 void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles) {
   SettlePicture();
-  const auto first = uint32_t(vertices.size());
+  const uint32_t first = NextVertex();
   const auto count = uint32_t(corners.size());
+  const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners.begin(), corners.end());
-  Vertex* const added = vertices.data() + first;
+  Vertex* const added = vertices.data() + stored;
   if (transformed) {
     for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
@@ -163,10 +166,11 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
 }
 
 void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
-  const auto first = uint32_t(vertices.size());
+  const uint32_t first = NextVertex();
+  const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners.begin(), corners.end());
   if (transformed) {
-    for (Vertex& added : std::span(vertices).subspan(first)) added.position = transform.TransformPoint(added.position);
+    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = transform.TransformPoint(added.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
   AppendRaised(indices, triangles, first);
@@ -219,11 +223,13 @@ void DrawList::PopClip() {
 }
 
 void DrawList::CloseRun() {
-  open.vertices.count = uint32_t(vertices.size()) - open.vertices.first;
+  open.vertices.count = NextVertex() - open.vertices.first;
   open.indices.count = uint32_t(indices.size()) - open.indices.first;
   if (open.vertices.count == 0) return;
+  // The open run is never lent, so its vertices are the last that the list holds.
+  open.stored = open.vertices.first - lentCount;
   if (pictureMissing || open.indices.count == 0) {
-    vertices.resize(open.vertices.first);
+    vertices.resize(open.stored);
     indices.resize(open.indices.first);
     if (recording) recording->whole = false;
   } else {
@@ -232,7 +238,7 @@ void DrawList::CloseRun() {
     AddToBatch(open);
     blooms |= open.style.Blooms();
   }
-  open.vertices.first = uint32_t(vertices.size());
+  open.vertices.first = NextVertex();
   open.indices.first = uint32_t(indices.size());
   openArea = 0;
 }
@@ -270,7 +276,7 @@ void DrawList::Record(Recording::Kind kind) {
   piece.part = openPart;
   piece.glowMap = openGlowMap;
   piece.area = openArea;
-  const auto from = vertices.begin() + open.vertices.first;
+  const auto from = vertices.begin() + open.stored;
   recording->vertices.insert(recording->vertices.end(), from, from + open.vertices.count);
   for (uint32_t i = 0; i < open.indices.count; ++i) {
     recording->indices.push_back(indices[open.indices.first + i] - open.vertices.first + vertexBase);
@@ -294,9 +300,10 @@ bool DrawList::Replay(const Recording& played) {
 
   whiteLater.reset();
   CloseRun();
-  const auto vertexBase = uint32_t(vertices.size());
+  // The vertices are lent, not copied: a canvas's are most of the interface's, and would be copied in every frame.
+  const uint32_t vertexBase = NextVertex();
   const auto indexBase = uint32_t(indices.size());
-  vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
+  lentCount += uint32_t(played.vertices.size());
   AppendRaised(indices, played.indices, vertexBase);
 
   const AtlasArea* area = replayed.data();
@@ -308,6 +315,7 @@ bool DrawList::Replay(const Recording& played) {
       clips.pop_back();
     } else {
       Run& run = runs.emplace_back(piece.run);
+      run.lent = played.vertices.data() + run.vertices.first;
       run.vertices.first += vertexBase;
       run.indices.first += indexBase;
       run.style.picture = *area++;
@@ -326,7 +334,7 @@ bool DrawList::Replay(const Recording& played) {
     openGlowMap = last->glowMap;
   }
   pictureMissing = false;
-  open.vertices.first = uint32_t(vertices.size());
+  open.vertices.first = NextVertex();
   open.indices.first = uint32_t(indices.size());
   openArea = 0;
   return true;

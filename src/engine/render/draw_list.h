@@ -79,7 +79,11 @@ class DrawList {
   };
   struct Run {
     Style style;
+    /// The vertices are numbered across the whole list, as the indices count them, whether or not they lie in it.
     Range vertices, indices;
+    /// Where the vertices lie instead, for a recording played back: they are read in place, not copied.
+    const Vertex* lent = nullptr;
+    uint32_t stored = 0;  ///< Otherwise, where the first lies in the list's own.
   };
   /// One draw call.
   struct Batch {
@@ -93,7 +97,8 @@ class DrawList {
   /// them out anew. Their pictures are placed afresh, and must still be alive then.
   class Recording {
    public:
-    /// It can be played back.
+    /// It can be played back. A list that plays it back reads its vertices where they lie, so it must stay as it is
+    /// until that list is begun again.
     bool Whole() const { return whole; }
 
    private:
@@ -137,7 +142,10 @@ class DrawList {
   void End();
 
   Vec2i TargetSize() const { return targetSize; }
-  std::span<const Vertex> Vertices() const { return vertices; }
+  /// The vertices of a run of this list, wherever they lie.
+  std::span<const Vertex> VerticesOf(const Run& run) const {
+    return {run.lent ? run.lent : vertices.data() + run.stored, run.vertices.count};
+  }
   std::span<const uint32_t> Indices() const { return indices; }
   std::span<const Run> Runs() const { return runs; }
   std::span<const Batch> Batches() const { return batches; }
@@ -150,6 +158,8 @@ class DrawList {
     if (whiteLater) UsePicture(white, white.Area(), *whiteLater);
   }
   void CloseRun();
+  /// The number that the next vertex added gets.
+  uint32_t NextVertex() const { return uint32_t(vertices.size()) + lentCount; }
   void Record(Recording::Kind kind);
   void AddToBatch(const Run& run);
   const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
@@ -159,7 +169,8 @@ class DrawList {
   Rect view;
   Vec2i targetSize{1, 1};
 
-  std::vector<Vertex> vertices;
+  std::vector<Vertex> vertices;  ///< Those of the runs that are not lent.
+  uint32_t lentCount = 0;        ///< The vertices of lent runs, which are numbered as if they lay among the others.
   std::vector<uint32_t> indices;
   std::vector<Run> runs;
   std::vector<Batch> batches;

@@ -31,10 +31,12 @@ class CountedSquare final : public Graphic {
 /// Every number in the list that the renderer would be given.
 std::vector<float> Contents(const DrawList& list) {
   std::vector<float> numbers;
-  for (const Vertex& vertex : list.Vertices()) {
-    numbers.insert(numbers.end(),
-                   {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, float(vertex.color.r),
-                    float(vertex.color.g), float(vertex.color.b), float(vertex.color.a)});
+  for (const DrawList::Run& run : list.Runs()) {
+    for (const Vertex& vertex : list.VerticesOf(run)) {
+      numbers.insert(numbers.end(),
+                     {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, float(vertex.color.r),
+                      float(vertex.color.g), float(vertex.color.b), float(vertex.color.a)});
+    }
   }
   for (const uint32_t index : list.Indices()) numbers.push_back(float(index));
   // Where a picture lies is left out, as each list has a white picture of its own.

@@ -58,7 +58,7 @@ SurfaceBuffer::~SurfaceBuffer() {
 void SurfaceBuffer::Fill(const DrawList& list, bool listBlooming) {
   vertices.clear();
   for (const DrawList::Run& run : list.Runs()) {
-    AddRun(run.style, list.Vertices().subspan(run.vertices.first, run.vertices.count));
+    AddRun(run.style, list.VerticesOf(run));
   }
 
   indices.assign(list.Indices().begin(), list.Indices().end());
