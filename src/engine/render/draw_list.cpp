@@ -249,6 +249,8 @@ void DrawList::StartRecording(Recording& into) {
   into.pieces.clear();
   into.vertices.clear();
   into.indices.clear();
+  into.areas.clear();
+  into.areasLayout.reset();
   into.list = this;
   into.whole = clips.empty() && !open.style.hideOutside && !open.style.hideInside;
   recording = &into;
@@ -283,19 +285,28 @@ void DrawList::Record(Recording::Kind kind) {
   }
 }
 
-bool DrawList::Replay(const Recording& played) {
+bool DrawList::Replay(Recording& played) {
   if (played.list != this || !played.whole || recording) return false;
   if (!clips.empty() || open.style.hideOutside || open.style.hideInside) return false;
 
-  // The pictures first: if one no longer fits, the shapes are worked out anew, which leaves it out alone.
-  replayed.clear();
-  for (const Recording::Piece& piece : played.pieces) {
-    if (piece.kind != Recording::Kind::Shapes) continue;
-    const auto picture = atlas.Place(*piece.picture, piece.part);
-    if (!picture) return false;
-    replayed.push_back(*picture);
-    replayed.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
-                                     : piece.run.style.glowMap);
+  // The pictures first: if one no longer fits, the shapes are worked out anew, which leaves it out alone. While the
+  // atlas keeps its layout, they lie where they did, and need only be marked as drawn.
+  const auto keep = [&](const Recording::Piece& piece) {
+    return piece.kind != Recording::Kind::Shapes ||
+           (atlas.Keep(*piece.picture) && (!piece.glowMap || atlas.Keep(*piece.glowMap)));
+  };
+  if (played.areasLayout != atlas.Layout() || !std::ranges::all_of(played.pieces, keep)) {
+    played.areas.clear();
+    played.areasLayout.reset();
+    for (const Recording::Piece& piece : played.pieces) {
+      if (piece.kind != Recording::Kind::Shapes) continue;
+      const auto picture = atlas.Place(*piece.picture, piece.part);
+      if (!picture) return false;
+      played.areas.push_back(*picture);
+      played.areas.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
+                                           : piece.run.style.glowMap);
+    }
+    played.areasLayout = atlas.Layout();
   }
 
   whiteLater.reset();
@@ -306,7 +317,7 @@ bool DrawList::Replay(const Recording& played) {
   lentCount += uint32_t(played.vertices.size());
   AppendRaised(indices, played.indices, vertexBase);
 
-  const AtlasArea* area = replayed.data();
+  const AtlasArea* area = played.areas.data();
   const Recording::Piece* last = nullptr;
   for (const Recording::Piece& piece : played.pieces) {
     if (piece.kind == Recording::Kind::PushClip) {

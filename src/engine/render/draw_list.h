@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -117,6 +118,9 @@ class DrawList {
     const DrawList* list = nullptr;
     bool whole = false;
     std::vector<Piece> pieces;
+    /// Where the pictures of the pieces lay when last played back, two for each, and the atlas layout they lay in.
+    std::vector<AtlasArea> areas;
+    std::shared_ptr<const void> areasLayout;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
@@ -129,7 +133,7 @@ class DrawList {
   /// Whether all went in.
   bool StopRecording();
   /// Adds the shapes again, where `StartRecording` could have been called; false, adding nothing, if it cannot.
-  bool Replay(const Recording& recording);
+  bool Replay(Recording& recording);
 
   void Begin(const Rect& newView, Vec2i newTargetSize);
   /// Drops the transform, clips and mask that the last renderer left.
@@ -189,7 +193,6 @@ class DrawList {
   PixelRect openPart;
   const Texture* openGlowMap = nullptr;
   Recording* recording = nullptr;
-  std::vector<AtlasArea> replayed;  ///< Where the pictures of a recording lie now, two for each piece.
 };
 
 }  // namespace kavit

@@ -125,6 +125,42 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   changed();
 }
 
+TEST(PlayingBack, FindsItsPicturesWhereTheyLieInANewAtlasLayout) {
+  Atlas atlas;
+  DrawList list{atlas}, other{atlas};
+  const Texture picture(8, 8);
+  DrawList::Recording recording;
+  const auto frame = [&](DrawList& drawn) {
+    drawn.Begin({{0, 0}, {100, 100}}, {100, 100});
+    if (!drawn.Replay(recording)) {
+      drawn.StartRecording(recording);
+      drawn.Use(picture);
+      drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 255, 255, 255});
+      EXPECT_TRUE(drawn.StopRecording());
+    }
+    drawn.End();
+  };
+  for (int played = 0; played < 4; ++played) {
+    atlas.BeginFrame();
+    frame(list);
+  }
+  // More pages than the settled layout was to need: the next frame starts a new one, in which the picture lands
+  // elsewhere, put there by another pass before the recording is played back.
+  std::vector<Texture> large(4, Texture(Atlas::kPageSize, Atlas::kPageSize / 2 + 8));
+  for (const Texture& texture : large) ASSERT_TRUE(atlas.Place(texture, texture.Area()));
+  const Texture first(6, 8);
+  atlas.BeginFrame();
+  const AtlasArea before = list.Runs().back().style.picture;
+  atlas.Place(first, first.Area());
+  other.Begin({{0, 0}, {100, 100}}, {100, 100});
+  other.Use(picture);
+  frame(list);
+  const AtlasArea now = *atlas.Place(picture, picture.Area());
+  EXPECT_NE(std::tuple(now.x, now.y, now.page), std::tuple(before.x, before.y, before.page));
+  const AtlasArea shown = list.Runs().back().style.picture;
+  EXPECT_EQ(std::tuple(shown.x, shown.y, shown.page), std::tuple(now.x, now.y, now.page));
+}
+
 TEST_F(Painting, WhatCannotTellIsPaintedEveryPass) {
   square->tells = false;
   Draw(list);
