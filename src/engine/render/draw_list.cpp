@@ -42,6 +42,7 @@ void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
   vertices.clear();
   lentCount = 0;
   indices.clear();
+  lentIndexCount = 0;
   runs.clear();
   batches.clear();
   blooms = false;
@@ -224,13 +225,14 @@ void DrawList::PopClip() {
 
 void DrawList::CloseRun() {
   open.vertices.count = NextVertex() - open.vertices.first;
-  open.indices.count = uint32_t(indices.size()) - open.indices.first;
+  open.indices.count = NextIndex() - open.indices.first;
   if (open.vertices.count == 0) return;
-  // The open run is never lent, so its vertices are the last that the list holds.
+  // The open run is never lent, so its vertices and indices are the last that the list holds.
   open.stored = open.vertices.first - lentCount;
+  open.storedIndices = open.indices.first - lentIndexCount;
   if (pictureMissing || open.indices.count == 0) {
     vertices.resize(open.stored);
-    indices.resize(open.indices.first);
+    indices.resize(open.storedIndices);
     if (recording) recording->whole = false;
   } else {
     Record(Recording::Kind::Shapes);
@@ -239,7 +241,7 @@ void DrawList::CloseRun() {
     blooms |= open.style.Blooms();
   }
   open.vertices.first = NextVertex();
-  open.indices.first = uint32_t(indices.size());
+  open.indices.first = NextIndex();
   openArea = 0;
 }
 
@@ -251,6 +253,7 @@ void DrawList::StartRecording(Recording& into) {
   into.indices.clear();
   into.areas.clear();
   into.areasLayout.reset();
+  into.raised.clear();
   into.list = this;
   into.whole = clips.empty() && !open.style.hideOutside && !open.style.hideInside;
   recording = &into;
@@ -281,7 +284,7 @@ void DrawList::Record(Recording::Kind kind) {
   const auto from = vertices.begin() + open.stored;
   recording->vertices.insert(recording->vertices.end(), from, from + open.vertices.count);
   for (uint32_t i = 0; i < open.indices.count; ++i) {
-    recording->indices.push_back(indices[open.indices.first + i] - open.vertices.first + vertexBase);
+    recording->indices.push_back(indices[open.storedIndices + i] - open.vertices.first + vertexBase);
   }
 }
 
@@ -313,9 +316,14 @@ bool DrawList::Replay(Recording& played) {
   CloseRun();
   // The vertices are lent, not copied: a canvas's are most of the interface's, and would be copied in every frame.
   const uint32_t vertexBase = NextVertex();
-  const auto indexBase = uint32_t(indices.size());
+  const uint32_t indexBase = NextIndex();
   lentCount += uint32_t(played.vertices.size());
-  AppendRaised(indices, played.indices, vertexBase);
+  if (played.raised.size() != played.indices.size() || played.raisedFrom != vertexBase) {
+    played.raised.clear();
+    AppendRaised(played.raised, played.indices, vertexBase);
+    played.raisedFrom = vertexBase;
+  }
+  lentIndexCount += uint32_t(played.raised.size());
 
   const AtlasArea* area = played.areas.data();
   const Recording::Piece* last = nullptr;
@@ -327,6 +335,7 @@ bool DrawList::Replay(Recording& played) {
     } else {
       Run& run = runs.emplace_back(piece.run);
       run.lent = played.vertices.data() + run.vertices.first;
+      run.lentIndices = played.raised.data() + run.indices.first;
       run.vertices.first += vertexBase;
       run.indices.first += indexBase;
       run.style.picture = *area++;
@@ -346,7 +355,7 @@ bool DrawList::Replay(Recording& played) {
   }
   pictureMissing = false;
   open.vertices.first = NextVertex();
-  open.indices.first = uint32_t(indices.size());
+  open.indices.first = NextIndex();
   openArea = 0;
   return true;
 }

@@ -82,9 +82,10 @@ class DrawList {
     Style style;
     /// The vertices are numbered across the whole list, as the indices count them, whether or not they lie in it.
     Range vertices, indices;
-    /// Where the vertices lie instead, for a recording played back: they are read in place, not copied.
+    /// Where the vertices and indices lie instead, for a recording played back: they are read in place, not copied.
     const Vertex* lent = nullptr;
-    uint32_t stored = 0;  ///< Otherwise, where the first lies in the list's own.
+    const uint32_t* lentIndices = nullptr;
+    uint32_t stored = 0, storedIndices = 0;  ///< Otherwise, where the first of each lies in the list's own.
   };
   /// One draw call.
   struct Batch {
@@ -121,6 +122,10 @@ class DrawList {
     /// Where the pictures of the pieces lay when last played back, two for each, and the atlas layout they lay in.
     std::vector<AtlasArea> areas;
     std::shared_ptr<const void> areasLayout;
+    /// The indices as the last playback numbered them, from its first vertex, lent to the list that it played into.
+    /// Most start where the last one did.
+    std::vector<uint32_t> raised;
+    uint32_t raisedFrom = 0;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
@@ -150,7 +155,11 @@ class DrawList {
   std::span<const Vertex> VerticesOf(const Run& run) const {
     return {run.lent ? run.lent : vertices.data() + run.stored, run.vertices.count};
   }
-  std::span<const uint32_t> Indices() const { return indices; }
+  /// The indices of a run of this list, wherever they lie. The runs hold all, in order.
+  std::span<const uint32_t> IndicesOf(const Run& run) const {
+    return {run.lentIndices ? run.lentIndices : indices.data() + run.storedIndices, run.indices.count};
+  }
+  uint32_t IndexCount() const { return NextIndex(); }
   std::span<const Run> Runs() const { return runs; }
   std::span<const Batch> Batches() const { return batches; }
   bool Blooms() const { return blooms; }
@@ -164,6 +173,7 @@ class DrawList {
   void CloseRun();
   /// The number that the next vertex added gets.
   uint32_t NextVertex() const { return uint32_t(vertices.size()) + lentCount; }
+  uint32_t NextIndex() const { return uint32_t(indices.size()) + lentIndexCount; }
   void Record(Recording::Kind kind);
   void AddToBatch(const Run& run);
   const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
@@ -173,9 +183,10 @@ class DrawList {
   Rect view;
   Vec2i targetSize{1, 1};
 
-  std::vector<Vertex> vertices;  ///< Those of the runs that are not lent.
-  uint32_t lentCount = 0;        ///< The vertices of lent runs, which are numbered as if they lay among the others.
-  std::vector<uint32_t> indices;
+  std::vector<Vertex> vertices;   ///< Those of the runs that are not lent.
+  uint32_t lentCount = 0;         ///< The vertices of lent runs, which are numbered as if they lay among the others.
+  std::vector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
+  uint32_t lentIndexCount = 0;
   std::vector<Run> runs;
   std::vector<Batch> batches;
   bool blooms = false;

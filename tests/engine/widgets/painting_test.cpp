@@ -38,7 +38,8 @@ std::vector<float> Contents(const DrawList& list) {
                       float(vertex.color.g), float(vertex.color.b), float(vertex.color.a)});
     }
   }
-  for (const uint32_t index : list.Indices()) numbers.push_back(float(index));
+  for (const DrawList::Run& run : list.Runs())
+    for (const uint32_t index : list.IndicesOf(run)) numbers.push_back(float(index));
   // Where a picture lies is left out, as each list has a white picture of its own.
   for (const DrawList::Run& run : list.Runs()) {
     numbers.insert(numbers.end(), {float(run.vertices.first), float(run.vertices.count), float(run.indices.first),
@@ -159,6 +160,34 @@ TEST(PlayingBack, FindsItsPicturesWhereTheyLieInANewAtlasLayout) {
   EXPECT_NE(std::tuple(now.x, now.y, now.page), std::tuple(before.x, before.y, before.page));
   const AtlasArea shown = list.Runs().back().style.picture;
   EXPECT_EQ(std::tuple(shown.x, shown.y, shown.page), std::tuple(now.x, now.y, now.page));
+}
+
+TEST(PlayingBack, NumbersItsCornersAfterWhateverCameBefore) {
+  Atlas atlas;
+  DrawList list{atlas};
+  const Texture picture(8, 8);
+  DrawList::Recording recording;
+  for (const int before : {0, 0, 0, 2, 2, 1}) {
+    SCOPED_TRACE(before);
+    atlas.BeginFrame();
+    list.Begin({{0, 0}, {100, 100}}, {100, 100});
+    for (int quad = 0; quad < before; ++quad) list.Quad({{50, 50}, {60, 60}}, Color32{255, 0, 0, 255});
+    if (!list.Replay(recording)) {
+      list.StartRecording(recording);
+      list.Use(picture);
+      list.Quad({{0, 0}, {10, 10}}, Color32{255, 255, 255, 255});
+      list.StopRecording();
+    }
+    list.End();
+    const DrawList::Run& run = list.Runs().back();
+    const uint32_t first = 4 * before;
+    EXPECT_EQ(run.vertices.first, first);
+    const std::span indices = list.IndicesOf(run);
+    EXPECT_THAT(std::vector(indices.begin(), indices.end()),
+                testing::ElementsAre(first, first + 1, first + 2, first, first + 2, first + 3));
+    EXPECT_EQ(list.VerticesOf(run)[2].position, Vec2(10, 10));
+    EXPECT_EQ(list.IndexCount(), 6 * (before + 1));
+  }
 }
 
 TEST_F(Painting, WhatCannotTellIsPaintedEveryPass) {
