@@ -266,8 +266,12 @@ void ParticleSystem::Move(float seconds) {
   }
 
   if (collides) {
+    // Its own tree only ever lets particles through, and is most of what is about them as they fly out of it. Unless
+    // such a pass is reported, its shapes need not be met at all.
+    const ParticleCollision& rules = settings.collision;
+    const Object* passedThrough = rules.ignoreOwnTree && !rules.report ? &Owner().Root() : nullptr;
     if (moving > 0)
-      nearby.Gather(swept, QueryFilter::SolidOnly(settings.collision.layers), ShapesWorthGathering(moving));
+      nearby.Gather(swept, QueryFilter::SolidOnly(rules.layers), ShapesWorthGathering(moving), passedThrough);
     const bool anyMet = moving > 0 && !nearby.Empty();
     for (size_t i = 0; i < count; ++i) {
       if (anyMet) Collide(all[i], starts[i]);

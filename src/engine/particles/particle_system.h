@@ -22,6 +22,9 @@ struct LiveParticle {
   Color32 color;
   uint32_t frame;
   float rest = 0;  ///< Seconds for which it lies still before it feels for its support again.
+  /// The direction of `rotation` as last drawn, worked out again only when it turns: most particles never do.
+  Vec2 facing{1, 0};
+  float facedRotation = 0;
 };
 
 struct ParticleHit {

@@ -32,7 +32,7 @@ void ParticleSystem::Draw(DrawList& list) {
 
   const std::span<Vertex> corners = list.CornerRoom(particles.size() * 4);
   Vertex* corner = corners.data();
-  for (const LiveParticle& particle : particles) {
+  for (LiveParticle& particle : particles) {
     const float width = particle.size * (sizeOverLife ? sizeOverLife->At(particle.life) : 1);
     const Color32 color = colorOverLife ? Tinted(particle.color, colorOverLife->At(particle.life)) : particle.color;
     Vec2 right{1, 0}, trail{0};
@@ -40,7 +40,11 @@ void ParticleSystem::Draw(DrawList& list) {
       right = Normalized(particle.velocity);
       trail = particle.velocity * std::min(stretch, particle.life / particle.ageing);
     } else if (particle.rotation != 0) {
-      right = Direction(particle.rotation);
+      if (particle.rotation != particle.facedRotation) {
+        particle.facing = Direction(particle.rotation);
+        particle.facedRotation = particle.rotation;
+      }
+      right = particle.facing;
     }
     const Vec2 along = right * width, across = Perpendicular(right) * (width * aspect);
     const Vec2 start = particle.position - along * pivot.x - across * pivot.y;

@@ -8,6 +8,8 @@
 
 namespace kavit {
 
+class Object;
+
 /// The shapes about a region, found by one query of the world, for the many short rays that a cloud of particles casts
 /// in a frame. A ray that stays within the region meets here just what `Physics::Raycast` and `RaycastAll` would meet,
 /// in the same order, at a fraction of the cost among crowded shapes. It holds until anything in the world changes, so
@@ -20,8 +22,9 @@ class NearbyShapes {
   ~NearbyShapes();
 
   /// Keeps its memory from one gathering to the next. Where more than `most` shapes are about, each cast asks the world
-  /// instead, as that is then the cheaper way.
-  void Gather(Rect region, QueryFilter filter, size_t most);
+  /// instead, as that is then the cheaper way. Shapes of the tree under `exceptTree` are left out while it gathers, so
+  /// a caller that passes one must still be ready to meet them.
+  void Gather(Rect region, QueryFilter filter, size_t most, const Object* exceptTree = nullptr);
   /// Nothing is there to be met.
   bool Empty() const { return whole && shapes.empty(); }
 

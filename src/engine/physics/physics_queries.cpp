@@ -225,7 +225,7 @@ struct NearbyShapes::Shape {
 NearbyShapes::NearbyShapes() = default;
 NearbyShapes::~NearbyShapes() = default;
 
-void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most) {
+void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most, const Object* exceptTree) {
   shapes.clear();
   solver = &Solver::Current();
   this->filter = filter;
@@ -237,9 +237,11 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most) {
   struct Callback {
     bool QueryCallback(int proxy) {
       b2Fixture& fixture = solver.FixtureOf(proxy);
-      if (!Sees(filter, ColliderState::Of(fixture))) return true;
+      const ColliderState& collider = ColliderState::Of(fixture);
+      if (!Sees(filter, collider)) return true;
       const b2AABB& box = fixture.GetAABB(0);
       if (!b2TestOverlap(box, wanted)) return true;
+      if (exceptTree && &collider.component.Owner().Root() == exceptTree) return true;
       if (shapes.size() == most) return whole = false;
       shapes.push_back({&fixture, box});
       return true;
@@ -248,9 +250,10 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most) {
     QueryFilter filter;
     b2AABB wanted;
     size_t most;
+    const Object* exceptTree;
     std::vector<Shape>& shapes;
     bool whole = true;
-  } callback{*solver, filter, {ToSolver(region.min), ToSolver(region.max)}, most, shapes};
+  } callback{*solver, filter, {ToSolver(region.min), ToSolver(region.max)}, most, exceptTree, shapes};
   solver->BroadPhase().Query(&callback, callback.wanted);
   whole = callback.whole;
   if (!whole) shapes.clear();

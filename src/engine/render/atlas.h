@@ -39,6 +39,19 @@ class Atlas {
     if (place.usedInFrame == frame && place.layout == layout) return Within(place, part);
     return PlaceAnew(texture, part);
   }
+  /// Notes that the texture is drawn in this frame where it lay when it was last placed, without working out where:
+  /// false if it lies in no page of this layout.
+  bool Keep(const Texture& texture) {
+    Texture::Placement& place = texture.placement;
+    if (place.layout != layout) return false;
+    if (place.usedInFrame != frame) {
+      place.usedInFrame = frame;
+      used.push_back(&texture);
+    }
+    return true;
+  }
+  /// Names the layout, and keeps it from being reused, while it is held. Areas handed out stay good while it lasts.
+  const std::shared_ptr<const void>& Layout() const { return layout; }
   /// Hands over what the pages lack of this frame's textures. A new `storage` number means that they are blank.
   void Upload(uint64_t storage, const Uploader& upload);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/renderer.h"
 
@@ -16,18 +17,21 @@ const Material kPlainMaterial;
 
 float TwiceArea(Vec2 a, Vec2 b) { return std::abs(Cross(a, b)); }
 
-/// Four at a time, which the compiler turns into one instruction: lamps and canvases add thousands in every frame.
-void Shift(std::span<uint32_t> indices, uint32_t by) {
-  uint32_t* const index = indices.data();
-  const size_t count = indices.size();
+/// Appends `from` with `offset` added to each. Every index of every mesh and of every canvas played back passes through
+/// here in each frame, so it goes four at a time, which the compiler would not do for a loop of unknown length.
+void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uint32_t offset) {
+  using Four = uint32_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+  const size_t start = to.size(), count = from.size();
+  to.insert(to.end(), from.begin(), from.end());
+  uint32_t* const raised = to.data() + start;
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
-    index[i] += by;
-    index[i + 1] += by;
-    index[i + 2] += by;
-    index[i + 3] += by;
+    Four four;
+    std::memcpy(&four, raised + i, sizeof four);
+    four += offset;
+    std::memcpy(raised + i, &four, sizeof four);
   }
-  for (; i < count; ++i) index[i] += by;
+  for (; i < count; ++i) raised[i] += offset;
 }
 
 }  // namespace
@@ -36,7 +40,9 @@ void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
   view = newView;
   targetSize = newTargetSize;
   vertices.clear();
+  lentCount = 0;
   indices.clear();
+  lentIndexCount = 0;
   runs.clear();
   batches.clear();
   blooms = false;
@@ -113,9 +119,10 @@ void DrawList::SetTransform(const Pose& toView) {
 
 void DrawList::Quad(const Vertex (&corners)[4]) {
   SettlePicture();
-  const auto first = uint32_t(vertices.size());
+  const uint32_t first = NextVertex();
+  const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners, corners + 4);
-  Vertex* added = &vertices[first];
+  Vertex* added = &vertices[stored];
   if (transformed) {
     for (int i = 0; i < 4; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
@@ -125,10 +132,10 @@ void DrawList::Quad(const Vertex (&corners)[4]) {
 
 void DrawList::Quads(std::span<const Vertex> corners) {
   SettlePicture();
-  const auto first = uint32_t(vertices.size());
-  const size_t count = corners.size() / 4;
+  const uint32_t first = NextVertex();
+  const size_t count = corners.size() / 4, stored = vertices.size();
   vertices.insert(vertices.end(), corners.begin(), corners.begin() + ptrdiff_t(count * 4));
-  Vertex* const added = vertices.data() + first;
+  Vertex* const added = vertices.data() + stored;
   if (transformed) {
     for (size_t i = 0; i < count * 4; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
@@ -152,10 +159,11 @@ void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
 
 void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles) {
   SettlePicture();
-  const auto first = uint32_t(vertices.size());
+  const uint32_t first = NextVertex();
   const auto count = uint32_t(corners.size());
+  const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners.begin(), corners.end());
-  Vertex* const added = vertices.data() + first;
+  Vertex* const added = vertices.data() + stored;
   if (transformed) {
     for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
@@ -180,15 +188,14 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
 
 void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
   SettlePicture();
-  const auto first = uint32_t(vertices.size());
+  const uint32_t first = NextVertex();
+  const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners.begin(), corners.end());
   if (transformed) {
-    for (Vertex& added : std::span(vertices).subspan(first)) added.position = transform.TransformPoint(added.position);
+    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = transform.TransformPoint(added.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
-  const size_t start = indices.size();
-  indices.insert(indices.end(), triangles.begin(), triangles.end());
-  Shift(std::span(indices).subspan(start), first);
+  AppendRaised(indices, triangles, first);
   openArea += area;
 }
 
@@ -238,12 +245,15 @@ void DrawList::PopClip() {
 }
 
 void DrawList::CloseRun() {
-  open.vertices.count = uint32_t(vertices.size()) - open.vertices.first;
-  open.indices.count = uint32_t(indices.size()) - open.indices.first;
+  open.vertices.count = NextVertex() - open.vertices.first;
+  open.indices.count = NextIndex() - open.indices.first;
   if (open.vertices.count == 0) return;
+  // The open run is never lent, so its vertices and indices are the last that the list holds.
+  open.stored = open.vertices.first - lentCount;
+  open.storedIndices = open.indices.first - lentIndexCount;
   if (pictureMissing || open.indices.count == 0) {
-    vertices.resize(open.vertices.first);
-    indices.resize(open.indices.first);
+    vertices.resize(open.stored);
+    indices.resize(open.storedIndices);
     if (recording) recording->whole = false;
   } else {
     Record(Recording::Kind::Shapes);
@@ -251,8 +261,8 @@ void DrawList::CloseRun() {
     AddToBatch(open);
     blooms |= open.style.Blooms();
   }
-  open.vertices.first = uint32_t(vertices.size());
-  open.indices.first = uint32_t(indices.size());
+  open.vertices.first = NextVertex();
+  open.indices.first = NextIndex();
   openArea = 0;
 }
 
@@ -262,6 +272,9 @@ void DrawList::StartRecording(Recording& into) {
   into.pieces.clear();
   into.vertices.clear();
   into.indices.clear();
+  into.areas.clear();
+  into.areasLayout.reset();
+  into.raised.clear();
   into.list = this;
   into.whole = clips.empty() && !open.style.hideOutside && !open.style.hideInside;
   recording = &into;
@@ -289,37 +302,51 @@ void DrawList::Record(Recording::Kind kind) {
   piece.part = openPart;
   piece.glowMap = openGlowMap;
   piece.area = openArea;
-  const auto from = vertices.begin() + open.vertices.first;
+  const auto from = vertices.begin() + open.stored;
   recording->vertices.insert(recording->vertices.end(), from, from + open.vertices.count);
   for (uint32_t i = 0; i < open.indices.count; ++i) {
-    recording->indices.push_back(indices[open.indices.first + i] - open.vertices.first + vertexBase);
+    recording->indices.push_back(indices[open.storedIndices + i] - open.vertices.first + vertexBase);
   }
 }
 
-bool DrawList::Replay(const Recording& played) {
+bool DrawList::Replay(Recording& played) {
   if (played.list != this || !played.whole || recording) return false;
   if (!clips.empty() || open.style.hideOutside || open.style.hideInside) return false;
 
-  // The pictures first: if one no longer fits, the shapes are worked out anew, which leaves it out alone.
-  replayed.clear();
-  for (const Recording::Piece& piece : played.pieces) {
-    if (piece.kind != Recording::Kind::Shapes) continue;
-    const auto picture = atlas.Place(*piece.picture, piece.part);
-    if (!picture) return false;
-    replayed.push_back(*picture);
-    replayed.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
-                                     : piece.run.style.glowMap);
+  // The pictures first: if one no longer fits, the shapes are worked out anew, which leaves it out alone. While the
+  // atlas keeps its layout, they lie where they did, and need only be marked as drawn.
+  const auto keep = [&](const Recording::Piece& piece) {
+    return piece.kind != Recording::Kind::Shapes ||
+           (atlas.Keep(*piece.picture) && (!piece.glowMap || atlas.Keep(*piece.glowMap)));
+  };
+  if (played.areasLayout != atlas.Layout() || !std::ranges::all_of(played.pieces, keep)) {
+    played.areas.clear();
+    played.areasLayout.reset();
+    for (const Recording::Piece& piece : played.pieces) {
+      if (piece.kind != Recording::Kind::Shapes) continue;
+      const auto picture = atlas.Place(*piece.picture, piece.part);
+      if (!picture) return false;
+      played.areas.push_back(*picture);
+      played.areas.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
+                                           : piece.run.style.glowMap);
+    }
+    played.areasLayout = atlas.Layout();
   }
 
   whiteLater.reset();
   CloseRun();
-  const auto vertexBase = uint32_t(vertices.size());
-  const auto indexBase = uint32_t(indices.size());
-  vertices.insert(vertices.end(), played.vertices.begin(), played.vertices.end());
-  indices.insert(indices.end(), played.indices.begin(), played.indices.end());
-  Shift(std::span(indices).subspan(indexBase), vertexBase);
+  // The vertices are lent, not copied: a canvas's are most of the interface's, and would be copied in every frame.
+  const uint32_t vertexBase = NextVertex();
+  const uint32_t indexBase = NextIndex();
+  lentCount += uint32_t(played.vertices.size());
+  if (played.raised.size() != played.indices.size() || played.raisedFrom != vertexBase) {
+    played.raised.clear();
+    AppendRaised(played.raised, played.indices, vertexBase);
+    played.raisedFrom = vertexBase;
+  }
+  lentIndexCount += uint32_t(played.raised.size());
 
-  const AtlasArea* area = replayed.data();
+  const AtlasArea* area = played.areas.data();
   const Recording::Piece* last = nullptr;
   for (const Recording::Piece& piece : played.pieces) {
     if (piece.kind == Recording::Kind::PushClip) {
@@ -328,6 +355,8 @@ bool DrawList::Replay(const Recording& played) {
       clips.pop_back();
     } else {
       Run& run = runs.emplace_back(piece.run);
+      run.lent = played.vertices.data() + run.vertices.first;
+      run.lentIndices = played.raised.data() + run.indices.first;
       run.vertices.first += vertexBase;
       run.indices.first += indexBase;
       run.style.picture = *area++;
@@ -346,8 +375,8 @@ bool DrawList::Replay(const Recording& played) {
     openGlowMap = last->glowMap;
   }
   pictureMissing = false;
-  open.vertices.first = uint32_t(vertices.size());
-  open.indices.first = uint32_t(indices.size());
+  open.vertices.first = NextVertex();
+  open.indices.first = NextIndex();
   openArea = 0;
   return true;
 }

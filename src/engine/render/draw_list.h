@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -86,7 +87,12 @@ class DrawList {
   };
   struct Run {
     Style style;
+    /// The vertices are numbered across the whole list, as the indices count them, whether or not they lie in it.
     Range vertices, indices;
+    /// Where the vertices and indices lie instead, for a recording played back: they are read in place, not copied.
+    const Vertex* lent = nullptr;
+    const uint32_t* lentIndices = nullptr;
+    uint32_t stored = 0, storedIndices = 0;  ///< Otherwise, where the first of each lies in the list's own.
   };
   /// One draw call.
   struct Batch {
@@ -100,7 +106,8 @@ class DrawList {
   /// them out anew. Their pictures are placed afresh, and must still be alive then.
   class Recording {
    public:
-    /// It can be played back.
+    /// It can be played back. A list that plays it back reads its vertices where they lie, so it must stay as it is
+    /// until that list is begun again.
     bool Whole() const { return whole; }
 
    private:
@@ -119,6 +126,13 @@ class DrawList {
     const DrawList* list = nullptr;
     bool whole = false;
     std::vector<Piece> pieces;
+    /// Where the pictures of the pieces lay when last played back, two for each, and the atlas layout they lay in.
+    std::vector<AtlasArea> areas;
+    std::shared_ptr<const void> areasLayout;
+    /// The indices as the last playback numbered them, from its first vertex, lent to the list that it played into.
+    /// Most start where the last one did.
+    std::vector<uint32_t> raised;
+    uint32_t raisedFrom = 0;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
@@ -131,7 +145,7 @@ class DrawList {
   /// Whether all went in.
   bool StopRecording();
   /// Adds the shapes again, where `StartRecording` could have been called; false, adding nothing, if it cannot.
-  bool Replay(const Recording& recording);
+  bool Replay(Recording& recording);
 
   void Begin(const Rect& newView, Vec2i newTargetSize);
   /// Drops the transform, clips and mask that the last renderer left.
@@ -144,8 +158,15 @@ class DrawList {
   void End();
 
   Vec2i TargetSize() const { return targetSize; }
-  std::span<const Vertex> Vertices() const { return vertices; }
-  std::span<const uint32_t> Indices() const { return indices; }
+  /// The vertices of a run of this list, wherever they lie.
+  std::span<const Vertex> VerticesOf(const Run& run) const {
+    return {run.lent ? run.lent : vertices.data() + run.stored, run.vertices.count};
+  }
+  /// The indices of a run of this list, wherever they lie. The runs hold all, in order.
+  std::span<const uint32_t> IndicesOf(const Run& run) const {
+    return {run.lentIndices ? run.lentIndices : indices.data() + run.storedIndices, run.indices.count};
+  }
+  uint32_t IndexCount() const { return NextIndex(); }
   std::span<const Run> Runs() const { return runs; }
   std::span<const Batch> Batches() const { return batches; }
   bool Blooms() const { return blooms; }
@@ -157,6 +178,9 @@ class DrawList {
     if (whiteLater) UsePicture(white, white.Area(), *whiteLater);
   }
   void CloseRun();
+  /// The number that the next vertex added gets.
+  uint32_t NextVertex() const { return uint32_t(vertices.size()) + lentCount; }
+  uint32_t NextIndex() const { return uint32_t(indices.size()) + lentIndexCount; }
   void Record(Recording::Kind kind);
   void AddToBatch(const Run& run);
   const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
@@ -166,8 +190,10 @@ class DrawList {
   Rect view;
   Vec2i targetSize{1, 1};
 
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  std::vector<Vertex> vertices;   ///< Those of the runs that are not lent.
+  uint32_t lentCount = 0;         ///< The vertices of lent runs, which are numbered as if they lay among the others.
+  std::vector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
+  uint32_t lentIndexCount = 0;
   std::vector<Run> runs;
   std::vector<Batch> batches;
   bool blooms = false;
@@ -186,7 +212,6 @@ class DrawList {
   PixelRect openPart;
   const Texture* openGlowMap = nullptr;
   Recording* recording = nullptr;
-  std::vector<AtlasArea> replayed;  ///< Where the pictures of a recording lie now, two for each piece.
 };
 
 }  // namespace kavit

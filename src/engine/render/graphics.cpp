@@ -31,7 +31,7 @@ const RenderFrame& Graphics::BuildForScreen() {
   stats = {.renderers = pipeline->builder.RendererCount(), .atlasPages = pipeline->atlas.PageCount()};
   for (const DrawList* list : {&frame.lamps, &frame.world, &frame.screen}) {
     stats.drawCalls += int(list->Batches().size());
-    stats.triangles += int(list->Indices().size() / 3);
+    stats.triangles += int(list->IndexCount() / 3);
   }
   return frame;
 }

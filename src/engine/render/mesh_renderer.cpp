@@ -22,14 +22,24 @@ bool SamePlace(const Pose& a, const Pose& b) {
 Rect Mesh::Bounds() const { return BoundsOf(vertices); }
 
 Rect MeshRenderer::Bounds() const {
-  Prepare();
+  // Asked of every mesh in every frame, before it is drawn; only the vertices matter here.
+  if (!ready || !Same(mesh.vertices, prepared.vertices)) Prepare();
   return BoundsOf(bounds, DrawnPose(Owner()));
 }
 
 void MeshRenderer::Draw(DrawList& list) {
   Prepare();
-  if (const Pose pose = DrawnPose(Owner()); !placedNow || !SamePlace(pose, placedAt)) Place(pose);
+  const Pose pose = DrawnPose(Owner());
   list.Use(sprite, material.get());
+  if (!SamePlace(pose, placedAt)) {
+    // On the move: placed straight into the list, as it would only be copied there. Kept once it stops.
+    placedNow = false;
+    placedAt = pose;
+    list.SetTransform(pose);
+    list.CheckedTriangles(corners, whole, area);
+    return;
+  }
+  if (!placedNow) Place(pose);
   list.CheckedTriangles(placed, whole, area * std::abs(placedAt.scale.x * placedAt.scale.y));
 }
 

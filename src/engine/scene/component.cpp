@@ -51,6 +51,7 @@ void Component::CreateIfDue() {
 void Component::EnableIfDue() {
   if (running || !ShouldRun()) return;
   running = true;
+  ++owner->makeup;
   CurrentScene().List(*this);
   Guarded(*this, [this] { OnEnable(); });
 }
@@ -58,6 +59,7 @@ void Component::EnableIfDue() {
 void Component::DisableIfDue() {
   if (!running || ShouldRun()) return;
   running = false;
+  ++owner->makeup;
   CurrentScene().Unlist(*this);
   Guarded(*this, [this] { OnDisable(); });
 }

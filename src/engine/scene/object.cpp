@@ -70,6 +70,7 @@ void Object::RefreshFlags() {
   const bool nowActive = activeSelf && !nowDestroyed && (!parent || parent->active);
   if (nowDestroyed == destroyed && nowActive == active) return;
   destroyed = nowDestroyed;
+  if (active != nowActive && parent) ++parent->makeup;
   active = nowActive;
   for (const auto& component : components) component->destroyed = destroyed || component->removed;
   for (Object* child : children) child->RefreshFlags();
@@ -114,6 +115,8 @@ void Object::SetParent(Object* newParent, Keep keep) {
   Siblings().push_back(this);
   if (parent && !simulated) ++parent->unsimulatedChildren;
   NoteLocalFits();
+  if (oldParent) ++oldParent->makeup;
+  if (newParent) ++newParent->makeup;
   if (keep == Keep::WorldPose)
     local = parent ? parent->world.ToLocal(world) : world;
   else
@@ -132,8 +135,14 @@ void Object::SetSiblingIndex(int index) {
   if (index < 0 || siblings[index] == this) return;
   EraseLast(siblings, this);
   siblings.insert(siblings.begin() + index, this);
+  if (parent) ++parent->makeup;
   TellTree(&Component::OnReparented);
   if (parent) parent->Tell(&Component::OnChildrenChanged);
+}
+
+void Object::ChangeMakeup() {
+  ++makeup;
+  if (parent) ++parent->makeup;
 }
 
 void Object::Tell(void (Component::*callback)()) {
@@ -151,6 +160,7 @@ void Object::Attach(std::unique_ptr<Component> component, detail::ComponentClass
   added.owner = this;
   added.info = &info;
   added.destroyed = destroyed;
+  ChangeMakeup();
   if (!active || CurrentScene().PutOffWaking(*this)) return;
   added.CreateIfDue();
   added.EnableIfDue();
@@ -159,6 +169,7 @@ void Object::Attach(std::unique_ptr<Component> component, detail::ComponentClass
 void Object::RemoveComponent(Component& component) {
   component.destroyed = true;
   CurrentScene().removedComponents.push_back(&component);
+  ChangeMakeup();
   component.DisableIfDue();
 }
 

@@ -32,6 +32,10 @@ class Object final : public Tracked {
   void SetLayer(int value);
   /// The template whose instance this is the root of, or null.
   const Template* Source() const;
+  /// Changes whenever a component comes, goes or starts or stops running here, or a child comes, goes, moves among its
+  /// siblings, is switched on or off or gets or loses a component. Whatever was worked out from these may be kept while
+  /// it stays the same.
+  uint32_t Makeup() const { return makeup; }
   std::string Describe() const override { return name; }
 
   // Life
@@ -211,6 +215,8 @@ class Object final : public Tracked {
 
   void RefreshActivity();
   void RefreshFlags();
+  /// Its components changed, which its parent's view of its children may notice too.
+  void ChangeMakeup();
 
   bool Accepts(const Pose& pose) const;
   /// The local pose agrees with the parent's world pose as it now stands.
@@ -243,6 +249,7 @@ class Object final : public Tracked {
   std::vector<std::unique_ptr<Component>> components;
   Ref<const Template> source;
   size_t sceneSlot = 0;
+  uint32_t makeup = 1;
 };
 
 template <class T>

@@ -221,6 +221,7 @@ void Scene::Delete(std::vector<Object*>& dying, std::vector<Component*>& removed
     if (object->parent && !object->parent->destroyed) {
       std::erase(object->parent->children, object);
       if (!object->simulated) --object->parent->unsimulatedChildren;
+      ++object->parent->makeup;
     }
     std::swap(objects[object->sceneSlot], objects.back());
     objects[object->sceneSlot]->sceneSlot = object->sceneSlot;

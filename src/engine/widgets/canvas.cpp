@@ -66,10 +66,17 @@ std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list)
     const Inherited& state = rect->State();
     print.Add(rect, state.alpha, state.clip, state.steady, rect->CanvasPose(), rect->LocalRect());
     bool known = true;
-    rect->Owner().ForEach<Graphic>([&](const Graphic& graphic) {
-      print.Add(&graphic, graphic.Running());
-      known &= graphic.AddLook(print);
-    });
+    if (rect->surveyedMakeup == rect->Owner().Makeup()) {
+      for (const Graphic* graphic : rect->graphics) {
+        print.Add(graphic);
+        known &= graphic->AddLook(print);
+      }
+    } else {
+      rect->Owner().ForEach<Graphic>([&](const Graphic& graphic) {
+        print.Add(&graphic, graphic.Running());
+        known &= graphic.AddLook(print);
+      });
+    }
     if (!known) return std::nullopt;
   }
   return print.Value();

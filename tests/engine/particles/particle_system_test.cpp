@@ -58,6 +58,27 @@ TEST_F(Particles, FastOnesHitAThinFloorAndAreReportedTogether) {
   EXPECT_THAT(drops.onHit->Particles()[0].position, IsNear(0, 0.03, 0.03));
 }
 
+TEST_F(Particles, TheyFlyOutOfTheirOwnTreeAndStopOnAnothers) {
+  scene.Create("Floor").Add<BoxCollider>(Vec2(10, 0.05f));
+  for (const bool report : {false, true}) {
+    SCOPED_TRACE(report);
+    Object& crate = scene.Create("Crate");
+    crate.SetPosition({0, 1});
+    crate.Add<BoxCollider>(Vec2(1));
+    Object& emitter = crate.AddChild("Glass");
+    auto& shards = emitter.Add<ParticleSystem>(
+        ParticleSettings{.burst = 4,
+                         .shape = {.direction = -90, .arc = 0},
+                         .lifetime = 10,
+                         .speed = 5,
+                         .collision = {.enabled = true, .bounce = 0, .friction = 1, .report = report}});
+    Wait(1);
+    ASSERT_EQ(shards.Particles().size(), 4);
+    for (const LiveParticle& shard : shards.Particles()) EXPECT_THAT(shard.position, IsNear(0, 0.03, 0.03));
+    crate.Destroy();
+  }
+}
+
 TEST_F(Particles, TheyAreBornOnAMirroredSpritesVisiblePixelsInItsColours) {
   const auto texture = std::make_shared<Texture>(2, 1, Color32{});
   texture->SetPixel(1, 0, {255, 0, 0, 255});

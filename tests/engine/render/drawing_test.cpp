@@ -226,6 +226,8 @@ TEST_F(Drawing, LinesTrailsAndMeshesCoverTheirPaths) {
   EXPECT_TRUE(Shows(At({-3, -1.5f}), kRed));
   EXPECT_TRUE(Shows(At({-3, -3}), kBlack));
   mesh.Owner().SetPosition({0, 0});
+  // Drawn where it went, and then where it stays.
+  for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Shows(At({-3, -3}), kRed)) << frame;
 
   auto& trail = engine.scene.Create().Add<TrailRenderer>();
   trail.time = 0.05f;

@@ -64,6 +64,29 @@ TEST_F(Layout, LongDialogScrollsAndStaysOnEveryScreen) {
   }
 }
 
+TEST_F(Layout, NoticesPartsAndChildrenThatComeAndGo) {
+  Object& row = Show(Row({Label("Mass").Name("Mass"), Block("A", 100, 40)}).Dock(Side::BottomLeft, 0));
+  const float wide = BoxOf("Mass").Width();
+  Text& label = Find("Mass").Owner().Require<Text>();
+  label.SetEnabled(false);
+  Frames(1);
+  EXPECT_LT(BoxOf("Mass").Width(), wide);
+  EXPECT_LT(BoxOf("A").min.x, wide);
+  label.SetEnabled(true);
+  Frames(1);
+  EXPECT_FLOAT_EQ(BoxOf("Mass").Width(), wide);
+
+  Object& late = row.AddChild("Late");
+  Frames(1);
+  late.Add<RectTransform>().SetSize({30, 40});
+  Frames(1);
+  EXPECT_THAT(BoxOf("Late").Size(), IsNear(30, 40, 0.01));
+  EXPECT_GE(BoxOf("Late").min.x, BoxOf("A").max.x);
+  late.SetSiblingIndex(0);
+  Frames(1);
+  EXPECT_LE(BoxOf("Late").max.x, BoxOf("Mass").min.x);
+}
+
 TEST_F(Layout, OnlyARealChangeCostsLayout) {
   Ref<Text> label;
   Ref<ScrollView> list;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/widgets/controls/control.h"
@@ -31,12 +33,15 @@ class CountedSquare final : public Graphic {
 /// Every number in the list that the renderer would be given.
 std::vector<float> Contents(const DrawList& list) {
   std::vector<float> numbers;
-  for (const Vertex& vertex : list.Vertices()) {
-    numbers.insert(numbers.end(),
-                   {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, float(vertex.color.r),
-                    float(vertex.color.g), float(vertex.color.b), float(vertex.color.a)});
+  for (const DrawList::Run& run : list.Runs()) {
+    for (const Vertex& vertex : list.VerticesOf(run)) {
+      numbers.insert(numbers.end(),
+                     {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, float(vertex.color.r),
+                      float(vertex.color.g), float(vertex.color.b), float(vertex.color.a)});
+    }
   }
-  for (const uint32_t index : list.Indices()) numbers.push_back(float(index));
+  for (const DrawList::Run& run : list.Runs())
+    for (const uint32_t index : list.IndicesOf(run)) numbers.push_back(float(index));
   // Where a picture lies is left out, as each list has a white picture of its own.
   for (const DrawList::Run& run : list.Runs()) {
     numbers.insert(numbers.end(), {float(run.vertices.first), float(run.vertices.count), float(run.indices.first),
@@ -121,6 +126,110 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   // As a panel slides in.
   alone->Frame().anchoredPosition.x -= 10;
   changed();
+}
+
+TEST(PlayingBack, FindsItsPicturesWhereTheyLieInANewAtlasLayout) {
+  Atlas atlas;
+  DrawList list{atlas}, other{atlas};
+  const Texture picture(8, 8);
+  DrawList::Recording recording;
+  const auto frame = [&](DrawList& drawn) {
+    drawn.Begin({{0, 0}, {100, 100}}, {100, 100});
+    if (!drawn.Replay(recording)) {
+      drawn.StartRecording(recording);
+      drawn.Use(picture);
+      drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 255, 255, 255});
+      EXPECT_TRUE(drawn.StopRecording());
+    }
+    drawn.End();
+  };
+  for (int played = 0; played < 4; ++played) {
+    atlas.BeginFrame();
+    frame(list);
+  }
+  // More pages than the settled layout was to need: the next frame starts a new one, in which the picture lands
+  // elsewhere, put there by another pass before the recording is played back.
+  std::vector<Texture> large(4, Texture(Atlas::kPageSize, Atlas::kPageSize / 2 + 8));
+  for (const Texture& texture : large) ASSERT_TRUE(atlas.Place(texture, texture.Area()));
+  const Texture first(6, 8);
+  atlas.BeginFrame();
+  const AtlasArea before = list.Runs().back().style.picture;
+  atlas.Place(first, first.Area());
+  other.Begin({{0, 0}, {100, 100}}, {100, 100});
+  other.Use(picture);
+  frame(list);
+  const AtlasArea now = *atlas.Place(picture, picture.Area());
+  EXPECT_NE(std::tuple(now.x, now.y, now.page), std::tuple(before.x, before.y, before.page));
+  const AtlasArea shown = list.Runs().back().style.picture;
+  EXPECT_EQ(std::tuple(shown.x, shown.y, shown.page), std::tuple(now.x, now.y, now.page));
+}
+
+TEST(PlayingBack, NumbersItsCornersAfterWhateverCameBefore) {
+  Atlas atlas;
+  DrawList list{atlas};
+  const Texture picture(8, 8);
+  DrawList::Recording recording;
+  for (const int before : {0, 0, 0, 2, 2, 1}) {
+    SCOPED_TRACE(before);
+    atlas.BeginFrame();
+    list.Begin({{0, 0}, {100, 100}}, {100, 100});
+    for (int quad = 0; quad < before; ++quad) list.Quad({{50, 50}, {60, 60}}, Color32{255, 0, 0, 255});
+    if (!list.Replay(recording)) {
+      list.StartRecording(recording);
+      list.Use(picture);
+      list.Quad({{0, 0}, {10, 10}}, Color32{255, 255, 255, 255});
+      list.StopRecording();
+    }
+    list.End();
+    const DrawList::Run& run = list.Runs().back();
+    const uint32_t first = 4 * before;
+    EXPECT_EQ(run.vertices.first, first);
+    const std::span indices = list.IndicesOf(run);
+    EXPECT_THAT(std::vector(indices.begin(), indices.end()),
+                testing::ElementsAre(first, first + 1, first + 2, first, first + 2, first + 3));
+    EXPECT_EQ(list.VerticesOf(run)[2].position, Vec2(10, 10));
+    EXPECT_EQ(list.IndexCount(), 6 * (before + 1));
+  }
+}
+
+// What follows a canvas played back is numbered after the corners that it lent.
+TEST(PlayingBack, WhatComesAfterIsNumberedAfterIt) {
+  const Vertex square[4] = {
+      {{20, 20}, {0, 0}, {}}, {{30, 20}, {1, 0}, {}}, {{30, 30}, {1, 1}, {}}, {{20, 30}, {0, 1}, {}}};
+  const uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
+  const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> adders = {
+      {"quad", [&](DrawList& list) { list.Quad(square); }},
+      {"quads", [&](DrawList& list) { list.Quads(square); }},
+      {"triangles", [&](DrawList& list) { list.Triangles(square, triangles); }},
+      {"checked", [&](DrawList& list) { list.CheckedTriangles(square, triangles, 100); }},
+  };
+  for (const auto& [name, add] : adders) {
+    SCOPED_TRACE(name);
+    Atlas atlas;
+    DrawList list{atlas};
+    const Texture picture(8, 8), other(4, 4);
+    DrawList::Recording recording;
+    for (int frame = 0; frame < 2; ++frame) {
+      atlas.BeginFrame();
+      list.Begin({{0, 0}, {100, 100}}, {100, 100});
+      if (!list.Replay(recording)) {
+        list.StartRecording(recording);
+        list.Use(picture);
+        list.Quad({{0, 0}, {10, 10}}, Color32{255, 255, 255, 255});
+        list.StopRecording();
+      }
+      list.Use(other);
+      add(list);
+      list.End();
+    }
+    const DrawList::Run& run = list.Runs().back();
+    const std::span corners = list.VerticesOf(run);
+    ASSERT_EQ(corners.size(), 4u);
+    for (const uint32_t index : list.IndicesOf(run)) {
+      ASSERT_GE(index, run.vertices.first);
+      EXPECT_GE(corners[index - run.vertices.first].position.x, 20);
+    }
+  }
 }
 
 TEST_F(Painting, WhatCannotTellIsPaintedEveryPass) {

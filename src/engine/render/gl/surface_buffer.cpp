@@ -58,15 +58,19 @@ SurfaceBuffer::~SurfaceBuffer() {
 void SurfaceBuffer::Fill(const DrawList& list, bool listBlooming) {
   vertices.clear();
   for (const DrawList::Run& run : list.Runs()) {
-    AddRun(run.style, list.Vertices().subspan(run.vertices.first, run.vertices.count));
+    AddRun(run.style, list.VerticesOf(run));
   }
 
-  indices.assign(list.Indices().begin(), list.Indices().end());
+  indices.clear();
+  for (const DrawList::Run& run : list.Runs()) {
+    const std::span own = list.IndicesOf(run);
+    indices.insert(indices.end(), own.begin(), own.end());
+  }
   for (const bool effects : {false, true}) {
     const auto first = uint32_t(indices.size());
     for (const DrawList::Run& run : list.Runs()) {
       if (!listBlooming || !run.style.Blooms() || run.style.NeedsEffects() != effects) continue;
-      const std::span own = list.Indices().subspan(run.indices.first, run.indices.count);
+      const std::span own = list.IndicesOf(run);
       indices.insert(indices.end(), own.begin(), own.end());
     }
     blooming[effects] = {first, uint32_t(indices.size()) - first};

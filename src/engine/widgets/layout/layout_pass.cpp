@@ -1,6 +1,7 @@
 #include "engine/widgets/layout/layout_pass.h"
 
 #include "engine/render/camera.h"
+#include "engine/widgets/drawing/graphic.h"
 
 namespace kavit {
 namespace {
@@ -35,29 +36,42 @@ int LayoutPass::Run() {
 }
 
 void LayoutPass::Survey(RectTransform& rect) {
+  const Object& owner = rect.Owner();
+  if (rect.surveyedMakeup != owner.Makeup()) {
+    rect.surveyedMakeup = owner.Makeup();
+    rect.parts.clear();
+    rect.graphics.clear();
+    owner.ForEach<WidgetPart>([&](WidgetPart& part) {
+      if (!part.Running()) return;
+      rect.parts.push_back(&part);
+      if (const auto* graphic = part.As<Graphic>()) rect.graphics.push_back(graphic);
+    });
+    rect.children.clear();
+    for (const Object* object : owner.Children()) {
+      if (RectTransform* child = object->Active() ? object->Get<RectTransform>() : nullptr)
+        rect.children.push_back(child);
+    }
+    rect.innerCanvas = owner.Get<Canvas>();
+  }
+
   Fingerprint print;
   print.Add(rect.anchorMin, rect.anchorMax, rect.size, rect.fitsContent, rect.minSize, rect.maxSize, rect.flexible,
             rect.ignoresLayout, rect.sizeYields, rect.parentMargin);
-  rect.parts.clear();
-  rect.Owner().ForEach<WidgetPart>([&](WidgetPart& part) {
-    if (!part.Running()) return;
-    rect.parts.push_back(&part);
-    print.Add(&part);
-    part.AddSettings(print);
-  });
-
-  rect.children.clear();
-  rect.laidOut.clear();
-  for (const Object* object : rect.Owner().Children()) {
-    RectTransform* child = object->Active() ? object->Get<RectTransform>() : nullptr;
-    if (!child) continue;
+  for (const WidgetPart* part : rect.parts) {
+    print.Add(part);
+    part->AddSettings(print);
+  }
+  for (RectTransform* child : rect.children) {
     Survey(*child);
-    rect.children.push_back(child);
-    if (!child->ignoresLayout) rect.laidOut.push_back(child);
     print.Add(child);
     rect.stale |= child->stale;
   }
   rect.stale |= std::exchange(rect.fingerprint, print.Value()) != print.Value();
+  // Read only by the measuring and arranging of a stale rectangle; otherwise it is still as it was.
+  if (!rect.stale) return;
+  rect.laidOut.clear();
+  for (RectTransform* child : rect.children)
+    if (!child->ignoresLayout) rect.laidOut.push_back(child);
 }
 
 void LayoutPass::Measure(RectTransform& rect, Axis axis) {
@@ -110,8 +124,7 @@ void LayoutPass::Place(RectTransform& rect, const RectTransform& parent, const I
   rect.placedUnder = object.Parent();
   rect.canvasPose = parent.canvasPose.ToWorld(object.LocalPose());
 
-  const Canvas* inner = object.Get<Canvas>();
-  if (!inner || inner->Enabled()) Show(rect, state);
+  if (!rect.innerCanvas || rect.innerCanvas->Enabled()) Show(rect, state);
 }
 
 void LayoutPass::Show(RectTransform& rect, Inherited state) {

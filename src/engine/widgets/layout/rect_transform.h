@@ -10,6 +10,7 @@
 namespace kavit {
 
 class Canvas;
+class Graphic;
 
 /// Makes an object a widget: a rectangle in its parent's rectangle, in canvas units with y up. The object's position is
 /// the rectangle's pivot; its angle and scale are its own, and do not affect the layout.
@@ -78,13 +79,19 @@ class RectTransform final : public Component {
   const Pose& CanvasPose() const { return canvasPose; }
 
  private:
+  friend class Canvas;
   friend class LayoutPass;
 
   Vec2 AnchorPoint(const RectTransform& parent) const;
   void Resize(Axis axis, float length);
 
+  // What the layout found on its object and among its children, kept while the object's makeup stays the same.
   std::vector<RectTransform*> children, laidOut;
-  std::vector<WidgetPart*> parts;
+  std::vector<WidgetPart*> parts;  ///< Those running.
+  std::vector<const Graphic*> graphics;
+  const Canvas* innerCanvas = nullptr;
+  uint32_t surveyedMakeup = 0;
+
   uint64_t fingerprint = 0;
   bool stale = true;
   Extent measured[2];

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
@@ -45,20 +47,28 @@ class Fingerprint {
     if constexpr (std::is_convertible_v<T, std::string_view>) {
       Mix(std::hash<std::string_view>()(value));
     } else {
-      // Whatever is larger goes in eight bytes at a time; it must have no padding.
+      // Whatever is larger goes in eight bytes at a time; it must have no padding. Spelled out for each size, as the
+      // compiler would otherwise go round a loop and copy a length that it works out each time.
       static_assert(std::is_trivially_copyable_v<T>);
       const auto* bytes = reinterpret_cast<const char*>(&value);
-      for (size_t at = 0; at < sizeof(T); at += sizeof(uint64_t)) {
-        uint64_t bits = 0;
-        std::memcpy(&bits, bytes + at, std::min(sizeof(uint64_t), sizeof(T) - at));
-        Mix(bits);
+      constexpr size_t kWords = sizeof(T) / sizeof(uint64_t), kRest = sizeof(T) % sizeof(uint64_t);
+      [&]<size_t... word>(std::index_sequence<word...>) {
+        (MixBytes<sizeof(uint64_t)>(bytes + word * sizeof(uint64_t)), ...);
       }
+      (std::make_index_sequence<kWords>());
+      if constexpr (kRest > 0) MixBytes<kRest>(bytes + kWords * sizeof(uint64_t));
     }
   }
-  void Mix(uint64_t bits) {
-    hash = (hash ^ bits) * 0x9e3779b97f4a7c15;
-    hash ^= hash >> 32;
+  template <size_t kSize>
+  void MixBytes(const char* bytes) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, bytes, kSize);
+    Mix(bits);
   }
+  // Each step can be undone, so a change in any one value always changes the result; the turn carries the high bits,
+  // where the product gathers what it mixed, down to where the next product spreads them again. Three instructions, as
+  // hundreds of widgets are fingerprinted in every frame.
+  void Mix(uint64_t bits) { hash = std::rotl((hash ^ bits) * 0x9e3779b97f4a7c15, 26); }
 
   uint64_t hash = 1;
 };
