@@ -52,20 +52,24 @@ void DrawOrder::SortEntries(std::span<Renderer* const> renderers) {
   }
 
   // Dealt out by group, kNone first, with those that stayed before the new ones in each.
+  const auto slotOf = [](const Entry& entry) {
+    const int slot = entry.inGroup + 1;
+    return size_t(slot);
+  };
   const size_t groups = byOwner.size() + 1;
   starts.assign(groups + 1, 0);
   stayed.assign(groups, 0);
-  for (const Entry& entry : entries) ++starts[size_t(entry.inGroup + 1) + 1];
+  for (const Entry& entry : entries) ++starts[slotOf(entry) + 1];
   for (size_t group = 1; group <= groups; ++group) starts[group] += starts[group - 1];
   inLastOrder.resize(entries.size());
   fill.assign(starts.begin(), starts.end() - 1);
   for (const int listed : byPlace) {
     if (listed == kNone) continue;
-    const auto group = size_t(entries[listed].inGroup + 1);
+    const size_t group = slotOf(entries[listed]);
     inLastOrder[fill[group]++] = entries[listed];
     ++stayed[group];
   }
-  for (const int listed : newcomers) inLastOrder[fill[size_t(entries[listed].inGroup + 1)]++] = entries[listed];
+  for (const int listed : newcomers) inLastOrder[fill[slotOf(entries[listed])]++] = entries[listed];
   entries.swap(inLastOrder);
 
   for (size_t group = 0; group < groups; ++group) {
