@@ -109,7 +109,8 @@ Thing Player::Spawn(std::string_view label, Vec2 point) {
 
   // What is dropped onto a person is worn at once, and is no root any more.
   const auto worn = [&]() -> Object* {
-    if (!undo || undo->history.size() <= oldSteps) return nullptr;
+    // A save that loaded nothing still adds its step.
+    if (!undo || undo->history.size() <= oldSteps || undo->history.back().obj.empty()) return nullptr;
     return undo->history.back().obj.front().Ptr();
   };
   Object* spawned = nullptr;
