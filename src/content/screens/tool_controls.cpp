@@ -223,11 +223,11 @@ void AddToolPalette(Object& place, const ToolGroups& groups) {
 
   Build(place, Toolbar({
       CaptionedButton(Picture().Size(36, 36).Into(palette.currentIcon), "More", "Next tools", [&palette] { palette.ChangeOnNextGroup(); })
-          .Hidden(groups.palette.size() < 2),
+          .SelectWhen([&palette] { return palette.HidesCurrentTool(); }).Hidden(groups.palette.size() < 2),
       Scroll(Row()).Into(palette.scrollRect),
-  }).Name("Palette").Dock(Side::Bottom, 0).Set<RectTransform>([](RectTransform& frame) { frame.parentMargin = 0; }));
+  }).Name("Palette").Dock(Side::BottomLeft, 0).Set<RectTransform>([](RectTransform& frame) { frame.parentMargin = 0; }));
   const Ref<UISmoothSlide> drawer = AddToolDrawer(place, groups.breakableJoints, "Breakable");
-  Build(place, ToolHint(hand, drawer).Dock(Side::Bottom, 0).Offset(0, kAboveTools));
+  Build(place, ToolHint(hand, drawer).Dock(Side::BottomLeft, 0).Offset(0, kAboveTools));
 }
 
 void AddViewSwitches(Object& place, CameraMovementForPhone& touch) {
