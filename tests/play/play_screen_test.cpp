@@ -1,8 +1,11 @@
+#include "core/global_setting.h"
 #include "engine/audio/mixer.h"
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/layout/rect_transform.h"
+#include "engine/widgets/widgets.h"
 #include "play/play.h"
 #include "ui/motion/ui_smooth_slide.h"
+#include "ui/settings/settings_data.h"
 #include "ui/spawn/spawn_menu_window.h"
 
 namespace kavit {
@@ -37,6 +40,28 @@ TEST_F(Play, MoreIsMarkedWhileTheCurrentToolIsInTheGroupThatItHides) {
     player.Tap(control);
     player.Wait(0.5s);
     EXPECT_EQ(more.selected, marked) << "after " << control;
+  }
+}
+
+TEST(PlayScreenLayout, TheSwitchesStayInReachWhileTheBreakableKindsAreOut) {
+  for (const Vec2i size : {Vec2i(1024, 600), Vec2i(3840, 2160)}) {
+    Player player({.screenSize = size});
+    player.CloseNotices();
+    player.Open("Default");
+    GlobalSetting::Instance().settings->UIScale = kUIScaleRange.max;
+    player.Key("Tab");
+    player.Tap("Breakable rope");
+    player.Tap("Breakable kinds");
+    player.Wait(1s);
+    const Object& column = *CurrentScene().Find("Switches")->Parent();
+    int switches = 0;
+    for (const ControlInfo& control : Service<Widgets>().Controls()) {
+      if (!control.object->IsWithin(column)) continue;
+      ++switches;
+      EXPECT_TRUE(Service<Widgets>().PointToReach(*control.object)) << size.x << "x" << size.y << ": " << control.name;
+    }
+    EXPECT_GT(switches, 5);
+    EXPECT_THAT(player.TakeErrors(), testing::IsEmpty());
   }
 }
 
