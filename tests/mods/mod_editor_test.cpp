@@ -10,6 +10,7 @@
 #include "mods/editor/colliders_in_object.h"
 #include "mods/editor/stage_tools.h"
 #include "mods/editor/textures.h"
+#include "mods/format/mod_encoding.h"
 #include "mods/packing/mod_content.h"
 #include "people/pixel.h"
 #include "props/breakable/breakable_base.h"
@@ -71,6 +72,20 @@ TEST_F(ModEditor, NothingIsReplacedOrThrownAwayUnasked) {
   Click("Back");
   Click("Gun");
   EXPECT_EQ(Editor().fileName + Editor().type + Editor().customCategory, "UntitledMisc");
+}
+
+TEST_F(ModEditor, ANewModShowsItsOwnPictureInTheMenuUntilItHasAnother) {
+  for (const char* kind : {"Prop", "Gun", "Figure"}) {
+    Click(kind);
+    EXPECT_FALSE(Editor().HasUnsavedChanges()) << kind;
+    const ModObjectN mod = ModPacker::Pack(*Editor().selectedObjectRoot, Editor());
+    EXPECT_EQ(ModPacker::BytesToAscii(mod.icon), mod.parts.at(0).mainTexture) << kind;
+    Click("Back");
+  }
+  Click("Prop");
+  PickPicture("Choose a picture", MakeTexture(8, 8, kRed));
+  const ModObjectN mod = ModPacker::Pack(Part(), Editor());
+  EXPECT_EQ(Vec2(mod.iconWidth, mod.iconHeight), Vec2(8, 8));
 }
 
 TEST_F(ModEditor, ARowActsOnItsOwnCollider) {

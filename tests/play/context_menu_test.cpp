@@ -47,18 +47,24 @@ class Menus : public Editing {
 };
 
 TEST_F(Menus, OffersWhatFitsTheTargetAndStaysOnTheScreen) {
+  // Beside it there is room for the menu, but not beside the column of switches too.
+  const Thing nearTheColumn = player.Spawn("Brick", {12.7f, 1});
   const Thing person = player.Spawn("Human", {17.2f, 5}), thruster = player.Spawn("Thruster", {7, 5});
   player.Menu(crate);
   EXPECT_FALSE(player.CanTap("Kill") || player.CanTap("Parameters"));
   player.Menu(thruster);
   EXPECT_TRUE(player.CanTap("Parameters"));
   player.Look({10, 3}, 5);
-  player.Menu(person.Part("LowerBody"));
-  player.Wait(0.3s);
+  player.Wait(0.5s);
+  const Rect column = CurrentScene().Find("Switches")->Parent()->Require<RectTransform>().ScreenRect();
+  for (const Spot& spot : {Spot(nearTheColumn), Spot(person.Part("LowerBody"))}) {
+    player.Menu(spot);
+    player.Wait(0.3s);
+    ASSERT_EQ(OpenMenus(), 1u);
+    const Rect area = CurrentScene().FindFirst<ContextMenu>()->Get<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(area.min.y >= 0 && area.max.x < column.min.x && area.max.y <= 1080) << area.min.x << ", " << area.max.x;
+  }
   EXPECT_TRUE(player.CanTap("Kill"));
-  ASSERT_EQ(OpenMenus(), 1u);
-  const Rect area = CurrentScene().FindFirst<ContextMenu>()->Get<RectTransform>()->ScreenRect();
-  EXPECT_TRUE(area.min.y >= 0 && area.max.x <= 1920 && area.max.y <= 1080);
 }
 
 TEST_F(Menus, ALongOneScrollsUnderTheWheelAndLeavesTheCameraAlone) {

@@ -1,21 +1,68 @@
+#include "core/global_setting.h"
 #include "engine/audio/mixer.h"
+#include "engine/widgets/controls/control.h"
 #include "engine/widgets/layout/rect_transform.h"
+#include "engine/widgets/widgets.h"
 #include "play/play.h"
+#include "ui/motion/ui_smooth_slide.h"
+#include "ui/settings/settings_data.h"
 #include "ui/spawn/spawn_menu_window.h"
 
 namespace kavit {
 namespace {
 
-TEST_F(Play, ThePaletteIsCentredInWhatTheSpawnMenuLeavesFree) {
-  const auto offCentre = [this] {
-    player.Wait(1s);
-    const auto& palette = CurrentScene().Find("Palette")->Require<RectTransform>();
-    return palette.ScreenRect().Center().x - palette.Parent()->Parent()->ScreenRect().Center().x;
+TEST_F(Play, ThePaletteStaysClearOfTheSpawnMenuAndStillWhileItSlidesOrChangesTools) {
+  const auto& menu = *CurrentScene().FindFirst<SpawnMenuWindow>();
+  const auto& palette = CurrentScene().Find("Palette")->Require<RectTransform>();
+  ASSERT_TRUE(menu.IsWindowShown());
+  player.Wait(1s);
+  const float left = palette.ScreenRect().min.x;
+  EXPECT_GT(left, menu.mainSmoothSlide->Owner().Require<RectTransform>().ScreenRect().max.x);
+  for (int slide = 0; slide < 2; ++slide) {
+    player.Key("Tab");
+    for (int frame = 0; frame < 40; ++frame) {
+      player.Frames(1);
+      ASSERT_NEAR(palette.ScreenRect().min.x, left, 0.5f) << "slide " << slide << ", frame " << frame;
+    }
+  }
+  player.Tap("Next tools");
+  player.Wait(0.5s);
+  EXPECT_NEAR(palette.ScreenRect().min.x, left, 0.5f) << "with the other tools, \"More\" is where it was";
+}
+
+TEST_F(Play, MoreIsMarkedWhileTheCurrentToolIsInTheGroupThatItHides) {
+  const auto& more = CurrentScene().Find("Next tools")->Require<Button>();
+  const std::pair<const char*, bool> steps[]{
+      {"Rope", false},           {"Next tools", true},       {"Fire spray", false},     {"Next tools", true},
+      {"Breakable rope", false}, {"Breakable kinds", false}, {"Breakable weld", false}, {"Next tools", false},
   };
-  ASSERT_TRUE(CurrentScene().FindFirst<SpawnMenuWindow>()->IsWindowShown());
-  EXPECT_GT(offCentre(), 100);
-  player.Key("Tab");
-  EXPECT_NEAR(offCentre(), 0, 1);
+  for (const auto& [control, marked] : steps) {
+    player.Tap(control);
+    player.Wait(0.5s);
+    EXPECT_EQ(more.selected, marked) << "after " << control;
+  }
+}
+
+TEST(PlayScreenLayout, TheSwitchesStayInReachWhileTheBreakableKindsAreOut) {
+  for (const Vec2i size : {Vec2i(1024, 600), Vec2i(3840, 2160)}) {
+    Player player({.screenSize = size});
+    player.CloseNotices();
+    player.Open("Default");
+    GlobalSetting::Instance().settings->UIScale = kUIScaleRange.max;
+    player.Key("Tab");
+    player.Tap("Breakable rope");
+    player.Tap("Breakable kinds");
+    player.Wait(1s);
+    const Object& column = *CurrentScene().Find("Switches")->Parent();
+    int switches = 0;
+    for (const ControlInfo& control : Service<Widgets>().Controls()) {
+      if (!control.object->IsWithin(column)) continue;
+      ++switches;
+      EXPECT_TRUE(Service<Widgets>().PointToReach(*control.object)) << size.x << "x" << size.y << ": " << control.name;
+    }
+    EXPECT_GT(switches, 5);
+    EXPECT_THAT(player.TakeErrors(), testing::IsEmpty());
+  }
 }
 
 TEST_F(Play, SlowMotionSlowsTheSoundsOfThings) {

@@ -16,6 +16,9 @@ namespace {
 /// Thicker than the widest view, so that nothing beyond a wall is ever seen.
 constexpr float kWallThickness = 90;
 constexpr float kMastWidth = 1, kSkyHeight = 110;
+constexpr float kKerbDepth = 0.32f;
+/// Above the ground and the crust and surface line of terrain.
+constexpr int kWallOrder = kGroundOrder + 3;
 
 /// Mass per unit of area. Wood floats half out of it, and a person only just.
 constexpr float kWaterDensity = 29;
@@ -62,15 +65,19 @@ Object& AddGround(Object& map, std::string name, const Rect& area, std::string_v
 void AddFloor(Object& map, float left, float right, float top) {
   Object& floor = AddGround(map, "Floor", {{left, top - kWallThickness}, {right, top}});
   // A child that sorts with the floor, so that stains lie over both.
-  const Rect kerb = Rect::Around({0, kWallThickness / 2 - 0.16f}, {right - left, 0.32f});
+  const Rect kerb = Rect::Around({0, (kWallThickness - kKerbDepth) / 2}, {right - left, kKerbDepth});
   AddTiles(floor, "maps/kerb", kerb, SortingLayer::Default, kGroundOrder);
 }
 
 void AddWalls(Object& map, const Rect& room) {
   const Rect outside = room.Grown(Vec2(kWallThickness));
-  AddGround(map, "Ceiling", {{outside.min.x, room.max.y}, outside.max});
-  AddGround(map, "Left wall", {{outside.min.x, room.min.y}, {room.min.x, room.max.y}});
-  AddGround(map, "Right wall", {{room.max.x, room.min.y}, {outside.max.x, room.max.y}});
+  // Floors and slopes run on beyond the room. The walls reach down over their kerbs and are drawn over their edges,
+  // so that neither shows through a wall.
+  const float foot = room.min.y - kKerbDepth;
+  for (Object* wall : {&AddGround(map, "Ceiling", {{outside.min.x, room.max.y}, outside.max}),
+                       &AddGround(map, "Left wall", {{outside.min.x, foot}, {room.min.x, room.max.y}}),
+                       &AddGround(map, "Right wall", {{room.max.x, foot}, {outside.max.x, room.max.y}})})
+    wall->Require<SpriteRenderer>().sortingOrder = kWallOrder;
 }
 
 void AddMasts(Object& map, float left, float right) {

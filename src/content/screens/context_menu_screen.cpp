@@ -3,6 +3,7 @@
 #include "content/effects/puffs.h"
 #include "content/screens/editing_panels.h"
 #include "content/screens/machine_dialogs.h"
+#include "content/screens/play_screen.h"
 #include "core/interfaces.h"
 #include "core/tags.h"
 #include "engine/scene/scene.h"
@@ -112,6 +113,7 @@ Widget EntryButton(const MenuButton& entry, Action onClick) {
 const Template kContextMenu{"Context menu", [](Scene& scene) -> Object& {
   Object& root = scene.Create();
   auto& menu = root.Add<ContextMenu>();
+  menu.clearOnRight = kRightColumnRoom;
   Ref<Object> list;
   Panel({
       Row({

@@ -2,6 +2,7 @@
 
 #include "content/screens/hint_cards.h"
 #include "content/screens/screen_kit.h"
+#include "content/screens/spawn_menu_screen.h"
 #include "core/slow_motion.h"
 #include "core/undo_behaviour.h"
 #include "engine/scene/scene.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/ui.h"
 #include "ui/layout/canvas_helpers.h"
 #include "ui/motion/ui_smooth_slide.h"
-#include "ui/spawn/spawn_menu_window.h"
 #include "ui/windows/tutorial.h"
 
 namespace kavit {
@@ -21,22 +21,17 @@ namespace {
 
 using namespace ui;
 
-constexpr float kCornerButtonRoom = 104;  ///< The spawn menu's window has a button in each top corner.
 constexpr float kBelowTopBar = 120;
 constexpr float kToolsHeight = 112;
 
-/// Fills the width that the spawn menu leaves free, following it as it slides.
-class BesideSpawnMenu final : public Component {
-  void Update() override {
-    if (!menu) menu = CurrentScene().FindFirst<SpawnMenuWindow>();
-    const float covered = menu ? menu->menuButtonSmoothSlide->Displacement().x : 0;
-    auto& frame = Owner().Require<RectTransform>();
-    frame.size.x = -2 * theme::kMargin - covered;
-    frame.anchoredPosition.x = covered / 2;
-  }
-
-  Ref<SpawnMenuWindow> menu;
-};
+/// Fills the width that the open spawn menu leaves free, and stays there while it slides in and out, so that a tool
+/// is always where the hand left it.
+Widget BesideSpawnMenu(Widget widget) {
+  return widget.Set<RectTransform>([](RectTransform& frame) {
+    frame.size.x = -2 * theme::kMargin - kSpawnMenuReach;
+    frame.anchoredPosition.x = kSpawnMenuReach / 2;
+  });
+}
 
 // clang-format off
 Widget SpeedBar(SlowMotion& time) {
@@ -92,11 +87,10 @@ PlayScreen BuildPlayScreen(Object& canvas, SlowMotion& slowMotion, UndoBehaviour
               BarButton("undo", "Undo", "Undo", [&undo] { undo.Undo(); }).Shortcut({Key::Z, true}),
           }),
           TimeControls(slowMotion),
-      }).Dock(Side::TopRight).Offset(-kCornerButtonRoom, 0),
+      }).Dock(Side::TopRight).Offset(-kRightColumnRoom, 0),
       Toolbar({Column({Column().Name("Switches").Gap(theme::kSmallGap).Into(switches), HelpButton()}).Gap(theme::kSmallGap)})
           .Dock(Side::TopRight).Offset(0, theme::kMargin - kBelowTopBar),
-      Widget("Tools").Height(kToolsHeight).Dock(Side::Bottom).FillWidth(theme::kMargin)
-          .With<BesideSpawnMenu>().Into(tools),
+      BesideSpawnMenu(Widget("Tools").Height(kToolsHeight).Dock(Side::Bottom).FillWidth(theme::kMargin)).Into(tools),
       Area().Name("Overlay").Into(overlay),
   }).Name("Play screen"));
   return {*tools, *switches, *sceneButtons, *overlay};

@@ -6,6 +6,9 @@ class Object;
 class SlowMotion;
 class UndoBehaviour;
 
+/// From the right edge to a little beyond the menu button in the top corner and the column of switches below it.
+inline constexpr float kRightColumnRoom = 104;
+
 /// The places on the play screen where other areas put their controls.
 struct PlayScreen {
   Object& tools;         ///< A strip along the bottom, 112 high, from the spawn menu to the right edge.

@@ -1,5 +1,6 @@
 #include "content/screens/tool_controls.h"
 
+#include "content/screens/play_screen.h"
 #include "content/screens/screen_kit.h"
 #include "content/tools/tool_groups.h"
 #include "core/game_controller.h"
@@ -145,8 +146,9 @@ void ShowWhichWayTheDrawerGoes(UISmoothSlide& drawer, Button& tab, IconView& che
   drawer.OnStartClose.Subscribe(tab, [show] { show(false); });
 }
 
-/// The drawer of a group's tools, which slides in from the right edge above the palette, and the tab that opens it
-/// and rides on its left edge. Both show only while one of the group's tools is current.
+/// The drawer of a group's tools, which slides in from the right above the palette, beside the column of switches that
+/// may reach down so far, and the tab that opens it and rides on its left edge. Both show only while one of the group's
+/// tools is current.
 UISmoothSlide& AddToolDrawer(Object& place, const ToolsGroup& group, const std::string& caption) {
   Ref<Object> buttons, shown;
   Ref<UISmoothSlide> slide;
@@ -172,7 +174,7 @@ UISmoothSlide& AddToolDrawer(Object& place, const ToolsGroup& group, const std::
                 turner.buttonCanvas = turner.Owner();
               }),
       }).Cover().Offset(-kDrawerTravel, 0),
-  }).Name(caption + " drawer").With<Canvas>().With<ToolGroupSlideView>([&](ToolGroupSlideView& view) {
+  }).Name(caption + " drawer").Offset(theme::kMargin - kRightColumnRoom, 0).With<Canvas>().With<ToolGroupSlideView>([&](ToolGroupSlideView& view) {
     view.toolsGroup = group;
     view.toolChooserButtonViewTemplate = &kDrawerToolButton;
     view.toolChooserParent = buttons;
@@ -223,11 +225,11 @@ void AddToolPalette(Object& place, const ToolGroups& groups) {
 
   Build(place, Toolbar({
       CaptionedButton(Picture().Size(36, 36).Into(palette.currentIcon), "More", "Next tools", [&palette] { palette.ChangeOnNextGroup(); })
-          .Hidden(groups.palette.size() < 2),
+          .SelectWhen([&palette] { return palette.HidesCurrentTool(); }).Hidden(groups.palette.size() < 2),
       Scroll(Row()).Into(palette.scrollRect),
-  }).Name("Palette").Dock(Side::Bottom, 0).Set<RectTransform>([](RectTransform& frame) { frame.parentMargin = 0; }));
+  }).Name("Palette").Dock(Side::BottomLeft, 0).Set<RectTransform>([](RectTransform& frame) { frame.parentMargin = 0; }));
   const Ref<UISmoothSlide> drawer = AddToolDrawer(place, groups.breakableJoints, "Breakable");
-  Build(place, ToolHint(hand, drawer).Dock(Side::Bottom, 0).Offset(0, kAboveTools));
+  Build(place, ToolHint(hand, drawer).Dock(Side::BottomLeft, 0).Offset(0, kAboveTools));
 }
 
 void AddViewSwitches(Object& place, CameraMovementForPhone& touch) {
@@ -243,7 +245,7 @@ void AddViewSwitches(Object& place, CameraMovementForPhone& touch) {
 
 void AddGesturePanels(Object& place, CameraMovementForPhone& touch) {
   touch.selectZone = &kSelectZone;
-  UISmoothSlide& activation = AddSlidingPanel(place, Side::BottomRight, {-104, kAbovePalette}, Toolbar({
+  UISmoothSlide& activation = AddSlidingPanel(place, Side::BottomRight, {-kRightColumnRoom, kAbovePalette}, Toolbar({
       FireButton(touch),
       TextButton("Activate [E]", [&touch] { touch.ActivateTarget(); }).Name("Activate").WithIcon("power_settings_new")
           .FingerShortcut(Key::E),

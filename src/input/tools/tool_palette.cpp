@@ -50,6 +50,13 @@ void ToolGroupChangerInScrollRect::ChangeCurrentToolsGroup(int index) {
   currentIcon->sprite = toolsGroups[index].icon;
 }
 
+bool ToolGroupChangerInScrollRect::HidesCurrentTool() const {
+  const Tool* current = Service<ToolSwitcher>().CurrentTool();
+  for (size_t index = 0; index < toolsGroups.size(); ++index)
+    if (int(index) != currentGroupIndex && Contains(toolsGroups[index].tools, current)) return true;
+  return false;
+}
+
 void ToolGroupSlideView::OnStart() {
   for (Tool* tool : toolsGroup.tools)
     AddButton(*toolChooserButtonViewTemplate, *toolChooserParent, *tool).button->onClick.Subscribe(*this, [this] {

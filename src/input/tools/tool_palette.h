@@ -40,6 +40,8 @@ class ToolGroupChangerInScrollRect final : public Component {
 
   void ChangeCurrentToolsGroup(int index);
   void ChangeOnNextGroup() { ChangeCurrentToolsGroup((currentGroupIndex + 1) % int(rows.size())); }
+  /// Whether the current tool is in one of the groups that are not shown, where no button can mark it.
+  bool HidesCurrentTool() const;
 
  private:
   void OnStart() override;

@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/json_record.h"
+#include "mods/editor/textures.h"
 #include "mods/format/mod_files.h"
 
 namespace kavit {
@@ -23,6 +24,12 @@ void MoveOldMods(const Path& oldFolder, const Path& folder) {
   if (std::filesystem::is_directory(oldFolder, error)) std::filesystem::remove(oldFolder, error);
 }
 
+std::vector<Object*> PartsOf(Object& root) {
+  std::vector<Object*> parts;
+  root.ForEachInChildren<Properties>([&](Properties& part) { parts.push_back(&part.Owner()); }, Inactive::Include);
+  return parts;
+}
+
 }  // namespace
 
 ModMenuGlobalSettings::ModMenuGlobalSettings() { SceneServices().Bind(*this); }
@@ -32,7 +39,11 @@ void ModMenuGlobalSettings::OnCreate() { MoveOldMods(Service<DataFolder>().PathO
 void ModMenuGlobalSettings::StartNewMod(ModType mode) {
   if (selectedObjectRoot) return;
   objectMode = mode;
-  StartEditing(ModPacker::NewObject(mode, *preview));
+  Object& thing = ModPacker::NewObject(mode, *preview);
+  // The picture tab's switch makes the picture the icon too, and that holds for the one that it starts with.
+  const Textures* textures = FindService<Textures>();
+  if (textures && textures->setIcon) iconSprite = Textures::PictureOf(*PartsOf(thing).front(), kMainTexture);
+  StartEditing(thing);
 }
 
 void ModMenuGlobalSettings::OpenMod(const std::string& file) {
@@ -85,11 +96,7 @@ void ModMenuGlobalSettings::ResetFileData() {
 }
 
 std::vector<Object*> ModMenuGlobalSettings::Parts() const {
-  std::vector<Object*> parts;
-  if (selectedObjectRoot)
-    selectedObjectRoot->ForEachInChildren<Properties>([&](Properties& part) { parts.push_back(&part.Owner()); },
-                                                      Inactive::Include);
-  return parts;
+  return selectedObjectRoot ? PartsOf(*selectedObjectRoot) : std::vector<Object*>{};
 }
 
 Color ModMenuGlobalSettings::ColliderColor(int index) {

@@ -29,22 +29,29 @@ constexpr float kUnseenScale = 0.01f;
 
 /// Its rows may come a frame late, and the window may be resized.
 class KeptOnScreen final : public Component {
-  void LateUpdate() override { Owner().Require<RectTransform>().KeepInsideParent(theme::kMargin); }
+ public:
+  float clearOnRight = 0;
+
+ private:
+  void LateUpdate() override {
+    Owner().Require<RectTransform>().KeepInsideParent(
+        Insets(theme::kMargin, theme::kMargin + clearOnRight, theme::kMargin, theme::kMargin));
+  }
 };
 
-void PlaceAt(Object& panel, Vec2 pivot, Vec2 screenPoint) {
+void PlaceAt(Object& panel, Vec2 pivot, Vec2 screenPoint, float clearOnRight) {
   auto& frame = panel.Require<RectTransform>();
   frame.pivot = pivot;
   frame.SetScreenPosition(screenPoint);
-  panel.Add<KeptOnScreen>();
+  panel.Add<KeptOnScreen>().clearOnRight = clearOnRight;
 }
 
 /// To the right of it, or to the left where there is no room.
-void PlaceBeside(Object& panel, Vec2 finger) {
+void PlaceBeside(Object& panel, Vec2 finger, float clearOnRight) {
   const auto& frame = panel.Require<RectTransform>();
   const float pixels = frame.RootCanvas()->ScaleFactor(), gap = kBesideFinger * pixels;
-  const bool fits = finger.x + gap + frame.size.x * pixels <= ScreenSize().x;
-  PlaceAt(panel, {fits ? 0 : 1, 0.5f}, finger + Vec2(fits ? gap : -gap, 0));
+  const bool fits = finger.x + gap + frame.size.x * pixels <= ScreenSize().x - clearOnRight * pixels;
+  PlaceAt(panel, {fits ? 0 : 1, 0.5f}, finger + Vec2(fits ? gap : -gap, 0), clearOnRight);
 }
 
 bool WorldWasPressed() {
@@ -73,7 +80,7 @@ void ContextMenu::Open(Object& tapped, Object* under, Vec2 screenPoint) {
     if (entry.checkFunc) button.GetInChildren<ToggleText>()->toggle = entry.checkFunc(*this);
   }
 
-  PlaceBeside(Owner(), screenPoint);
+  PlaceBeside(Owner(), screenPoint, clearOnRight);
   Owner().SetLocalScale(Vec2(kUnseenScale));
   ScaleTo(1);
   if (trg->tag == tag::kEasterEgg) Close();
@@ -130,7 +137,7 @@ Object& ContextMenu::OpenPanel(const Template& panel) const {
     if (old->Get<KeptOnScreen>() && !old->Get<ContextMenu>()) old->Destroy();
   const auto& frame = Owner().Require<RectTransform>();
   Object& opened = Instantiate(panel, {.parent = Owner().Parent()});
-  PlaceAt(opened, frame.pivot, frame.ScreenPosition());
+  PlaceAt(opened, frame.pivot, frame.ScreenPosition(), clearOnRight);
   return opened;
 }
 

@@ -38,6 +38,8 @@ class ContextMenu final : public Component {
   std::function<Object&(const MenuButton& entry, std::function<void()> onClick)> addButton;
   Ref<Text> title;
   float lerpTime = 0.15f;
+  /// A strip along the right edge, in interface units, whose controls the menu and its panels leave uncovered.
+  float clearOnRight = 0;
 
   Ref<Object> trg;             ///< What was tapped, or the main object that stands for it.
   Ref<Object> origin;          ///< The object whose collider was under the finger, if any.

@@ -26,11 +26,12 @@ void RectTransform::LayOutNow() {
   if (Canvas* canvas = RootCanvas(); canvas && canvas->Running()) Service<Widgets>().LayOut(*canvas);
 }
 
-void RectTransform::KeepInsideParent(float margin) {
+void RectTransform::KeepInsideParent(Insets margins) {
   const RectTransform* parent = Parent();
   if (!parent) return;
   LayOutNow();
-  const Rect room = parent->LocalRect().Grown(Vec2(-margin));
+  const Rect whole = parent->LocalRect();
+  const Rect room{whole.min + Vec2(margins.left, margins.bottom), whole.max - Vec2(margins.right, margins.top)};
   const Vec2 position = AnchorPoint(*parent) + anchoredPosition;
   anchoredPosition += Rect{room.min - LocalRect().min, room.max - LocalRect().max}.Closest(position) - position;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/layout/align.h"
 #include "engine/widgets/layout/widget_part.h"
 
 namespace kavit {
@@ -49,7 +50,7 @@ class RectTransform final : public Component {
   /// Lays out its canvas without waiting for the frame's end, for code that needs a size now.
   void LayOutNow();
   /// Shifts it by the least that brings it inside its parent.
-  void KeepInsideParent(float margin = 0);
+  void KeepInsideParent(Insets margins = {});
 
   RectTransform* Parent() const;
   /// The outermost canvas that it is on, or null.
