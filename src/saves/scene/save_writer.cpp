@@ -165,9 +165,9 @@ class SaveWriter {
   SaveNumbering numbering;
 };
 
-bool IsAmong(const Object* object, std::span<Object* const> things) {
+bool IsAmong(const Object* object, const std::unordered_set<const Object*>& things) {
   for (; object; object = object->Parent())
-    if (Contains(things, object)) return true;
+    if (things.contains(object)) return true;
   return false;
 }
 
@@ -182,6 +182,8 @@ const Object* OtherEnd(const Object& view) {
 /// The pictures of the joints and wires that lead from those things to others, which the save leaves out.
 std::vector<Renderer*> LooseEnds(std::span<Object* const> things) {
   const Object* world = GlobalSetting::Instance().defaultConstraintBody.Ptr();
+  // Looked up once for each joint, and a chain of thousands has as many joints as things.
+  const std::unordered_set<const Object*> saved(things.begin(), things.end());
   std::vector<Renderer*> pictures;
   const auto add = [&pictures](const Object* shown) {
     if (!shown) return;
@@ -191,7 +193,7 @@ std::vector<Renderer*> LooseEnds(std::span<Object* const> things) {
   };
   const auto collect = [&](const Component& view) {
     const Object* end = OtherEnd(view.Owner());
-    if (!end || end == world || IsAmong(end, things)) return;
+    if (!end || end == world || IsAmong(end, saved)) return;
     add(&view.Owner());
     // The fittings at the ends need not hang below the line.
     if (const auto* line = view.Owner().Get<ConstraintLineRenderer>()) {
