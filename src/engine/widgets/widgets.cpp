@@ -19,11 +19,7 @@ bool Catches(const RectTransform& rect, Vec2 canvasPoint) {
   const Pose& pose = rect.CanvasPose();
   if (!rect.State().catchesPointer || !rect.State().clip.Contains(canvasPoint)) return false;
   if (pose.scale.x == 0 || pose.scale.y == 0 || rect.LocalRect().Empty()) return false;
-  if (!rect.LocalRect().Contains(pose.InverseTransformPoint(canvasPoint))) return false;
-  bool catches = false;
-  rect.Owner().ForEach<Graphic>(
-      [&](const Graphic& graphic) { catches |= graphic.Running() && graphic.catchesPointer; });
-  return catches;
+  return rect.LocalRect().Contains(pose.InverseTransformPoint(canvasPoint)) && rect.HasPointerCatcher();
 }
 
 bool IsControl(const Object& object) {

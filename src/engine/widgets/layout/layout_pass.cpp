@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/widgets/drawing/graphic.h"
+#include "engine/widgets/pointer/key_shortcut.h"
 
 namespace kavit {
 namespace {
@@ -46,6 +47,8 @@ void LayoutPass::Survey(RectTransform& rect) {
       rect.parts.push_back(&part);
       if (const auto* graphic = part.As<Graphic>()) rect.graphics.push_back(graphic);
     });
+    rect.shortcuts.clear();
+    owner.ForEach<KeyShortcut>([&](KeyShortcut& shortcut) { rect.shortcuts.push_back(&shortcut); });
     rect.children.clear();
     for (const Object* object : owner.Children()) {
       if (RectTransform* child = object->Active() ? object->Get<RectTransform>() : nullptr)

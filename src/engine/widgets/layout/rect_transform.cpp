@@ -1,6 +1,7 @@
 #include "engine/widgets/layout/rect_transform.h"
 
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/drawing/graphic.h"
 #include "engine/widgets/widgets.h"
 
 namespace kavit {
@@ -8,6 +9,16 @@ namespace kavit {
 RectTransform& WidgetPart::Frame() const {
   if (!frame) frame = Owner().GetOrAdd<RectTransform>();
   return *frame;
+}
+
+bool RectTransform::HasPointerCatcher() const {
+  bool catches = false;
+  if (surveyedMakeup == Owner().Makeup()) {
+    for (const Graphic* graphic : graphics) catches |= graphic->catchesPointer;
+  } else {
+    Owner().ForEach<Graphic>([&](const Graphic& graphic) { catches |= graphic.Running() && graphic.catchesPointer; });
+  }
+  return catches;
 }
 
 void RectTransform::SetSize(Vec2 newSize) {

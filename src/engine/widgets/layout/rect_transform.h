@@ -12,6 +12,7 @@ namespace kavit {
 
 class Canvas;
 class Graphic;
+class KeyShortcut;
 
 /// Makes an object a widget: a rectangle in its parent's rectangle, in canvas units with y up. The object's position is
 /// the rectangle's pivot; its angle and scale are its own, and do not affect the layout.
@@ -79,6 +80,17 @@ class RectTransform final : public Component {
   /// Where its pivot was on the canvas at the last layout.
   const Pose& CanvasPose() const { return canvasPose; }
 
+  // Asked of every widget on screen in every frame, so they read what the layout found while it still holds.
+
+  /// Whether one of its running graphics stops pointers.
+  bool HasPointerCatcher() const;
+  /// Each key shortcut on its object, running or not.
+  template <class Visit>
+  void ForEachShortcut(Visit&& visit) const {
+    if (surveyedMakeup != Owner().Makeup()) return Owner().ForEach<KeyShortcut>(visit);
+    for (KeyShortcut* shortcut : shortcuts) visit(*shortcut);
+  }
+
  private:
   friend class Canvas;
   friend class LayoutPass;
@@ -90,6 +102,7 @@ class RectTransform final : public Component {
   std::vector<RectTransform*> children, laidOut;
   std::vector<WidgetPart*> parts;  ///< Those running.
   std::vector<const Graphic*> graphics;
+  std::vector<KeyShortcut*> shortcuts;
   const Canvas* innerCanvas = nullptr;
   uint32_t surveyedMakeup = 0;
 

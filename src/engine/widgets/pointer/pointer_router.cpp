@@ -180,7 +180,7 @@ const std::vector<KeyShortcut*>& PointerRouter::ShortcutsByRank() {
   for (const Canvas* canvas : std::views::reverse(widgets.Canvases())) {
     for (const RectTransform* rect : std::views::reverse(canvas->Shown())) {
       if (!rect || !rect->State().interactable) continue;
-      rect->Owner().ForEach<KeyShortcut>([&](KeyShortcut& shortcut) {
+      rect->ForEachShortcut([&](KeyShortcut& shortcut) {
         shortcuts.insert(shortcut.isLastResort ? shortcuts.end() : shortcuts.begin() + firstResorts++, &shortcut);
       });
     }
