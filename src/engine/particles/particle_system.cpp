@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/particles/particle_surroundings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/nearby_shapes.h"
@@ -35,6 +36,13 @@ std::optional<Vec2> VisiblePixel(const Sprite& sprite, RandomStream& random) {
 size_t ShapesWorthGathering(size_t moving) {
   constexpr float kWorldCast = 1500, kGatherEach = 50, kTestEach = 8;
   return size_t(kWorldCast * float(moving) / (kGatherEach + kTestEach * float(moving)));
+}
+
+/// Borrowing the shapes about a patch spares the gathering, which costs about as much as a cast of the world, but then
+/// each moving particle is tested against every shape of the patch and not only the few about its own system.
+size_t ShapesWorthBorrowing(size_t moving) {
+  constexpr float kGatherAlone = 1500, kTestEach = 8, kFewAbout = 5;
+  return size_t(kGatherAlone / (kTestEach * float(moving)) + kFewAbout);
 }
 
 /// A cheap, smooth wave of period 1 between -1 and 1.
@@ -270,18 +278,26 @@ void ParticleSystem::Move(float seconds) {
     // such a pass is reported, its shapes need not be met at all.
     const ParticleCollision& rules = settings.collision;
     const Object* passedThrough = rules.ignoreOwnTree && !rules.report ? &Owner().Root() : nullptr;
-    if (moving > 0)
-      nearby.Gather(swept, QueryFilter::SolidOnly(rules.layers), ShapesWorthGathering(moving), passedThrough);
-    const bool anyMet = moving > 0 && !nearby.Empty();
+    const NearbyShapes* met = nullptr;
+    if (moving > 0) {
+      const QueryFilter filter = QueryFilter::SolidOnly(rules.layers);
+      met = ParticleSurroundings::Instance().About(swept, filter, ShapesWorthBorrowing(moving));
+      if (!met) {
+        nearby.Gather(swept, filter, ShapesWorthGathering(moving), passedThrough);
+        met = &nearby;
+      }
+    }
+    const bool anyMet = met && !met->Empty();
     for (size_t i = 0; i < count; ++i) {
-      if (anyMet) Collide(all[i], starts[i]);
+      if (anyMet) Collide(all[i], starts[i], *met, passedThrough);
       keepOrMourn(all[i]);
     }
   }
   particles.resize(alive);
 }
 
-void ParticleSystem::Collide(LiveParticle& particle, Vec2 from) {
+void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, const NearbyShapes& nearby,
+                             const Object* passedThrough) {
   const ParticleCollision& rules = settings.collision;
   const Vec2 move = particle.position - from;
   if (move == Vec2(0)) return;
@@ -293,11 +309,11 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from) {
   };
   // It flies out of whatever it was born in, but not through the floor on which that stands.
   const auto stops = [&](const RayHit& hit) { return hit.distance > 0 && !isOwn(hit); };
-  std::optional<RayHit> hit = nearby.Raycast(from, move, Length(move));
+  std::optional<RayHit> hit = nearby.Raycast(from, move, Length(move), passedThrough);
   if (!hit) return;
   if (!stops(*hit)) {
     if (!isOwn(*hit)) report(*hit);
-    const RayHits all = nearby.RaycastAll(from, move, Length(move));
+    const RayHits all = nearby.RaycastAll(from, move, Length(move), passedThrough);
     const auto beyond = std::ranges::find_if(all, stops);
     if (beyond == all.end()) return;
     hit = *beyond;

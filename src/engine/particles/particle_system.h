@@ -85,14 +85,15 @@ class ParticleSystem final : public Renderer {
   void Spawn(const Pose& emitter, float age);
   void Include(const LiveParticle& particle);
   void Move(float seconds);
-  void Collide(LiveParticle& particle, Vec2 from);
+  /// What it passes through is left out of the shapes, or else passed over among them.
+  void Collide(LiveParticle& particle, Vec2 from, const NearbyShapes& nearby, const Object* passedThrough);
   void ReportHits();
   void Finish();
 
   std::vector<LiveParticle> particles;
   std::vector<ParticleHit> hits;
   std::vector<Vec2> starts;  ///< Where each particle was before this frame's move.
-  NearbyShapes nearby;
+  NearbyShapes nearby;       ///< Unless it borrows those about its patch of the world.
   RandomStream random;
   Rect reach;  ///< Around the particles' centres.
   float largest = 0;

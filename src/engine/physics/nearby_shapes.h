@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,16 @@ class NearbyShapes {
   void Gather(Rect region, QueryFilter filter, size_t most, const Object* exceptTree = nullptr);
   /// Nothing is there to be met.
   bool Empty() const { return whole && shapes.empty(); }
+  /// More were about than it was to keep, so each cast asks the world.
+  bool Crowded() const { return !whole; }
+  size_t Count() const;
+  /// Whether the last gathering, crowded or not, holds still for the region: the world has not changed since, and it
+  /// was about a region that contains this one, with this filter, leaving nothing out.
+  bool Covers(Rect region, QueryFilter filter) const;
 
-  std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance) const;
-  RayHits RaycastAll(Vec2 origin, Vec2 direction, float distance) const;
+  /// The shapes of the tree under `exceptTree` are passed over too, unless each cast asks the world.
+  std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree = nullptr) const;
+  RayHits RaycastAll(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree = nullptr) const;
 
  private:
   struct Shape;
@@ -38,6 +46,9 @@ class NearbyShapes {
   Solver* solver = nullptr;
   QueryFilter filter;
   bool whole = true;  ///< All that is about is in `shapes`.
+  Rect gathered;
+  bool leftOut = false;       ///< It left a tree out.
+  std::uint64_t changes = 0;  ///< The world's count when it gathered.
 };
 
 }  // namespace kavit

@@ -66,11 +66,11 @@ class Cast {
 
   /// The same among shapes gathered and filtered before, each with its bounds, which spare most of the exact tests.
   template <class Shapes, class Found>
-  void RunAmong(const Shapes& shapes, Found&& found) const {
+  void RunAmong(const Shapes& shapes, const Object* exceptTree, Found&& found) const {
     if (!usable) return;
     const b2AABB box = Box();
     for (const auto& shape : shapes)
-      if (b2TestOverlap(shape.box, box))
+      if (b2TestOverlap(shape.box, box) && shape.root != exceptTree)
         if (const std::optional<RayHit> hit = Meet(*shape.fixture)) found(*hit);
   }
 
@@ -157,6 +157,12 @@ RayHits AllHits(Solver& solver, Run&& run) {
   return hits;
 }
 
+// What lies beyond any query's reach is met by none, here as in the world.
+Rect WithinReach(Rect region) {
+  const Vec2 farthest(2 * kFarthest);
+  return {glm::clamp(region.min, -farthest, farthest), glm::clamp(region.max, -farthest, farthest)};
+}
+
 }  // namespace
 
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
@@ -220,6 +226,7 @@ ColliderList Physics::OverlapCollider(const Collider& collider, QueryFilter filt
 struct NearbyShapes::Shape {
   b2Fixture* fixture;
   b2AABB box;  ///< About the shape over its last move: closer than the broad phase's, which is fattened for motion.
+  const Object* root;
 };
 
 NearbyShapes::NearbyShapes() = default;
@@ -229,10 +236,11 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most, const Ob
   shapes.clear();
   solver = &Solver::Current();
   this->filter = filter;
-  // What lies beyond any query's reach is met by none, here as in the world.
-  const Vec2 farthest(2 * kFarthest);
-  region = {glm::clamp(region.min, -farthest, farthest), glm::clamp(region.max, -farthest, farthest)};
+  region = WithinReach(region);
   solver->Sync();
+  gathered = region;
+  leftOut = exceptTree;
+  changes = solver->changes;
 
   struct Callback {
     bool QueryCallback(int proxy) {
@@ -241,9 +249,10 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most, const Ob
       if (!Sees(filter, collider)) return true;
       const b2AABB& box = fixture.GetAABB(0);
       if (!b2TestOverlap(box, wanted)) return true;
-      if (exceptTree && &collider.component.Owner().Root() == exceptTree) return true;
+      const Object* root = &collider.component.Owner().Root();
+      if (root == exceptTree) return true;
       if (shapes.size() == most) return whole = false;
-      shapes.push_back({&fixture, box});
+      shapes.push_back({&fixture, box, root});
       return true;
     }
     const Solver& solver;
@@ -259,16 +268,29 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most, const Ob
   if (!whole) shapes.clear();
 }
 
-std::optional<RayHit> NearbyShapes::Raycast(Vec2 origin, Vec2 direction, float distance) const {
-  const Cast cast(origin, 0, direction, distance);
-  if (!whole) return FirstHit([&](auto&& found) { cast.Run(*solver, filter, found); });
-  return FirstHit([&](auto&& found) { cast.RunAmong(shapes, found); });
+size_t NearbyShapes::Count() const { return shapes.size(); }
+
+bool NearbyShapes::Covers(Rect region, QueryFilter filter) const {
+  region = WithinReach(region);
+  if (!solver || leftOut || filter.layers.bits != this->filter.layers.bits ||
+      filter.triggers != this->filter.triggers || !gathered.Contains(region.min) || !gathered.Contains(region.max) ||
+      solver != &Solver::Current())
+    return false;
+  solver->Sync();
+  return solver->changes == changes;
 }
 
-RayHits NearbyShapes::RaycastAll(Vec2 origin, Vec2 direction, float distance) const {
+std::optional<RayHit> NearbyShapes::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                            const Object* exceptTree) const {
+  const Cast cast(origin, 0, direction, distance);
+  if (!whole) return FirstHit([&](auto&& found) { cast.Run(*solver, filter, found); });
+  return FirstHit([&](auto&& found) { cast.RunAmong(shapes, exceptTree, found); });
+}
+
+RayHits NearbyShapes::RaycastAll(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree) const {
   const Cast cast(origin, 0, direction, distance);
   if (!whole) return AllHits(*solver, [&](auto&& found) { cast.Run(*solver, filter, found); });
-  return AllHits(*solver, [&](auto&& found) { cast.RunAmong(shapes, found); });
+  return AllHits(*solver, [&](auto&& found) { cast.RunAmong(shapes, exceptTree, found); });
 }
 
 }  // namespace kavit

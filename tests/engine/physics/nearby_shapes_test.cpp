@@ -1,5 +1,7 @@
 #include "engine/physics/nearby_shapes.h"
 
+#include <functional>
+
 #include "engine/math/random.h"
 #include "engine/physics/physics_test.h"
 
@@ -62,6 +64,82 @@ TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
     EXPECT_TRUE(std::ranges::equal(allThere, allHere, same)) << i;
   }
   EXPECT_GT(hits, 500);
+}
+
+/// What was gathered serves other casts only while it still holds: within its region, with its filter, and until
+/// anything in the world moves, comes or goes.
+TEST_F(NearbyShapesTest, AGatheringHoldsUntilTheWorldChanges) {
+  Floor();
+  Object& post = At({1, 1}, "post");
+  post.Add<BoxCollider>(Vec2(0.2f, 2));
+  Object& box = At({0, 2}, "box");
+  box.Add<BoxCollider>(Vec2(0.5f, 0.5f));
+  Crate({-1, 1}, {0.3f, 0.3f});
+  Frames(1);
+
+  const QueryFilter filter = QueryFilter::SolidOnly();
+  const Rect region{{-3, -1}, {3, 3}}, inside{{-1, 0}, {1, 1}};
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a move by code",
+       [&] {
+         post.SetPosition({1.5f, 1});
+       }},
+      {"a shape made",
+       [&] {
+         At({-2, 1}).Add<CircleCollider>(0.2f);
+       }},
+      {"a shape switched off", [&] { post.Get<BoxCollider>()->SetEnabled(false); }},
+      {"a shape destroyed", [&] { box.Destroy(); }},
+      {"a step", [&] { Steps(1); }},
+  };
+  for (const auto& [change, make] : changes) {
+    NearbyShapes nearby;
+    nearby.Gather(region, filter, 100);
+    EXPECT_TRUE(nearby.Covers(inside, filter)) << change;
+    EXPECT_TRUE(nearby.Covers(region, filter)) << change;
+    EXPECT_FALSE(nearby.Covers(region.Grown(Vec2(0.1f)), filter)) << change;
+    EXPECT_FALSE(nearby.Covers(inside, QueryFilter())) << change;
+    nearby.Raycast({-3, 0.5f}, {1, 0}, 6);
+    EXPECT_TRUE(nearby.Covers(inside, filter)) << change << ": a cast changes nothing";
+    make();
+    EXPECT_FALSE(nearby.Covers(inside, filter)) << change;
+  }
+  NearbyShapes crowded, partial;
+  crowded.Gather(region, filter, 1);
+  EXPECT_TRUE(crowded.Crowded());
+  EXPECT_TRUE(crowded.Covers(inside, filter));
+  partial.Gather(region, filter, 100, &post);
+  EXPECT_FALSE(partial.Covers(inside, filter)) << "what left a tree out is no use to others";
+}
+
+/// A tree that a cast passes over among shapes gathered whole is met just as if the gathering had left it out.
+TEST_F(NearbyShapesTest, ATreePassedOverIsAsIfLeftOut) {
+  Floor();
+  Object& person = At({0, 1}, "person");
+  for (const float y : {-0.5f, 0.0f, 0.5f}) At({0, 1 + y}, "limb", &person).Add<BoxCollider>(Vec2(0.3f, 0.4f));
+  At({0.5f, 1}, "other").Add<CircleCollider>(0.2f);
+  Frames(1);
+
+  const QueryFilter filter = QueryFilter::SolidOnly();
+  const Rect region{{-2, -1}, {2, 3}};
+  NearbyShapes whole, leftOut;
+  whole.Gather(region, filter, 100);
+  leftOut.Gather(region, filter, 100, &person);
+  ASSERT_GT(whole.Count(), leftOut.Count());
+  RandomStream random(3);
+  for (int i = 0; i < 300; ++i) {
+    const Vec2 from = region.min + Vec2{random.Value(), random.Value()} * region.Size();
+    const Vec2 to = glm::clamp(from + Direction(random.Range(0, 360)) * random.Range(0, 2), region.min, region.max);
+    const auto first = whole.Raycast(from, to - from, Distance(from, to), &person);
+    const auto expected = leftOut.Raycast(from, to - from, Distance(from, to));
+    ASSERT_EQ(first.has_value(), expected.has_value()) << i;
+    if (first) {
+      EXPECT_EQ(first->collider, expected->collider) << i;
+    }
+    EXPECT_EQ(whole.RaycastAll(from, to - from, Distance(from, to), &person).size(),
+              leftOut.RaycastAll(from, to - from, Distance(from, to)).size())
+        << i;
+  }
 }
 
 }  // namespace

@@ -146,6 +146,11 @@ void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
 void ContactBook::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
   // The sweep passes over a disabled contact; the contact counts again from the next step, or as soon as a sweep
   // reaches one of its bodies.
+  // By its first report the solver has cleared the marks that its islands leave on the contacts, and from then on
+  // only the sweep walks their list.
+  if (std::exchange(shortlistDue, false))
+    shortlist.Shorten(
+        const_cast<b2ContactManager&>(contact->GetFixtureA()->GetBody()->GetWorld()->GetContactManager()));
   if (sparingSweeps && !NeedsSweep(*contact)) {
     contact->SetEnabled(false);
     spared.push_back(contact);
@@ -159,6 +164,8 @@ void ContactBook::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
 void ContactBook::RestoreSpared() {
   for (b2Contact* contact : spared) contact->SetEnabled(true);
   spared.clear();
+  shortlist.Restore();
+  shortlistDue = false;
 }
 
 bool ContactBook::HasOverlap(const ColliderState& a, const ColliderState& b) const {

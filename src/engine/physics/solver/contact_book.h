@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/contacts.h"
+#include "engine/physics/solver/sweep_shortlist.h"
 
 namespace kavit {
 
@@ -54,7 +55,8 @@ class ContactBook final : public b2ContactListener {
   void FinishStep(bool worldMoved);
   /// While a step sweeps fast bodies, the solver's contacts in which neither body moved fast are set aside from the
   /// sweep: Box2D would otherwise sweep every body that touches scenery, and look through them all at each impact.
-  void SpareSweeps(bool on) { sparingSweeps = on; }
+  /// Those that it would pass over are shortlisted out of its way.
+  void SpareSweeps(bool on) { sparingSweeps = shortlistDue = on; }
   /// After the step: sets those contacts back as they were.
   void RestoreSpared();
   /// For a collider that is about to be deleted: raises its exit events now.
@@ -88,7 +90,9 @@ class ContactBook final : public b2ContactListener {
   std::int64_t step = 0;
   int triggerPairs = 0;
   bool sparingSweeps = false;
+  bool shortlistDue = false;       ///< Once the solver has begun to report, and so built its first island.
   std::vector<b2Contact*> spared;  ///< Disabled until the end of the step.
+  SweepShortlist shortlist;
 };
 
 }  // namespace kavit

@@ -65,6 +65,7 @@ Solver::Solver() {
 Solver& Solver::Current() { return *Service<Physics>().solver; }
 
 void Solver::ApplyChanges() {
+  ++changes;
   // In this order, as each marks the next.
   for (BodyState* body : dirtyBodies) body->Refresh();
   dirtyBodies.clear();
@@ -86,6 +87,7 @@ void Solver::SyncJoints() {
 }
 
 void Solver::Teleport(b2Body& body, const Pose& pose) {
+  ++changes;
   Wake(body);
   body.SetTransform(ToSolver(pose.position), Radians(pose.angle));
   Wake(body);
@@ -125,6 +127,7 @@ bool Solver::TriggerMeets(const ColliderState& trigger, const ColliderState& oth
 }
 
 void Solver::Step() {
+  ++changes;
   SyncJoints();
   ApplyEffectors();
   const bool moving = PrepareBodies() || disturbed;

@@ -86,6 +86,8 @@ class Solver final : private b2ContactFilter {
   bool disturbed = false;       ///< Code has changed the world since the last step.
 
   std::uint64_t colliderCount = 0;
+  /// Counts what may have changed the shapes that a query meets: steps, and whatever code made, moved or removed.
+  std::uint64_t changes = 0;
   ShapeList scratchShapes;
   std::pmr::unsynchronized_pool_resource resultMemory{{.largest_required_pool_block = 1 << 16}};
   std::chrono::nanoseconds solverTime{0};

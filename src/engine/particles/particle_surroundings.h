@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/physics/nearby_shapes.h"
+
+namespace kavit {
+
+/// The shapes among which the particles of a frame fly, gathered once for each patch of the world and lent to every
+/// system whose particles stay within it. A crowd that bleeds from hundreds of wounds would otherwise have the world
+/// asked about the same few limbs for each of them, in every frame.
+class ParticleSurroundings {
+ public:
+  static ParticleSurroundings& Instance();
+
+  /// All the shapes about the region, or null where it strays out of a patch or more than `most` are about.
+  const NearbyShapes* About(Rect region, QueryFilter filter, size_t most);
+
+ private:
+  struct Patch {
+    int x, y;
+    QueryFilter filter;
+    bool operator==(const Patch& other) const {
+      return x == other.x && y == other.y && filter.layers.bits == other.filter.layers.bits &&
+             filter.triggers == other.filter.triggers;
+    }
+  };
+  struct PatchHash {
+    size_t operator()(const Patch& patch) const;
+  };
+
+  std::unordered_map<Patch, NearbyShapes, PatchHash> patches;
+};
+
+}  // namespace kavit
