@@ -34,8 +34,11 @@ class DrawList {
   /// shapes should then reach half a pixel further. False if it cannot, as it tiles or scrolls that way or is smooth.
   bool SmoothEdges(int axis) {
     SettlePicture();
-    Style& style = open.style;
-    return style.smoothEdges[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+    const Style& style = open.style;
+    const bool smooth = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+    // The open run may hold the shapes of an earlier renderer in the same picture, which keep their edges.
+    if (smooth != style.smoothEdges[axis]) CloseRun();
+    return open.style.smoothEdges[axis] = smooth;
   }
 
   /// Applied to the shapes and clips that follow. Each renderer starts with none.
@@ -173,6 +176,8 @@ class DrawList {
 
  private:
   void UsePicture(const Texture& texture, PixelRect part, const Material* material);
+  /// Whether the open run already shows that picture so.
+  bool Continues(const Texture& texture, PixelRect part, const Texture* glowMap, const Material& look) const;
   /// Chooses the white that `StartRenderer` put off, before a shape or a question needs the picture.
   void SettlePicture() {
     if (whiteLater) UsePicture(white, white.Area(), *whiteLater);

@@ -146,6 +146,31 @@ TEST_F(Drawing, LampsLightOnlyWhatIsLitAndInReach) {
   EXPECT_TRUE(Shows(At({1.5f, 0}), {0.25f, 0.25f, 0.25f}));
 }
 
+TEST(DrawList, RenderersInOnePictureShareARunAndKeepTheirOwnEdges) {
+  Atlas atlas;
+  DrawList list(atlas);
+  const Sprite sprite(MakeTexture(4, 4, {255, 255, 255, 255}), 4);
+  const auto draw = [&](bool smooth) {
+    list.StartRenderer(nullptr);
+    list.Use(sprite);
+    if (smooth) list.SmoothEdges(0);
+    list.Quad({{0, 0}, {1, 1}}, {255, 255, 255, 255});
+  };
+  list.Begin({{0, 0}, {10, 10}}, {100, 100});
+  draw(false);
+  draw(false);
+  list.End();
+  EXPECT_EQ(list.Runs().size(), 1u);
+
+  list.Begin({{0, 0}, {10, 10}}, {100, 100});
+  draw(false);
+  draw(true);
+  list.End();
+  ASSERT_EQ(list.Runs().size(), 2u);
+  EXPECT_FALSE(list.Runs()[0].style.smoothEdges[0]);
+  EXPECT_TRUE(list.Runs()[1].style.smoothEdges[0]);
+}
+
 TEST_F(Drawing, HeatFrostAndCharShowOnTheObject) {
   SpriteRenderer& block = Square(kWhite, {0, 0}, 4);
   block.sprite = Sprite(MakeTexture(16, 16, kGrey.ToBytes()), 16);
