@@ -146,6 +146,24 @@ TEST_F(Drawing, LampsLightOnlyWhatIsLitAndInReach) {
   EXPECT_TRUE(Shows(At({1.5f, 0}), {0.25f, 0.25f, 0.25f}));
 }
 
+// A blaze has hundreds of them, so a small one is a quad of its falloff rather than a fan.
+TEST_F(Drawing, SmallLampsLightAsTheirFansWould) {
+  Square(kGrey, {0, 0}, 10);
+  auto& sky = engine.scene.Create().Add<Light2D>();
+  sky.kind = LightKind::Global;
+  sky.intensity = 0;
+  auto& lamp = engine.scene.Create().Add<Light2D>();
+  lamp.color = kGreen;
+  lamp.outerRadius = 1;
+  std::vector<Color> asDisc;
+  for (const float x : {0.f, 0.25f, 0.5f, 0.8f, 1.2f}) asDisc.push_back(At({x, 0}));
+  EXPECT_TRUE(Shows(asDisc[0], {0, 0.5f, 0}));
+  EXPECT_TRUE(Shows(asDisc[4], kBlack));
+
+  lamp.innerRadius = 1e-3f;
+  for (int i = 0; const float x : {0.f, 0.25f, 0.5f, 0.8f, 1.2f}) EXPECT_TRUE(Shows(asDisc[i++], At({x, 0}))) << x;
+}
+
 TEST(DrawList, RenderersInOnePictureShareARunAndKeepTheirOwnEdges) {
   Atlas atlas;
   DrawList list(atlas);
