@@ -147,10 +147,13 @@ void DrawList::Quad(const Vertex (&corners)[4]) {
 }
 
 void DrawList::Quads(std::span<const Vertex> corners) {
-  SettlePicture();
-  const uint32_t first = NextVertex();
-  const size_t count = corners.size() / 4, stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.begin() + ptrdiff_t(count * 4));
+  Quads(corners.size() / 4,
+        [&](std::span<Vertex> room) { std::ranges::copy(corners.first(room.size()), room.begin()); });
+}
+
+void DrawList::AddQuadsFrom(size_t stored) {
+  const uint32_t first = uint32_t(stored) + lentCount;
+  const size_t count = (vertices.size() - stored) / 4;
   Vertex* const added = vertices.data() + stored;
   if (transformed) {
     for (size_t i = 0; i < count * 4; ++i) added[i].position = transform.TransformPoint(added[i].position);

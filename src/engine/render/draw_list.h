@@ -49,10 +49,15 @@ class DrawList {
   void Quad(const Rect& box, Color32 color, const Rect& uv = {{0, 0}, {1, 1}});
   /// Many at once: every four corners go round a quad.
   void Quads(std::span<const Vertex> corners);
-  /// Room in which to lay out corners for `Quads`, kept from one call to the next.
-  std::span<Vertex> CornerRoom(size_t count) {
-    cornerRoom.resize(count);
-    return cornerRoom;
+  /// The same for `count` quads whose corners `layOut` writes where they are kept, which spares a copy of each: a
+  /// blaze has thousands of particles.
+  template <class LayOut>
+  void Quads(size_t count, const LayOut& layOut) {
+    SettlePicture();
+    const size_t stored = vertices.size();
+    vertices.resize(stored + count * 4);
+    layOut(std::span<Vertex>(vertices).subspan(stored));
+    AddQuadsFrom(stored);
   }
   /// Every three indices are a triangle.
   void Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles);
@@ -183,6 +188,8 @@ class DrawList {
     if (whiteLater) UsePicture(white, white.Area(), *whiteLater);
   }
   void CloseRun();
+  /// Numbers the quads whose corners were stored from `stored` on, placed by the transform.
+  void AddQuadsFrom(size_t stored);
   /// The number that the next vertex added gets.
   uint32_t NextVertex() const { return uint32_t(vertices.size()) + lentCount; }
   uint32_t NextIndex() const { return uint32_t(indices.size()) + lentIndexCount; }
@@ -205,7 +212,6 @@ class DrawList {
 
   Run open{};
   float openArea = 0;
-  std::vector<Vertex> cornerRoom;
   bool pictureMissing = false;
   std::optional<const Material*> whiteLater;  ///< Set while the white of `StartRenderer` is put off.
   Pose transform;
