@@ -10,9 +10,12 @@ constexpr Color kPaleFlame = Color::Hex(0xfff1a8), kYellowFlame = Color::Hex(0xf
 constexpr Color kOrangeFlame = Color::Hex(0xf08c28), kRedFlame = Color::Hex(0xe0483e);
 constexpr Color kSoot = Color::Hex(0x2e3542);
 
+// The layers share the fire's own object: a blaze is hundreds of fires on moving things, and every object of each is
+// carried along with its thing at every step.
+
 ParticleSystem& AddFlames(Object& fire) {
   return AddParticles(
-      fire.AddChild("Flames"),
+      fire,
       {.loop = true,
        .lifetime = {0.45f, 0.8f},
        .aspect = 4 / 3.0f,
@@ -34,22 +37,21 @@ ParticleSystem& Behind(ParticleSystem& particles, int order) {
 
 ParticleSystem& AddSmoke(Object& fire) {
   return AddParticles(
-      fire.AddChild("Smoke"),
-      {.loop = true,
-       .lifetime = {1.6f, 2.4f},
-       .rotation = {0, 360},
-       .spin = {-40, 40},
-       .color = kSoot,
-       .force = {0.15f, 2.4f},
-       .drag = 1.4f,
-       .turbulence = 0.8f,
-       .sizeOverLife = {{0, 0.4f}, {1, 1.8f}},
-       .colorOverLife = {{0.1f, kWhite.WithAlpha(0)}, {0.4f, kWhite.WithAlpha(0.35f)}, {1, kWhite.WithAlpha(0)}},
-       .sprite = LoadSprite("effects/smoke")});
+      fire, {.loop = true,
+             .lifetime = {1.6f, 2.4f},
+             .rotation = {0, 360},
+             .spin = {-40, 40},
+             .color = kSoot,
+             .force = {0.15f, 2.4f},
+             .drag = 1.4f,
+             .turbulence = 0.8f,
+             .sizeOverLife = {{0, 0.4f}, {1, 1.8f}},
+             .colorOverLife = {{0.1f, kWhite.WithAlpha(0)}, {0.4f, kWhite.WithAlpha(0.35f)}, {1, kWhite.WithAlpha(0)}},
+             .sprite = LoadSprite("effects/smoke")});
 }
 
 ParticleSystem& AddEmbers(Object& fire) {
-  return AddParticles(fire.AddChild("Embers"),
+  return AddParticles(fire,
                       {.loop = true,
                        .lifetime = {0.8f, 1.6f},
                        .speed = {0.2f, 0.7f},

@@ -13,21 +13,21 @@ constexpr float kSmallestLayerSize = 0.3f;
 }  // namespace
 
 void FireEffect::OnStart() {
-  for (const Layer& layer : layers) layer.particles->settings.shape = Get<ParticleSystem>()->settings.shape;
+  root = Get<ParticleSystem>();
+  for (const Layer& layer : layers) layer.particles->settings.shape = root->settings.shape;
   // Fires that start together should not crackle in unison.
   if (crackle->clip) crackle->Play(Random::Range(0, crackle->clip->Length()));
 }
 
 void FireEffect::Update() {
-  const ParticleSystem& root = *Get<ParticleSystem>();
-  const float size = root.settings.size.max;
+  const float size = root->settings.size.max;
   // Flames grow more slowly than the fire, or those of a small thing could not be seen.
   const float layerSize = std::max(std::sqrt(size), kSmallestLayerSize);
   for (const Layer& layer : layers) {
-    layer.particles->settings.rate = root.settings.rate * layer.rate;
+    layer.particles->settings.rate = root->settings.rate * layer.rate;
     layer.particles->settings.size = {layerSize * layer.smallest, layerSize * layer.largest};
   }
-  strength = MoveTowards(strength, root.IsEmitting() ? size : 0, kStrengthPerSecond * Time::Delta());
+  strength = MoveTowards(strength, root->IsEmitting() ? size : 0, kStrengthPerSecond * Time::Delta());
   crackle->volume = strength * loudest;
   const float phase = float(Time::Now()) * 13 + Owner().Position().x * 7;
   // Small fires give little light, as a burning person is a dozen of them.

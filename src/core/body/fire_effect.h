@@ -29,7 +29,8 @@ class FireEffect final : public Component {
   void OnStart() override;
   void Update() override;
 
-  float strength = 0;  ///< Follows the fire's size, so that light and sound swell and fade.
+  Ref<ParticleSystem> root;  ///< The first on its object, which the thing sizes.
+  float strength = 0;        ///< Follows the fire's size, so that light and sound swell and fade.
 };
 
 }  // namespace kavit

@@ -30,32 +30,32 @@ void ParticleSystem::Draw(DrawList& list) {
   const bool alongVelocity = settings.alongVelocity, randomFrame = settings.randomFrame;
   const float stretch = settings.stretch, aspect = settings.aspect;
 
-  const std::span<Vertex> corners = list.CornerRoom(particles.size() * 4);
-  Vertex* corner = corners.data();
-  for (LiveParticle& particle : particles) {
-    const float width = particle.size * (sizeOverLife ? sizeOverLife->At(particle.life) : 1);
-    const Color32 color = colorOverLife ? Tinted(particle.color, colorOverLife->At(particle.life)) : particle.color;
-    Vec2 right{1, 0}, trail{0};
-    if (alongVelocity && LengthSquared(particle.velocity) > 1e-8f) {
-      right = Normalized(particle.velocity);
-      trail = particle.velocity * std::min(stretch, particle.life / particle.ageing);
-    } else if (particle.rotation != 0) {
-      if (particle.rotation != particle.facedRotation) {
-        particle.facing = Direction(particle.rotation);
-        particle.facedRotation = particle.rotation;
+  list.Quads(particles.size(), [&](std::span<Vertex> corners) {
+    Vertex* corner = corners.data();
+    for (LiveParticle& particle : particles) {
+      const float width = particle.size * (sizeOverLife ? sizeOverLife->At(particle.life) : 1);
+      const Color32 color = colorOverLife ? Tinted(particle.color, colorOverLife->At(particle.life)) : particle.color;
+      Vec2 right{1, 0}, trail{0};
+      if (alongVelocity && LengthSquared(particle.velocity) > 1e-8f) {
+        right = Normalized(particle.velocity);
+        trail = particle.velocity * std::min(stretch, particle.life / particle.ageing);
+      } else if (particle.rotation != 0) {
+        if (particle.rotation != particle.facedRotation) {
+          particle.facing = Direction(particle.rotation);
+          particle.facedRotation = particle.rotation;
+        }
+        right = particle.facing;
       }
-      right = particle.facing;
+      const Vec2 along = right * width, across = Perpendicular(right) * (width * aspect);
+      const Vec2 start = particle.position - along * pivot.x - across * pivot.y;
+      const int frame = randomFrame ? int(particle.frame) : int(particle.life * float(frames));
+      const float u0 = float(frame) / float(frames), u1 = float(frame + 1) / float(frames);
+      *corner++ = {start - trail, {u0, 0}, color};
+      *corner++ = {start + along, {u1, 0}, color};
+      *corner++ = {start + along + across, {u1, 1}, color};
+      *corner++ = {start + across - trail, {u0, 1}, color};
     }
-    const Vec2 along = right * width, across = Perpendicular(right) * (width * aspect);
-    const Vec2 start = particle.position - along * pivot.x - across * pivot.y;
-    const int frame = randomFrame ? int(particle.frame) : int(particle.life * float(frames));
-    const float u0 = float(frame) / float(frames), u1 = float(frame + 1) / float(frames);
-    *corner++ = {start - trail, {u0, 0}, color};
-    *corner++ = {start + along, {u1, 0}, color};
-    *corner++ = {start + along + across, {u1, 1}, color};
-    *corner++ = {start + across - trail, {u0, 1}, color};
-  }
-  list.Quads(corners);
+  });
 }
 
 }  // namespace kavit

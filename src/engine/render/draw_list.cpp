@@ -52,7 +52,8 @@ void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
 }
 
 void DrawList::ResetState() {
-  CloseRun();
+  // The transform was applied as shapes were added, so the run goes on unless clips or a mask end it.
+  if (!clips.empty() || open.style.hideOutside || open.style.hideInside) CloseRun();
   transformed = false;
   clips.clear();
   open.style.hideOutside = open.style.hideInside = false;
@@ -76,14 +77,18 @@ void DrawList::UseWhite(const Material* material) { Use(white, material); }
 
 void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material* material) {
   whiteLater.reset();
-  CloseRun();
   const Material& look = material ? *material : kPlainMaterial;
   const Texture& glowMap = look.glow > 0 && look.glowMap ? *look.glowMap : white;
+  const Texture* const usedGlowMap = look.glow > 0 ? &glowMap : nullptr;
+  // A blaze is thousands of particle systems in a few pictures, one after another: each need not be a run of its own.
+  if (Continues(texture, part, usedGlowMap, look)) return;
+
+  CloseRun();
   const auto picture = atlas.Place(texture, part);
   pictureMissing = !picture;
   openPicture = &texture;
   openPart = part;
-  openGlowMap = look.glow > 0 ? &glowMap : nullptr;
+  openGlowMap = usedGlowMap;
 
   Style& style = open.style;
   style.picture = picture.value_or(AtlasArea{});
@@ -101,6 +106,17 @@ void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material
   style.lit = look.lit && !look.additive;
   style.additive = look.additive;
   style.smoothEdges[0] = style.smoothEdges[1] = false;
+}
+
+bool DrawList::Continues(const Texture& texture, PixelRect part, const Texture* glowMap, const Material& look) const {
+  // Within a frame, a picture stays where the atlas first put it.
+  const Style& style = open.style;
+  return !pictureMissing && &texture == openPicture && part == openPart && glowMap == openGlowMap &&
+         style.tint == look.color && style.tiling == look.tiling && style.offset == look.offset &&
+         style.glow == look.glow && style.frost == look.frost && style.burn == look.burn &&
+         style.appear == look.appear && style.seed == look.seed && style.emission == look.emission &&
+         style.linear == (texture.filter == TextureFilter::Linear) && style.lit == (look.lit && !look.additive) &&
+         style.additive == look.additive && !style.smoothEdges[0] && !style.smoothEdges[1];
 }
 
 void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {
@@ -131,10 +147,13 @@ void DrawList::Quad(const Vertex (&corners)[4]) {
 }
 
 void DrawList::Quads(std::span<const Vertex> corners) {
-  SettlePicture();
-  const uint32_t first = NextVertex();
-  const size_t count = corners.size() / 4, stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.begin() + ptrdiff_t(count * 4));
+  Quads(corners.size() / 4,
+        [&](std::span<Vertex> room) { std::ranges::copy(corners.first(room.size()), room.begin()); });
+}
+
+void DrawList::AddQuadsFrom(size_t stored) {
+  const uint32_t first = uint32_t(stored) + lentCount;
+  const size_t count = (vertices.size() - stored) / 4;
   Vertex* const added = vertices.data() + stored;
   if (transformed) {
     for (size_t i = 0; i < count * 4; ++i) added[i].position = transform.TransformPoint(added[i].position);

@@ -34,8 +34,11 @@ class DrawList {
   /// shapes should then reach half a pixel further. False if it cannot, as it tiles or scrolls that way or is smooth.
   bool SmoothEdges(int axis) {
     SettlePicture();
-    Style& style = open.style;
-    return style.smoothEdges[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+    const Style& style = open.style;
+    const bool smooth = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+    // The open run may hold the shapes of an earlier renderer in the same picture, which keep their edges.
+    if (smooth != style.smoothEdges[axis]) CloseRun();
+    return open.style.smoothEdges[axis] = smooth;
   }
 
   /// Applied to the shapes and clips that follow. Each renderer starts with none.
@@ -46,10 +49,15 @@ class DrawList {
   void Quad(const Rect& box, Color32 color, const Rect& uv = {{0, 0}, {1, 1}});
   /// Many at once: every four corners go round a quad.
   void Quads(std::span<const Vertex> corners);
-  /// Room in which to lay out corners for `Quads`, kept from one call to the next.
-  std::span<Vertex> CornerRoom(size_t count) {
-    cornerRoom.resize(count);
-    return cornerRoom;
+  /// The same for `count` quads whose corners `layOut` writes where they are kept, which spares a copy of each: a
+  /// blaze has thousands of particles.
+  template <class LayOut>
+  void Quads(size_t count, const LayOut& layOut) {
+    SettlePicture();
+    const size_t stored = vertices.size();
+    vertices.resize(stored + count * 4);
+    layOut(std::span<Vertex>(vertices).subspan(stored));
+    AddQuadsFrom(stored);
   }
   /// Every three indices are a triangle.
   void Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles);
@@ -173,11 +181,15 @@ class DrawList {
 
  private:
   void UsePicture(const Texture& texture, PixelRect part, const Material* material);
+  /// Whether the open run already shows that picture so.
+  bool Continues(const Texture& texture, PixelRect part, const Texture* glowMap, const Material& look) const;
   /// Chooses the white that `StartRenderer` put off, before a shape or a question needs the picture.
   void SettlePicture() {
     if (whiteLater) UsePicture(white, white.Area(), *whiteLater);
   }
   void CloseRun();
+  /// Numbers the quads whose corners were stored from `stored` on, placed by the transform.
+  void AddQuadsFrom(size_t stored);
   /// The number that the next vertex added gets.
   uint32_t NextVertex() const { return uint32_t(vertices.size()) + lentCount; }
   uint32_t NextIndex() const { return uint32_t(indices.size()) + lentIndexCount; }
@@ -200,7 +212,6 @@ class DrawList {
 
   Run open{};
   float openArea = 0;
-  std::vector<Vertex> cornerRoom;
   bool pictureMissing = false;
   std::optional<const Material*> whiteLater;  ///< Set while the white of `StartRenderer` is put off.
   Pose transform;

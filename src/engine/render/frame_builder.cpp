@@ -55,8 +55,6 @@ const RenderFrame& FrameBuilder::Build(const Camera* camera, Vec2i size, bool wi
 }
 
 void FrameBuilder::AddLights() {
-  const Material adding{.additive = true};
-  frame.lamps.UseWhite(&adding);
   std::optional<Color> ambient;
   for (const Light2D* light : scene.lights) {
     if (light->kind == LightKind::Global) {

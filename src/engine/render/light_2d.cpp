@@ -44,6 +44,26 @@ const Fan& FanFor(bool small) {
 /// 1 at the inner radius and 0 at the outer, with no visible rim at either.
 float Falloff(float share) { return (1 - Smoothstep(share)) * (1 - 0.5f * share); }
 
+/// The falloff of a point light without an inner radius, from its centre to its rim: a blaze has hundreds of small
+/// lights, and one quad of this costs a fiftieth of a fan.
+const Texture& FalloffDisc() {
+  constexpr int kSide = 64;
+  static const TexturePtr disc = [] {
+    TexturePtr texture = MakeTexture(kSide, kSide, {}, TextureFilter::Linear);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const float share = Length((Vec2(x, y) + 0.5f) * (2.f / kSide) - 1.f);
+        const float shade = share < 1 ? Falloff(share) : 0;
+        texture->SetPixel(x, y, {255, 255, 255, uint8_t(std::lround(255 * shade))});
+      }
+    }
+    return texture;
+  }();
+  return *disc;
+}
+
+const Material kAdding{.additive = true};
+
 }  // namespace
 
 void Light2D::Draw(DrawList& lamps) const {
@@ -51,14 +71,21 @@ void Light2D::Draw(DrawList& lamps) const {
   if (intensity <= 0 || !Rect::Around(centre, Vec2(2 * outerRadius)).Overlaps(lamps.View())) return;
 
   const bool spot = kind == LightKind::Spot;
+  const bool small = !spot && outerRadius < kSmallOnScreen * lamps.View().Height();
+  const float fullStrength = intensity * color.a * RenderFrame::kLightMapScale;
+  if (small && innerRadius <= 0) {
+    lamps.Use(FalloffDisc(), &kAdding);
+    return lamps.Quad(Rect::Around(centre, Vec2(2 * outerRadius)), (color * fullStrength).WithAlpha(1).ToBytes());
+  }
+
+  lamps.UseWhite(&kAdding);
   const float halfAngle = spot ? Clamp(outerAngle, 0, 360) / 2 : 180;
   const Vec2 axis = Owner().Right() * Owner().Facing();
-  const Fan& fan = FanFor(!spot && outerRadius < kSmallOnScreen * lamps.View().Height());
+  const Fan& fan = FanFor(small);
   // A fire has hundreds of lights. Each ring is as wide all round, and a point light as bright, so that is worked out
   // once for the ring.
   std::array<float, kMostRings> radii, falloffs;
   std::array<Color32, kMostRings> shades;
-  const float fullStrength = intensity * color.a * RenderFrame::kLightMapScale;
   for (uint32_t ring = 0; ring < fan.rings; ++ring) {
     const float share = float(std::max(ring, 1u) - 1) / float(fan.rings - 2);
     radii[ring] = ring == 0 ? 0 : Lerp(std::min(innerRadius, outerRadius), outerRadius, share);

@@ -24,7 +24,7 @@ class Light2D final : public Component {
   float innerRadius = 0, outerRadius = 3;  ///< It fades between the two. In world units, whatever the scale.
   float innerAngle = 25, outerAngle = 60;  ///< The same for a spot's cone, from side to side.
 
-  /// Adds a point or spot light to the light map.
+  /// Adds a point or spot light to the light map, in a picture of its choosing.
   void Draw(DrawList& lamps) const;
 
  private:

@@ -50,6 +50,20 @@ class Drawing : public testing::Test {
     return renderer;
   }
 
+  struct Lights {
+    Light2D &sky, &lamp;
+  };
+  /// A grey floor over the whole view, lit only by a green lamp at its middle.
+  Lights GreenLampInTheDark() {
+    Square(kGrey, {0, 0}, 10);
+    auto& sky = engine.scene.Create().Add<Light2D>();
+    sky.kind = LightKind::Global;
+    sky.intensity = 0;
+    auto& lamp = engine.scene.Create().Add<Light2D>();
+    lamp.color = kGreen;
+    return {sky, lamp};
+  }
+
   Color At(Vec2 worldPoint) {
     const Vec2i pixel = camera.WorldToScreen(worldPoint);
     return Color::From(graphics.Screenshot()->GetPixel(pixel.x, pixel.y));
@@ -125,13 +139,8 @@ TEST_F(Drawing, OwnTexturesMaterialsAndMasksShareOneDrawCall) {
 }
 
 TEST_F(Drawing, LampsLightOnlyWhatIsLitAndInReach) {
-  Square(kGrey, {0, 0}, 10);
+  auto [sky, lamp] = GreenLampInTheDark();
   Square(kRed, {-4, 4}, 1).material = MakeMaterial({.lit = false});
-  auto& sky = engine.scene.Create().Add<Light2D>();
-  sky.kind = LightKind::Global;
-  sky.intensity = 0;
-  auto& lamp = engine.scene.Create().Add<Light2D>();
-  lamp.color = kGreen;
   lamp.innerRadius = 2;
   EXPECT_TRUE(Shows(At({-1.5f, 0}), {0, 0.5f, 0}));
   EXPECT_TRUE(Shows(At({3.5f, 0}), kBlack));
@@ -144,6 +153,44 @@ TEST_F(Drawing, LampsLightOnlyWhatIsLitAndInReach) {
 
   sky.intensity = 0.5f;
   EXPECT_TRUE(Shows(At({1.5f, 0}), {0.25f, 0.25f, 0.25f}));
+}
+
+// A blaze has hundreds of them, so a small one is a quad of its falloff rather than a fan.
+TEST_F(Drawing, SmallLampsLightAsTheirFansWould) {
+  Light2D& lamp = GreenLampInTheDark().lamp;
+  lamp.outerRadius = 1;
+  std::vector<Color> asDisc;
+  for (const float x : {0.f, 0.25f, 0.5f, 0.8f, 1.2f}) asDisc.push_back(At({x, 0}));
+  EXPECT_TRUE(Shows(asDisc[0], {0, 0.5f, 0}));
+  EXPECT_TRUE(Shows(asDisc[4], kBlack));
+
+  lamp.innerRadius = 1e-3f;
+  for (int i = 0; const float x : {0.f, 0.25f, 0.5f, 0.8f, 1.2f}) EXPECT_TRUE(Shows(asDisc[i++], At({x, 0}))) << x;
+}
+
+TEST(DrawList, RenderersInOnePictureShareARunAndKeepTheirOwnEdges) {
+  Atlas atlas;
+  DrawList list(atlas);
+  const Sprite sprite(MakeTexture(4, 4, {255, 255, 255, 255}), 4);
+  const auto draw = [&](bool smooth) {
+    list.StartRenderer(nullptr);
+    list.Use(sprite);
+    if (smooth) list.SmoothEdges(0);
+    list.Quad({{0, 0}, {1, 1}}, {255, 255, 255, 255});
+  };
+  list.Begin({{0, 0}, {10, 10}}, {100, 100});
+  draw(false);
+  draw(false);
+  list.End();
+  EXPECT_EQ(list.Runs().size(), 1u);
+
+  list.Begin({{0, 0}, {10, 10}}, {100, 100});
+  draw(false);
+  draw(true);
+  list.End();
+  ASSERT_EQ(list.Runs().size(), 2u);
+  EXPECT_FALSE(list.Runs()[0].style.smoothEdges[0]);
+  EXPECT_TRUE(list.Runs()[1].style.smoothEdges[0]);
 }
 
 TEST_F(Drawing, HeatFrostAndCharShowOnTheObject) {
