@@ -110,10 +110,9 @@ void Object::SetParent(Object* newParent, Keep keep) {
   if (newParent && newParent->IsWithin(*this)) return Log::ErrorOnce("{} cannot be put inside itself", name);
   const Pose oldLocal = LocalPose();
   EraseLast(Siblings(), this);
-  if (parent && !simulated) --parent->unsimulatedChildren;
   Object* oldParent = std::exchange(parent, newParent);
   Siblings().push_back(this);
-  if (parent && !simulated) ++parent->unsimulatedChildren;
+  if (parent) parent->Fresh();
   NoteLocalFits();
   if (oldParent) ++oldParent->makeup;
   if (newParent) ++newParent->makeup;

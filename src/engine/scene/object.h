@@ -77,22 +77,22 @@ class Object final : public Tracked {
 
   // Pose. A write carries every descendant along, bodies too. One that is not finite is refused and logged.
 
-  const Pose& WorldPose() const { return world; }
-  Vec2 Position() const { return world.position; }
-  float Z() const { return world.z; }
-  float Angle() const { return world.angle; }
-  Vec2 WorldScale() const { return world.scale; }
+  const Pose& WorldPose() const { return Fresh(); }
+  Vec2 Position() const { return Fresh().position; }
+  float Z() const { return Fresh().z; }
+  float Angle() const { return Fresh().angle; }
+  Vec2 WorldScale() const { return Fresh().scale; }
   /// The turned x axis; a mirror does not flip it.
-  Vec2 Right() const { return world.right; }
-  Vec2 Up() const { return world.Up(); }
+  Vec2 Right() const { return Fresh().right; }
+  Vec2 Up() const { return Fresh().Up(); }
   /// -1 when mirrored left to right, else 1.
-  float Facing() const { return Sign(world.scale.x); }
-  Vec2 TransformPoint(Vec2 point) const { return world.TransformPoint(point); }
-  Vec2 InverseTransformPoint(Vec2 point) const { return world.InverseTransformPoint(point); }
-  void SetPosition(Vec2 position) { SetPose(position, world.angle); }
-  void SetAngle(float degrees) { SetPose(world.position, degrees); }
+  float Facing() const { return Sign(Fresh().scale.x); }
+  Vec2 TransformPoint(Vec2 point) const { return Fresh().TransformPoint(point); }
+  Vec2 InverseTransformPoint(Vec2 point) const { return Fresh().InverseTransformPoint(point); }
+  void SetPosition(Vec2 position) { SetPose(position, Fresh().angle); }
+  void SetAngle(float degrees) { SetPose(Fresh().position, degrees); }
   void SetPose(Vec2 position, float degrees);
-  void SetZ(float z) { SetLocalZ(z - (parent ? parent->world.z : 0)); }
+  void SetZ(float z) { SetLocalZ(z - (parent ? parent->Fresh().z : 0)); }
   void SetWorldScale(Vec2 scale);
 
   const Pose& LocalPose() const;
@@ -224,10 +224,16 @@ class Object final : public Tracked {
   void SetLocal(const Pose& pose);
   void Carry(const Pose& newWorld);
   void Place(Vec2 position, float degrees, Vec2 right);
-  void CarryUnsimulated();
+  /// The world pose, brought up to date first if the solver has moved a body above since it was last worked out.
+  const Pose& Fresh() const {
+    if (!simulated && parent && seenPlacings != solverPlacings) CatchUp();
+    return world;
+  }
+  void CatchUp() const;
 
   // Read whenever it is placed, several times a step, and so kept within two cache lines: a crowd waits for memory.
-  Pose world;
+  /// Behind the solver's moves of the bodies above, for an object that is not simulated itself, until `Fresh`.
+  mutable Pose world;
   int32_t smoothingSlot = -1;
   int layer = 0;
   bool activeSelf = true, active = true, kept = false;
@@ -237,12 +243,15 @@ class Object final : public Tracked {
   bool smoothed = false, simulated = false;
   mutable bool localIsStale = false;  ///< The solver moved it, so the world pose is the true one.
   /// Counts the solver's moves of this object and of those that carried it. A child whose parent has moved since it
-  /// last worked out its local pose knows that pose to be stale, so a move needs to visit only the children that it
-  /// carries.
-  uint32_t solverMoves = 0;
+  /// last worked out its pose knows it to be stale: a simulated child its local pose, any other its world pose. So a
+  /// move visits no child at all, and what is carried works out where it is only when that is asked.
+  mutable uint32_t solverMoves = 0;
   mutable uint32_t parentMovesSeen = 0;
-  int unsimulatedChildren = 0;
   Object* parent = nullptr;
+  /// The solver's moves of any object, and how many there had been when this one was last brought up to date: while
+  /// none has been made since, it need not look above.
+  static inline uint64_t solverPlacings = 0;
+  mutable uint64_t seenPlacings = 0;
   std::vector<Object*> children;
 
   mutable Pose local;

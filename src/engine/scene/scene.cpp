@@ -220,7 +220,6 @@ void Scene::Delete(std::vector<Object*>& dying, std::vector<Component*>& removed
     smoothing.Forget(*object);
     if (object->parent && !object->parent->destroyed) {
       std::erase(object->parent->children, object);
-      if (!object->simulated) --object->parent->unsimulatedChildren;
       ++object->parent->makeup;
     }
     std::swap(objects[object->sceneSlot], objects.back());
