@@ -295,7 +295,7 @@ TEST_F(Bodies, RandomMeddlingNeverTripsTheSolver) {
   const auto join = [&](auto& joint) -> auto& {
     joint.SetConnectedBody(any().Get<Body>());
     joint.SetAnchor(vector());
-    joint.breakForce = 1000 * std::abs(number());
+    joint.SetBreakForce(1000 * std::abs(number()));
     return joint;
   };
   std::vector<std::function<void(Object&)>> deeds;
