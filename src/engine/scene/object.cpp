@@ -156,6 +156,7 @@ void Object::TellTree(void (Component::*callback)()) {
 
 void Object::Attach(std::unique_ptr<Component> component, detail::ComponentClass& info) {
   Component& added = *components.emplace_back(std::move(component));
+  classes.push_back(&info);
   added.owner = this;
   added.info = &info;
   added.destroyed = destroyed;
@@ -166,6 +167,8 @@ void Object::Attach(std::unique_ptr<Component> component, detail::ComponentClass
 }
 
 void Object::RemoveComponent(Component& component) {
+  for (size_t i = 0; i < components.size(); ++i)
+    if (components[i].get() == &component) classes[i] = nullptr;
   component.destroyed = true;
   CurrentScene().removedComponents.push_back(&component);
   ChangeMakeup();
@@ -173,8 +176,8 @@ void Object::RemoveComponent(Component& component) {
 }
 
 void* Object::FindHere(const detail::CastTarget& target) const {
-  for (const auto& component : components)
-    if (void* found = component->removed ? nullptr : component->Cast(target)) return found;
+  for (size_t i = 0; i < components.size(); ++i)
+    if (void* found = CastAt(i, target)) return found;
   return nullptr;
 }
 

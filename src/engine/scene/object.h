@@ -169,7 +169,7 @@ class Object final : public Tracked {
   template <class T, class Visit>
   void ForEach(Visit&& visit) const {
     for (size_t i = 0, count = components.size(); i < count; ++i)
-      if (T* found = components[i]->removed ? nullptr : components[i]->As<T>()) visit(*found);
+      if (T* found = static_cast<T*>(CastAt(i, detail::kCastTo<T>))) visit(*found);
   }
   /// Like GetAllInChildren, but allocates nothing; `visit` must not re-parent.
   template <class T, class Visit>
@@ -185,9 +185,9 @@ class Object final : public Tracked {
   bool Send(void (Interface::*message)(Params...), Args&&... args) const {
     bool received = false;
     for (size_t i = 0, count = components.size(); i < count && active; ++i) {
+      auto* receiver = static_cast<Interface*>(CastAt(i, detail::kCastTo<Interface>));
       const Component& component = *components[i];
-      Interface* receiver = component.removed || !component.created ? nullptr : component.As<Interface>();
-      if (!receiver) continue;
+      if (!receiver || !component.created) continue;
       received = true;
       Guarded(component, [&] { (receiver->*message)(args...); });
     }
@@ -206,6 +206,19 @@ class Object final : public Tracked {
   void RemoveComponent(Component& component);
   bool IsSearched(Inactive inactive) const { return !doomed && (activeSelf || inactive == Inactive::Include); }
   void* FindHere(const detail::CastTarget& target) const;
+  /// The component at that place as the target, or null if it is not one or has been removed. Its class is looked up
+  /// in `classes`, so that the search reads the component itself only when it finds it: a lookup on a body part would
+  /// otherwise wait for each of a dozen components in turn.
+  void* CastAt(size_t index, const detail::CastTarget& target) const {
+    const detail::ComponentClass* info = classes[index];
+    if (!info) return nullptr;
+    if (target.id < info->offsets.size()) {
+      const int32_t offset = info->offsets[target.id];
+      if (offset == detail::kUnrelatedCast) return nullptr;
+      if (offset != detail::kUnknownCast) return reinterpret_cast<char*>(components[index].get()) + offset;
+    }
+    return components[index]->LearnCast(target);
+  }
   void* FindAbove(const detail::CastTarget& target) const;
   void* FindBelow(const detail::CastTarget& target, Inactive inactive) const;
   std::vector<Object*>& Siblings() const;
@@ -256,6 +269,7 @@ class Object final : public Tracked {
 
   mutable Pose local;
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<detail::ComponentClass*> classes;  ///< Of each of `components`; null once it is removed.
   Ref<const Template> source;
   size_t sceneSlot = 0;
   uint32_t makeup = 1;

@@ -211,6 +211,8 @@ void Scene::Delete(std::vector<Object*>& dying, std::vector<Component*>& removed
     component->Expire();
     auto& siblings = component->owner->components;
     const auto found = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == component; });
+    auto& classes = component->owner->classes;
+    classes.erase(classes.begin() + (found - siblings.begin()));
     grave.push_back(std::move(*found));
     siblings.erase(found);
   }
