@@ -111,6 +111,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
   const Pose oldLocal = LocalPose();
   EraseLast(Siblings(), this);
   Object* oldParent = std::exchange(parent, newParent);
+  carried = parent && !simulated;
   Siblings().push_back(this);
   if (parent) parent->Fresh();
   NoteLocalFits();

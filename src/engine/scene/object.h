@@ -239,7 +239,7 @@ class Object final : public Tracked {
   void Place(Vec2 position, float degrees, Vec2 right);
   /// The world pose, brought up to date first if the solver has moved a body above since it was last worked out.
   const Pose& Fresh() const {
-    if (!simulated && parent && seenPlacings != solverPlacings) CatchUp();
+    if (carried && seenPlacings != solverPlacings) CatchUp();
     return world;
   }
   void CatchUp() const;
@@ -247,6 +247,7 @@ class Object final : public Tracked {
   // Read whenever it is placed, several times a step, and so kept within two cache lines: a crowd waits for memory.
   /// Behind the solver's moves of the bodies above, for an object that is not simulated itself, until `Fresh`.
   mutable Pose world;
+  bool carried = false;  ///< Not simulated, and below another: what `Fresh` asks first, so it lies beside the pose.
   int32_t smoothingSlot = -1;
   int layer = 0;
   bool activeSelf = true, active = true, kept = false;

@@ -100,6 +100,7 @@ void Object::SetSimulated(bool value) {
   // Both poses are brought up to date the way that it has kept them so far, before it keeps them the other way.
   LocalPose();
   simulated = value;
+  carried = parent && !simulated;
   if (value) return;
   CurrentScene().smoothing.Forget(*this);
   NoteLocalFits();
