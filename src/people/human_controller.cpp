@@ -62,7 +62,7 @@ void HumanController::OnStart() {
   ResolveBones();
   if (isImmortal && distJoint) {
     MakeFireProof();
-    distJoint->breakForce = kUnbreakable;
+    distJoint->SetBreakForce(kUnbreakable);
   }
   Owner().ForEach<Collider>([this](const Collider& collider) {
     const MaterialClass material = ClassOfMaterial(collider.MaterialName());

@@ -23,7 +23,7 @@ void HumanController::JoinTo(Body& parent, const ConnectablePart& place) {
   distJoint = Owner().Add<DistanceJoint>();
   distJoint->SetMaxDistanceOnly(true);
   distJoint->SetDistance(kSlack);
-  distJoint->breakForce = isImmortal ? kUnbreakable : kSnapForce;
+  distJoint->SetBreakForce(isImmortal ? kUnbreakable : kSnapForce);
   hinge = Owner().Add<HingeJoint>();
   hinge->SetRestAngle(0);
   for (Joint* joint : std::initializer_list<Joint*>{distJoint, hinge}) {
@@ -85,7 +85,7 @@ Routine HumanController::BoneHeal() {
 /// The hinge is so stiff that only a jolt reaches `distJoint`. A steady pull is felt here. The tugs of being swung
 /// about point all ways and cancel out, so a person can be flung by the arm and still be pulled apart.
 void HumanController::FeelStrain() {
-  if (!hinge || !distJoint || distJoint->breakForce == kUnbreakable) return;
+  if (!hinge || !distJoint || distJoint->BreakForce() == kUnbreakable) return;
   const Body* parent = hinge->ConnectedBody();
   if (!parent || !rb->IsAwake()) return;
   const Vec2 load = hinge->ReactionForce();

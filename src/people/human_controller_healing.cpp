@@ -163,7 +163,7 @@ std::vector<HumanController*> HumanController::PartsOfPiece() const {
 void HumanController::MakeImmortal() {
   for (HumanController* part : PartsOfPiece()) {
     part->isImmortal = true;
-    if (part->distJoint) part->distJoint->breakForce = kUnbreakable;
+    if (part->distJoint) part->distJoint->SetBreakForce(kUnbreakable);
   }
   Revive();
   MakeFireProof();

@@ -101,7 +101,7 @@ void AddChain(Scene& scene, float x) {
       auto& tether = link.Add<DistanceJoint>();
       tether.Connect(previous);
       tether.SetMaxDistanceOnly(true);
-      tether.breakForce = 5000;
+      tether.SetBreakForce(5000);
     }
     links.push_back(&collider);
   }

@@ -100,15 +100,27 @@ float Joint::TurnedAngle(float near) const {
   return near + WrapAngle(state->ConnectedPose().angle - state->OwnPose().angle - state->RestAngle() - near);
 }
 
+void Joint::SetBreakForce(float force) {
+  breakForce = force;
+  if (Running()) state->ListAsBreakable(MayBreak());
+}
+
+void Joint::SetBreakTorque(float torque) {
+  breakTorque = torque;
+  if (Running()) state->ListAsBreakable(MayBreak());
+}
+
 void Joint::OnEnable() {
   state->solver = &Solver::Current();
   state->slot = state->solver->joints.size();
   state->solver->joints.push_back(&*state);
+  state->ListAsBreakable(MayBreak());
   state->MarkDirty();
 }
 
 void Joint::OnDisable() {
   state->Unbuild();
+  state->ListAsBreakable(false);
   RemoveSlotted(state->solver->joints, *state);
 }
 

@@ -26,8 +26,11 @@ class Joint : public Component {
  public:
   ~Joint() override;
 
-  float breakForce = kUnbreakable;  ///< A stronger reaction destroys the joint; see `JointBreakListener`.
-  float breakTorque = kUnbreakable;
+  /// A stronger reaction destroys the joint; see `JointBreakListener`.
+  float BreakForce() const { return breakForce; }
+  void SetBreakForce(float force);
+  float BreakTorque() const { return breakTorque; }
+  void SetBreakTorque(float torque);
 
   Body* AttachedBody() const;
   /// Null when the joint holds to the world, or its other body is gone.
@@ -91,7 +94,9 @@ class Joint : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+  bool MayBreak() const { return breakForce != kUnbreakable || breakTorque != kUnbreakable; }
 
+  float breakForce = kUnbreakable, breakTorque = kUnbreakable;
   InPlace<JointState, 160> state;
 };
 

@@ -110,10 +110,10 @@ void Object::SetParent(Object* newParent, Keep keep) {
   if (newParent && newParent->IsWithin(*this)) return Log::ErrorOnce("{} cannot be put inside itself", name);
   const Pose oldLocal = LocalPose();
   EraseLast(Siblings(), this);
-  if (parent && !simulated) --parent->unsimulatedChildren;
   Object* oldParent = std::exchange(parent, newParent);
+  carried = parent && !simulated;
   Siblings().push_back(this);
-  if (parent && !simulated) ++parent->unsimulatedChildren;
+  if (parent) parent->Fresh();
   NoteLocalFits();
   if (oldParent) ++oldParent->makeup;
   if (newParent) ++newParent->makeup;
@@ -157,6 +157,7 @@ void Object::TellTree(void (Component::*callback)()) {
 
 void Object::Attach(std::unique_ptr<Component> component, detail::ComponentClass& info) {
   Component& added = *components.emplace_back(std::move(component));
+  classes.push_back(&info);
   added.owner = this;
   added.info = &info;
   added.destroyed = destroyed;
@@ -167,6 +168,8 @@ void Object::Attach(std::unique_ptr<Component> component, detail::ComponentClass
 }
 
 void Object::RemoveComponent(Component& component) {
+  for (size_t i = 0; i < components.size(); ++i)
+    if (components[i].get() == &component) classes[i] = nullptr;
   component.destroyed = true;
   CurrentScene().removedComponents.push_back(&component);
   ChangeMakeup();
@@ -174,8 +177,8 @@ void Object::RemoveComponent(Component& component) {
 }
 
 void* Object::FindHere(const detail::CastTarget& target) const {
-  for (const auto& component : components)
-    if (void* found = component->removed ? nullptr : component->Cast(target)) return found;
+  for (size_t i = 0; i < components.size(); ++i)
+    if (void* found = CastAt(i, target)) return found;
   return nullptr;
 }
 

@@ -77,22 +77,22 @@ class Object final : public Tracked {
 
   // Pose. A write carries every descendant along, bodies too. One that is not finite is refused and logged.
 
-  const Pose& WorldPose() const { return world; }
-  Vec2 Position() const { return world.position; }
-  float Z() const { return world.z; }
-  float Angle() const { return world.angle; }
-  Vec2 WorldScale() const { return world.scale; }
+  const Pose& WorldPose() const { return Fresh(); }
+  Vec2 Position() const { return Fresh().position; }
+  float Z() const { return Fresh().z; }
+  float Angle() const { return Fresh().angle; }
+  Vec2 WorldScale() const { return Fresh().scale; }
   /// The turned x axis; a mirror does not flip it.
-  Vec2 Right() const { return world.right; }
-  Vec2 Up() const { return world.Up(); }
+  Vec2 Right() const { return Fresh().right; }
+  Vec2 Up() const { return Fresh().Up(); }
   /// -1 when mirrored left to right, else 1.
-  float Facing() const { return Sign(world.scale.x); }
-  Vec2 TransformPoint(Vec2 point) const { return world.TransformPoint(point); }
-  Vec2 InverseTransformPoint(Vec2 point) const { return world.InverseTransformPoint(point); }
-  void SetPosition(Vec2 position) { SetPose(position, world.angle); }
-  void SetAngle(float degrees) { SetPose(world.position, degrees); }
+  float Facing() const { return Sign(Fresh().scale.x); }
+  Vec2 TransformPoint(Vec2 point) const { return Fresh().TransformPoint(point); }
+  Vec2 InverseTransformPoint(Vec2 point) const { return Fresh().InverseTransformPoint(point); }
+  void SetPosition(Vec2 position) { SetPose(position, Fresh().angle); }
+  void SetAngle(float degrees) { SetPose(Fresh().position, degrees); }
   void SetPose(Vec2 position, float degrees);
-  void SetZ(float z) { SetLocalZ(z - (parent ? parent->world.z : 0)); }
+  void SetZ(float z) { SetLocalZ(z - (parent ? parent->Fresh().z : 0)); }
   void SetWorldScale(Vec2 scale);
 
   const Pose& LocalPose() const;
@@ -169,7 +169,7 @@ class Object final : public Tracked {
   template <class T, class Visit>
   void ForEach(Visit&& visit) const {
     for (size_t i = 0, count = components.size(); i < count; ++i)
-      if (T* found = components[i]->removed ? nullptr : components[i]->As<T>()) visit(*found);
+      if (T* found = static_cast<T*>(CastAt(i, detail::kCastTo<T>))) visit(*found);
   }
   /// Like GetAllInChildren, but allocates nothing; `visit` must not re-parent.
   template <class T, class Visit>
@@ -185,9 +185,9 @@ class Object final : public Tracked {
   bool Send(void (Interface::*message)(Params...), Args&&... args) const {
     bool received = false;
     for (size_t i = 0, count = components.size(); i < count && active; ++i) {
+      auto* receiver = static_cast<Interface*>(CastAt(i, detail::kCastTo<Interface>));
       const Component& component = *components[i];
-      Interface* receiver = component.removed || !component.created ? nullptr : component.As<Interface>();
-      if (!receiver) continue;
+      if (!receiver || !component.created) continue;
       received = true;
       Guarded(component, [&] { (receiver->*message)(args...); });
     }
@@ -206,6 +206,19 @@ class Object final : public Tracked {
   void RemoveComponent(Component& component);
   bool IsSearched(Inactive inactive) const { return !doomed && (activeSelf || inactive == Inactive::Include); }
   void* FindHere(const detail::CastTarget& target) const;
+  /// The component at that place as the target, or null if it is not one or has been removed. Its class is looked up
+  /// in `classes`, so that the search reads the component itself only when it finds it: a lookup on a body part would
+  /// otherwise wait for each of a dozen components in turn.
+  void* CastAt(size_t index, const detail::CastTarget& target) const {
+    const detail::ComponentClass* info = classes[index];
+    if (!info) return nullptr;
+    if (target.id < info->offsets.size()) {
+      const int32_t offset = info->offsets[target.id];
+      if (offset == detail::kUnrelatedCast) return nullptr;
+      if (offset != detail::kUnknownCast) return reinterpret_cast<char*>(components[index].get()) + offset;
+    }
+    return components[index]->LearnCast(target);
+  }
   void* FindAbove(const detail::CastTarget& target) const;
   void* FindBelow(const detail::CastTarget& target, Inactive inactive) const;
   std::vector<Object*>& Siblings() const;
@@ -224,10 +237,17 @@ class Object final : public Tracked {
   void SetLocal(const Pose& pose);
   void Carry(const Pose& newWorld);
   void Place(Vec2 position, float degrees, Vec2 right);
-  void CarryUnsimulated();
+  /// The world pose, brought up to date first if the solver has moved a body above since it was last worked out.
+  const Pose& Fresh() const {
+    if (carried && seenPlacings != solverPlacings) CatchUp();
+    return world;
+  }
+  void CatchUp() const;
 
   // Read whenever it is placed, several times a step, and so kept within two cache lines: a crowd waits for memory.
-  Pose world;
+  /// Behind the solver's moves of the bodies above, for an object that is not simulated itself, until `Fresh`.
+  mutable Pose world;
+  bool carried = false;  ///< Not simulated, and below another: what `Fresh` asks first, so it lies beside the pose.
   int32_t smoothingSlot = -1;
   int layer = 0;
   bool activeSelf = true, active = true, kept = false;
@@ -237,16 +257,20 @@ class Object final : public Tracked {
   bool smoothed = false, simulated = false;
   mutable bool localIsStale = false;  ///< The solver moved it, so the world pose is the true one.
   /// Counts the solver's moves of this object and of those that carried it. A child whose parent has moved since it
-  /// last worked out its local pose knows that pose to be stale, so a move needs to visit only the children that it
-  /// carries.
-  uint32_t solverMoves = 0;
+  /// last worked out its pose knows it to be stale: a simulated child its local pose, any other its world pose. So a
+  /// move visits no child at all, and what is carried works out where it is only when that is asked.
+  mutable uint32_t solverMoves = 0;
   mutable uint32_t parentMovesSeen = 0;
-  int unsimulatedChildren = 0;
   Object* parent = nullptr;
+  /// The solver's moves of any object, and how many there had been when this one was last brought up to date: while
+  /// none has been made since, it need not look above.
+  static inline uint64_t solverPlacings = 0;
+  mutable uint64_t seenPlacings = 0;
   std::vector<Object*> children;
 
   mutable Pose local;
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<detail::ComponentClass*> classes;  ///< Of each of `components`; null once it is removed.
   Ref<const Template> source;
   size_t sceneSlot = 0;
   uint32_t makeup = 1;

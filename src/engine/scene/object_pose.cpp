@@ -1,5 +1,6 @@
 // An object keeps both its local and its world pose up to date, so that reading either is cheap. Only after the solver
-// has moved it is the local one left to be worked out when someone asks.
+// has moved a body is the rest left to be worked out when someone asks: the body's local pose, and the world pose of
+// whatever it carries that is not simulated itself.
 
 #include "engine/log.h"
 #include "engine/scene/object.h"
@@ -16,6 +17,9 @@ bool IsSane(float value) { return std::abs(value) <= kLargest; }
 }  // namespace
 
 const Pose& Object::LocalPose() const {
+  if (parent) parent->Fresh();
+  // One that is carried holds its local pose as the true one, and its world pose catches up with it here.
+  if (!simulated) Fresh();
   const bool parentMoved = parent && parent->solverMoves != parentMovesSeen;
   if (std::exchange(localIsStale, false) || parentMoved) {
     const Pose fresh = parent ? parent->world.ToLocal(world) : world;
@@ -36,7 +40,7 @@ bool Object::Accepts(const Pose& pose) const {
 }
 
 void Object::SetPose(Vec2 position, float degrees) {
-  Pose pose = world;
+  Pose pose = Fresh();
   pose.position = position;
   pose.SetAngle(degrees);
   if (pose == world || !Accepts(pose)) return;
@@ -46,7 +50,7 @@ void Object::SetPose(Vec2 position, float degrees) {
 }
 
 void Object::SetWorldScale(Vec2 scale) {
-  SetLocalScale(parent ? parent->world.ToLocal({.scale = scale}).scale : scale);
+  SetLocalScale(parent ? parent->Fresh().ToLocal({.scale = scale}).scale : scale);
 }
 
 void Object::SetLocalPosition(Vec2 position) {
@@ -75,7 +79,7 @@ void Object::SetLocalScale(Vec2 scale) {
 
 void Object::SetLocal(const Pose& pose) {
   if (pose == local) return;
-  const Pose newWorld = parent ? parent->world.ToWorld(pose) : pose;
+  const Pose newWorld = parent ? parent->Fresh().ToWorld(pose) : pose;
   if (!Accepts(pose) || !Accepts(newWorld)) return;
   local = pose;
   NoteLocalFits();
@@ -92,11 +96,14 @@ void Object::Carry(const Pose& newWorld) {
 }
 
 void Object::SetSimulated(bool value) {
-  if (std::exchange(simulated, value) == value) return;
-  if (parent) parent->unsimulatedChildren += value ? -1 : 1;
+  if (simulated == value) return;
+  // Both poses are brought up to date the way that it has kept them so far, before it keeps them the other way.
+  LocalPose();
+  simulated = value;
+  carried = parent && !simulated;
   if (value) return;
   CurrentScene().smoothing.Forget(*this);
-  LocalPose();
+  NoteLocalFits();
 }
 
 void Object::MoveBySolver(Vec2 position, float degrees, Vec2 right) {
@@ -110,26 +117,26 @@ Pose Object::SolverPose() const {
 }
 
 void Object::Place(Vec2 position, float degrees, Vec2 right) {
+  if (!simulated) Fresh();
   world.position = position;
   world.angle = degrees;
   world.right = right;
   localIsStale = true;
   if (!simulated) LocalPose();
   ++solverMoves;
-  CarryUnsimulated();
+  ++solverPlacings;
 }
 
-// The simulated children are left alone: each finds out from `solverMoves` that its local pose is stale. In a crowd
-// they are far apart in memory, and touching them all at every step would cost more than the rest of the move.
-void Object::CarryUnsimulated() {
-  if (unsimulatedChildren == 0) return;
-  for (Object* child : children) {
-    if (child->simulated) continue;
-    child->world = world.ToWorld(child->local);
-    child->NoteLocalFits();
-    ++child->solverMoves;
-    child->CarryUnsimulated();
-  }
+// No child is visited by a move: each finds out from `solverMoves` that it is behind. Those carried by the bodies of a
+// crowd or a machine are far apart in memory, and are moved several times a frame (before, by and between steps), but
+// most are read once at most.
+void Object::CatchUp() const {
+  const Pose& above = parent->Fresh();
+  seenPlacings = solverPlacings;
+  if (parent->solverMoves == parentMovesSeen) return;
+  world = above.ToWorld(local);
+  NoteLocalFits();
+  ++solverMoves;
 }
 
 }  // namespace kavit

@@ -211,6 +211,8 @@ void Scene::Delete(std::vector<Object*>& dying, std::vector<Component*>& removed
     component->Expire();
     auto& siblings = component->owner->components;
     const auto found = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == component; });
+    auto& classes = component->owner->classes;
+    classes.erase(classes.begin() + (found - siblings.begin()));
     grave.push_back(std::move(*found));
     siblings.erase(found);
   }
@@ -220,7 +222,6 @@ void Scene::Delete(std::vector<Object*>& dying, std::vector<Component*>& removed
     smoothing.Forget(*object);
     if (object->parent && !object->parent->destroyed) {
       std::erase(object->parent->children, object);
-      if (!object->simulated) --object->parent->unsimulatedChildren;
       ++object->parent->makeup;
     }
     std::swap(objects[object->sceneSlot], objects.back());

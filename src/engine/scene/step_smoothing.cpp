@@ -18,7 +18,8 @@ void ForEachMotion(Motions& motions, Visit visit) {
 }  // namespace
 
 StepSmoothing::Stop StepSmoothing::StopOf(const Object& object) {
-  return {object.world.position, object.world.angle, object.world.right};
+  const Pose& world = object.WorldPose();
+  return {world.position, world.angle, world.right};
 }
 
 void StepSmoothing::BeginStep() {
@@ -69,9 +70,10 @@ void StepSmoothing::NoteWrite(Object& object, const Pose& pose) {
     return;
   }
   // Both ends shift by as much as was written, so a move that is taken back changes nothing.
-  const float turn = pose.angle - object.world.angle;
+  const Pose& world = object.WorldPose();
+  const float turn = pose.angle - world.angle;
   for (Stop* stop : {&motion.from, &motion.to}) {
-    stop->position += pose.position - object.world.position;
+    stop->position += pose.position - world.position;
     stop->angle += turn;
     if (turn != 0) stop->right = Direction(stop->angle);
   }
@@ -82,9 +84,10 @@ void StepSmoothing::Forget(Object& object) {
 }
 
 Pose StepSmoothing::LatestPose(const Object& object) const {
-  if (!showing) return object.world;
+  const Pose& world = object.WorldPose();
+  if (!showing) return world;
   const Stop& to = motions[object.smoothingSlot].to;
-  return {to.position, object.world.z, to.angle, object.world.scale, to.right};
+  return {to.position, world.z, to.angle, world.scale, to.right};
 }
 
 void StepSmoothing::Clear() {

@@ -58,7 +58,7 @@ ConstraintLineRenderer& Stretch(Object& view, const JointOrder& order, Object& s
 /// What every physical joint needs: its other body, its strength, its owner and its record.
 void Finish(Joint& joint, const JointOrder& order, Object& second, Object& view, float distance = 0) {
   joint.SetConnectedBody(second.Get<Body>());
-  joint.breakForce = BreakForce(order.kind);
+  joint.SetBreakForce(BreakForce(order.kind));
   view.Require<ConstraintRemover>().joint2D = joint;
   Constraint record = RecordOf(order, second);
   record.joint = joint;

@@ -126,7 +126,7 @@ void SlotController::Tie(HumanController& part) {
   part.properties->attachetToSlot = this;
   const auto& ties = HumanDummy->Require<HumanDummyHelper>();
   const auto keep = [&](Joint& joint) {
-    if (Contains(ties.toMakeJointBreakable, part.partIndex)) joint.breakForce = kJointBreakForce;
+    if (Contains(ties.toMakeJointBreakable, part.partIndex)) joint.SetBreakForce(kJointBreakForce);
     seatJoints.push_back(joint);
     part.slotJoint = joint;
   };

@@ -115,6 +115,34 @@ TEST_F(Bodies, ACollidersBodyIsTheNearestAboveIt) {
   EXPECT_FALSE(movesWithParent());
 }
 
+// What a body carries works out where it is when asked, so it is read here late, deepest first, and moved by code too.
+TEST_F(Bodies, WhatASpinningBodyCarriesIsWhereItsParentsPutItWheneverItIsRead) {
+  SwitchOffGravity();
+  Body& spinner = Crate({0, 0});
+  Object& arm = spinner.Owner().AddChild("arm", {2, 0});
+  Object& hand = arm.AddChild("hand", {1, 0});
+  hand.SetLocalAngle(30);
+  Object& ball = Crate({4, 1}, {0.5f, 0.5f}, &arm).Owner();
+  const Vec2 ballInArm = ball.LocalPosition();
+  spinner.SetAngularVelocity(200);
+  ball.Require<Body>().SetVelocity({0, 1});
+  const auto isNear = [](Vec2 a, Vec2 b) { return Distance(a, b) < 1e-4f; };
+  for (int read = 1; read <= 3; ++read) {
+    Steps(5 + read);
+    const Pose handNow = hand.WorldPose();
+    const Pose shouldBe = spinner.Owner().WorldPose().ToWorld(arm.LocalPose()).ToWorld(hand.LocalPose());
+    EXPECT_TRUE(isNear(handNow.position, shouldBe.position));
+    EXPECT_NEAR(DeltaAngle(handNow.angle, shouldBe.angle), 0, 1e-3f);
+    EXPECT_NEAR(DeltaAngle(arm.Angle(), spinner.Owner().Angle()), 0, 1e-3f);
+    // The ball flies on its own: its place within the arm is what changes.
+    const Vec2 ballNow = ball.Position();
+    EXPECT_TRUE(isNear(ballNow, arm.TransformPoint(ball.LocalPosition())));
+    EXPECT_GT(Distance(ball.LocalPosition(), ballInArm), 0.1f * float(read));
+  }
+  arm.SetLocalPosition({0, 3});
+  EXPECT_TRUE(isNear(hand.Position(), spinner.Owner().TransformPoint({0, 3}) + Rotated({1, 0}, arm.Angle())));
+}
+
 TEST_F(Bodies, ASmallFastBodyDoesNotPassThroughAThinMovingPlate) {
   SwitchOffGravity();
   for (int i = 0; i < 12; ++i) {
@@ -267,7 +295,7 @@ TEST_F(Bodies, RandomMeddlingNeverTripsTheSolver) {
   const auto join = [&](auto& joint) -> auto& {
     joint.SetConnectedBody(any().Get<Body>());
     joint.SetAnchor(vector());
-    joint.breakForce = 1000 * std::abs(number());
+    joint.SetBreakForce(1000 * std::abs(number()));
     return joint;
   };
   std::vector<std::function<void(Object&)>> deeds;

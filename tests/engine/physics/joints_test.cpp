@@ -127,7 +127,7 @@ TEST_F(Joints, BreaksOnceUnderTooGreatALoad) {
   Body& weight = Crate({0, 0});
   auto& log = weight.Owner().Add<ContactLog>();
   const Ref<HingeJoint> pin = weight.Owner().Add<HingeJoint>();
-  pin->breakForce = 50;
+  pin->SetBreakForce(50);
   weight.SetMass(5);
   Wait(1);
   ASSERT_TRUE(pin);

@@ -154,7 +154,7 @@ const Template kTurret{"Turret", [](Scene& scene) -> Object& {
   turret.hinge = mount.Add<HingeJoint>();
   turret.hinge->Connect(head.Require<Body>(), kPivot);
   turret.hinge->SetMotor(0, 40);
-  turret.hinge->breakForce = 6000;
+  turret.hinge->SetBreakForce(6000);
   mount.Add<TurretMain>().turret = turret;
   return mount;
 }};

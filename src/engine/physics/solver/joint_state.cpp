@@ -91,10 +91,25 @@ void JointState::Unbuild() {
   if (!frame.collide) solver->Refilter(*frame.own);
 }
 
+void JointState::ListAsBreakable(bool listed) {
+  std::vector<JointState*>& breakable = solver->breakable;
+  if (listed == (breakableSlot >= 0)) return;
+  if (listed) {
+    breakableSlot = int32_t(breakable.size());
+    breakable.push_back(this);
+    return;
+  }
+  breakable[breakableSlot] = breakable.back();
+  breakable[breakableSlot]->breakableSlot = breakableSlot;
+  breakable.pop_back();
+  breakableSlot = -1;
+}
+
 bool JointState::IsOverloaded() const {
   if (!joint) return false;
-  return (component.breakForce != kUnbreakable && Length(component.ReactionForce()) > component.breakForce) ||
-         (component.breakTorque != kUnbreakable && std::abs(component.ReactionTorque()) > component.breakTorque);
+  const float force = component.BreakForce(), torque = component.BreakTorque();
+  return (force != kUnbreakable && Length(component.ReactionForce()) > force) ||
+         (torque != kUnbreakable && std::abs(component.ReactionTorque()) > torque);
 }
 
 }  // namespace kavit

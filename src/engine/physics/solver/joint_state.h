@@ -50,6 +50,8 @@ struct JointState {
   /// Makes, tunes or remakes the solver's joint to match the component.
   void Refresh();
   void Unbuild();
+  /// Only those that can break are measured after each step: most joints of a crowd or a machine cannot.
+  void ListAsBreakable(bool listed);
   bool IsOverloaded() const;
 
   Pose OwnPose() const;
@@ -72,7 +74,8 @@ struct JointState {
   bool toWorld = true, autoAnchor = true, autoRestAngle = true, collide = false;
   Vec2 scaleRatio{1};  ///< Of the own object to the connected one.
 
-  std::size_t slot = 0;  ///< In the solver's list, while it is running.
+  std::size_t slot = 0;        ///< In the solver's list, while it is running.
+  int32_t breakableSlot = -1;  ///< In its list of those that can break.
   bool dirty = false, broken = false;
 
  private:

@@ -297,15 +297,17 @@ void Solver::FindTriggerOverlaps() {
 
 void Solver::BreakOverloadedJoints() {
   overloaded.clear();
-  for (size_t i = 0; i < joints.size(); ++i) {
-    Prefetch(Ahead(joints, i, kFarAhead));
-    if (const JointState* next = Ahead(joints, i, kNearAhead)) {
+  for (size_t i = 0; i < breakable.size(); ++i) {
+    Prefetch(Ahead(breakable, i, kFarAhead));
+    if (const JointState* next = Ahead(breakable, i, kNearAhead)) {
       Prefetch(&next->component);
       Prefetch(next->joint, 4);
     }
-    if (joints[i]->IsOverloaded()) overloaded.push_back(&joints[i]->component);
+    if (breakable[i]->IsOverloaded()) overloaded.push_back(breakable[i]);
   }
-  for (Joint* joint : overloaded) joint->Break();
+  // In the order of all joints, as they were once all looked at: what breaks first is torn off first.
+  std::ranges::sort(overloaded, {}, &JointState::slot);
+  for (JointState* joint : overloaded) joint->component.Break();
 }
 
 }  // namespace kavit

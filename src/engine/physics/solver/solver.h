@@ -76,6 +76,7 @@ class Solver final : private b2ContactFilter {
 
   std::vector<BodyState*> bodies;
   std::vector<JointState*> joints;
+  std::vector<JointState*> breakable;  ///< Those of `joints` that can break.
   std::vector<ColliderState*> triggers;
   std::vector<Effector*> effectors;
 
@@ -112,7 +113,7 @@ class Solver final : private b2ContactFilter {
 
   std::vector<BodyState*> fast;  ///< In this step.
   float fastestTravel = 0;       ///< Of those, in this step.
-  std::vector<Joint*> overloaded;
+  std::vector<JointState*> overloaded;
   std::vector<b2Body*> restless;
   std::vector<bool> isRestless;  ///< By the body's slot.
   int stepsSinceSleepCheck = 0;
