@@ -141,6 +141,15 @@ TEST_F(Bodies, WhatASpinningBodyCarriesIsWhereItsParentsPutItWheneverItIsRead) {
   }
   arm.SetLocalPosition({0, 3});
   EXPECT_TRUE(isNear(hand.Position(), spinner.Owner().TransformPoint({0, 3}) + Rotated({1, 0}, arm.Angle())));
+
+  // Moved several times unread, then given something to hold by its local pose, and moved on.
+  Steps(4);
+  Object& glove = At({5, 5}, "glove");
+  glove.SetParent(&hand, Keep::LocalPose);
+  Steps(4);
+  const Vec2 gloveShouldBe = hand.TransformPoint({5, 5});
+  EXPECT_TRUE(isNear(glove.Position(), gloveShouldBe));
+  EXPECT_NEAR(DeltaAngle(glove.Angle(), hand.Angle()), 0, 1e-3f);
 }
 
 TEST_F(Bodies, ASmallFastBodyDoesNotPassThroughAThinMovingPlate) {
