@@ -59,12 +59,11 @@ std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list)
   if (material) return std::nullopt;
   Widgets& widgets = Service<Widgets>();
   Fingerprint print;
+  // Where each is and what it inherited change only when the layout places them again.
   print.Add(&list, list.View(), list.TargetSize(), toPixels, widgets.Typeface().Generation(),
-            widgets.Corners().Generation());
+            widgets.Corners().Generation(), placings);
   for (const RectTransform* rect : shown) {
     if (!rect) return std::nullopt;
-    const Inherited& state = rect->State();
-    print.Add(rect, state.alpha, state.clip, state.steady, rect->CanvasPose(), rect->LocalRect());
     bool known = true;
     if (rect->surveyedMakeup == rect->Owner().Makeup()) {
       for (const Graphic* graphic : rect->graphics) {
@@ -113,6 +112,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
   Renderer::OnDisable();
   shown.clear();
+  placing = 0;
+  ++placings;
   painted = {};
   paintedLook = seenLook = 0;
   if (auto* widgets = FindService<Widgets>()) widgets->RemoveCanvas(*this);

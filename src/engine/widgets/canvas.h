@@ -50,6 +50,8 @@ class Canvas final : public Renderer {
   void Paint(DrawList& list, const Pose& toPixels);
 
   std::vector<Ref<RectTransform>> shown;
+  uint64_t placing = 0;   ///< A fingerprint of what the last layout placed them from.
+  uint64_t placings = 0;  ///< Counts the times that `shown` was made.
   DrawList::Recording painted;
   uint64_t paintedLook = 0;
   uint64_t seenLook = 0;  ///< In the last pass.
@@ -62,6 +64,7 @@ class CanvasGroup final : public WidgetPart {
   bool interactable = true;
   bool catchesPointer = true;
 
+  void AddShownSettings(Fingerprint& print) const override { print.Add(alpha, interactable, catchesPointer); }
   void Settle(Inherited& state) override {
     state.alpha *= alpha;
     state.interactable &= interactable;

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/control.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/text/text.h"
 #include "engine/widgets/text/utf8.h"
@@ -102,6 +104,19 @@ TEST_F(Layout, OnlyARealChangeCostsLayout) {
   label->text = "M";
   Frames(1);
   EXPECT_THAT(widgets.LayoutCount() - before, testing::AllOf(testing::Gt(0), testing::Lt(10)));
+}
+
+TEST_F(Layout, AStillCanvasTakesAMoveAFadeAndADisabledControlAtOnce) {
+  Show(Panel({TextButton("Go").Name("Go")}).With<CanvasGroup>());
+  Frames(3);
+  const Vec2 before = Find("Go").CanvasPose().position;
+  Find("Panel").anchoredPosition.x += 50;
+  Find("Panel").Owner().Require<CanvasGroup>().alpha = 0.5f;
+  Find("Go").Owner().Require<Control>().interactable = false;
+  Frames(1);
+  EXPECT_THAT(Find("Go").CanvasPose().position, IsNear(before.x + 50, before.y, 0.01));
+  EXPECT_FLOAT_EQ(Find("Go").State().alpha, 0.5f * theme::kDisabledAlpha);
+  EXPECT_FALSE(Find("Go").State().interactable);
 }
 
 TEST_F(Layout, FollowsPositionsWrittenOnTheObjectOrTheScreen) {

@@ -18,6 +18,7 @@ class Control : public Graphic, public IPressListener, public IClickListener {
   Control() { catchesPointer = true; }
 
   void OnClick(const PointerEvent&) override {}
+  void AddShownSettings(Fingerprint& print) const override { print.Add(interactable); }
   void Settle(Inherited& state) override;
   void Paint(Painter& painter, const Rect& box) override;
   bool AddLook(Fingerprint& print) const override;

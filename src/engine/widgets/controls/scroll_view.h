@@ -42,6 +42,7 @@ class ScrollView final : public Graphic, public IPressListener, public IDragList
   void AddSettings(Fingerprint& print) const override;
   Extent Measure(Axis measuredAxis) override;
   void Arrange(Axis arrangedAxis) override;
+  void AddShownSettings(Fingerprint& print) const override { print.Add(Offset()); }
   void Settle(Inherited& state) override;
   void Paint(Painter& painter, const Rect& box) override;
   bool AddLook(Fingerprint& print) const override;

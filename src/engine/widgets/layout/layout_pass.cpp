@@ -13,8 +13,12 @@ constexpr int kMostRounds = 3;
 }  // namespace
 
 int LayoutPass::Run() {
-  canvas.shown.clear();
-  if (!canvas.IsRoot()) return 0;
+  if (!canvas.IsRoot()) {
+    canvas.shown.clear();
+    canvas.placing = 0;
+    ++canvas.placings;
+    return 0;
+  }
 
   RectTransform& root = canvas.Frame();
   canvasScale = canvas.ScaleFactor();
@@ -23,6 +27,7 @@ int LayoutPass::Run() {
     root.SetSize(ScreenSize() / canvasScale);
   }
   for (int round = 0; round < kMostRounds; ++round) {
+    placing = {};
     Survey(root);
     if (!root.stale) break;
     for (const Axis axis : {kAxisX, kAxisY}) {
@@ -31,6 +36,12 @@ int LayoutPass::Run() {
       Arrange(root, axis);
     }
   }
+  // Most frames neither measure nor move anything, and then every rectangle would be placed and shown as it was.
+  placing.Add(canvasScale);
+  const bool asBefore = std::exchange(canvas.placing, placing.Value()) == placing.Value();
+  if (measured == 0 && asBefore) return 0;
+  canvas.shown.clear();
+  ++canvas.placings;
   root.canvasPose = {};
   Show(root, {});
   return measured;
@@ -64,6 +75,10 @@ void LayoutPass::Survey(RectTransform& rect) {
     print.Add(part);
     part->AddSettings(print);
   }
+  // What placing and showing it read, besides the sizes that only measuring changes; in the order that it is shown.
+  placing.Add(&rect, owner.LocalPose(), rect.pivot, rect.anchoredPosition, rect.clipsChildren, rect.state.steady,
+              rect.innerCanvas && rect.innerCanvas->Enabled());
+  for (const WidgetPart* part : rect.parts) part->AddShownSettings(placing);
   for (RectTransform* child : rect.children) {
     Survey(*child);
     print.Add(child);
@@ -116,15 +131,19 @@ float LayoutPass::AnchoredLength(const RectTransform& rect, Axis axis, float par
 
 void LayoutPass::Place(RectTransform& rect, const RectTransform& parent, const Inherited& state) {
   Object& object = rect.Owner();
+  const Object* under = object.Parent();
   const Vec2 anchor = rect.AnchorPoint(parent);
+  const Vec2 written = object.LocalPosition();
   // On the screen, the position that a change of parent leaves behind is an accident of where the camera was.
-  const bool positionCounts = rect.placedUnder == object.Parent() || canvas.mode == CanvasMode::World;
-  if (positionCounts && !NearlyEqual(object.LocalPosition(), rect.placedAt)) {
-    rect.anchoredPosition = object.LocalPosition() - anchor;
+  const bool sameParent = rect.placedUnder == under;
+  if ((sameParent || canvas.mode == CanvasMode::World) && !NearlyEqual(written, rect.placedAt)) {
+    rect.anchoredPosition = written - anchor;
   }
-  object.SetLocalPosition(anchor + rect.anchoredPosition);
+  // Most stay where they were, and neither writing the same place nor making the same handle again is free.
+  const Vec2 position = anchor + rect.anchoredPosition;
+  if (position != written) object.SetLocalPosition(position);
   rect.placedAt = object.LocalPosition();
-  rect.placedUnder = object.Parent();
+  if (!sameParent) rect.placedUnder = object.Parent();
   rect.canvasPose = parent.canvasPose.ToWorld(object.LocalPose());
 
   if (!rect.innerCanvas || rect.innerCanvas->Enabled()) Show(rect, state);
@@ -135,7 +154,8 @@ void LayoutPass::Show(RectTransform& rect, Inherited state) {
   state.pixelScale = canvasScale * std::abs(rect.canvasPose.scale.y);
   state.steady = rect.state.pixelScale == 0 || rect.state.pixelScale == state.pixelScale;
   rect.state = state;
-  canvas.shown.emplace_back(rect);
+  if (!rect.self) rect.self = rect;
+  canvas.shown.push_back(rect.self);
 
   if (rect.clipsChildren) state.clip = state.clip.Intersection(BoundsOf(rect.LocalRect(), rect.canvasPose));
   for (RectTransform* child : rect.children) Place(*child, rect, state);

@@ -5,7 +5,8 @@
 namespace kavit {
 
 /// Brings one canvas up to date. It finds what changed by comparing fingerprints of the settings, which is what lets
-/// them be plain fields; measures and arranges only there, widths before heights; and then places every rectangle.
+/// them be plain fields; measures and arranges only there, widths before heights; and then places every rectangle,
+/// unless nothing that placing reads has changed since it last did.
 class LayoutPass {
  public:
   explicit LayoutPass(Canvas& canvas) : canvas(canvas) {}
@@ -24,6 +25,7 @@ class LayoutPass {
   Canvas& canvas;
   float canvasScale = 1;
   int measured = 0;
+  Fingerprint placing;
 };
 
 }  // namespace kavit

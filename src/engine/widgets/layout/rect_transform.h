@@ -114,6 +114,7 @@ class RectTransform final : public Component {
 
   Vec2 placedAt{0};  ///< The local position that layout wrote; any other was written by code, and is adopted.
   Ref<Object> placedUnder;
+  Ref<RectTransform> self;  ///< Made once: making a handle is slower than copying one.
   Pose canvasPose;
   Inherited state;
 };

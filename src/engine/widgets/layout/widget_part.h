@@ -85,8 +85,11 @@ class WidgetPart : public Component {
   virtual Extent Measure(Axis) { return {}; }
   /// Gives the children their slots. The rectangle has its size on that axis.
   virtual void Arrange(Axis) {}
-  /// Each frame, when sizes are final and the children are about to be placed.
+  /// Each frame, when sizes are final and the children are about to be placed, unless nothing on the canvas moved,
+  /// was measured or changed what `AddShownSettings` adds: then it would give what it gave before.
   virtual void Settle(Inherited&) {}
+  /// Adds every setting of its own that `Settle` reads. A kind that overrides `Settle` overrides this too.
+  virtual void AddShownSettings(Fingerprint&) const {}
 
  protected:
   /// A subclass that overrides this calls it too.

@@ -188,6 +188,12 @@ const std::vector<KeyShortcut*>& PointerRouter::ShortcutsByRank() {
   return shortcuts;
 }
 
+/// A finger waits, for as long as its key is held, until its control has slid into place.
+bool PointerRouter::IsStill(KeyShortcut& shortcut) {
+  const Vec2 position = shortcut.Owner().Require<RectTransform>().ScreenRect().Center();
+  return std::exchange(shortcut.lastPosition, position) == position;
+}
+
 void PointerRouter::RouteKeys(Input& input) {
   for (size_t i = heldKeys.size(); i-- > 0;) {
     const HeldKey held = heldKeys[i];
@@ -201,10 +207,8 @@ void PointerRouter::RouteKeys(Input& input) {
   std::vector<Key> taken;
   for (KeyShortcut* shortcut : ShortcutsByRank()) {
     const Key key = shortcut->chord.key;
-    // A finger waits, for as long as its key is held, until its control has slid into place.
-    const Vec2 position = shortcut->Owner().Require<RectTransform>().ScreenRect().Center();
-    const bool isStill = std::exchange(shortcut->lastPosition, position) == position;
-    const bool asks = shortcut->restsFinger ? isStill && input.KeyHeld(key) : input.KeyPressed(shortcut->chord);
+    const bool asks =
+        shortcut->restsFinger ? IsStill(*shortcut) && input.KeyHeld(key) : input.KeyPressed(shortcut->chord);
     if (!shortcut->Running() || !asks || Contains(taken, key)) continue;
     const std::optional<Vec2> point = widgets.PointToReach(shortcut->Owner());
     if (!point) continue;

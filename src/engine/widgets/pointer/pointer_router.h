@@ -54,6 +54,7 @@ class PointerRouter {
   void AddHover(const PointerEvent& event);
   void RouteWheel(Input& input);
   void RouteKeys(Input& input);
+  static bool IsStill(KeyShortcut& shortcut);
   void Click(Object& control, const PointerEvent& event);
 
   Widgets& widgets;
