@@ -24,6 +24,14 @@ bool IsWithinLastDay(std::optional<Date> date) {
   return date && Service<WallClock>().Now() - *date < std::chrono::days(1);
 }
 
+/// A driven vehicle would soon leave the view; "Stop following" stays on offer, as for anything followed.
+void FollowWithCamera(Object* target) {
+  if (auto* camera = CameraMovementForPhone::Find()) {
+    camera->follow = target != nullptr;
+    camera->followGO = target;
+  }
+}
+
 }  // namespace
 
 void LevelCanvasController::Init(LevelController& level) {
@@ -80,6 +88,7 @@ void LevelController::SetDriveToolState(BaseVehicleController& vehicle) {
   currentDriveVehicle = vehicle;
   vehicle.OnDriveMenuShow();
   SwitchLevelToolState(LevelTools::DriveVehicle);
+  FollowWithCamera(&vehicle.Owner());
 }
 
 void LevelController::SwitchLevelToolState(LevelTools state) {
@@ -89,7 +98,11 @@ void LevelController::SwitchLevelToolState(LevelTools state) {
 
 void LevelController::ResetToolState() {
   if (levelToolsState == LevelTools::DriveVehicle) {
-    if (currentDriveVehicle) currentDriveVehicle->OnDriveMenuClose();
+    if (currentDriveVehicle) {
+      currentDriveVehicle->OnDriveMenuClose();
+      const auto* camera = CameraMovementForPhone::Find();
+      if (camera && camera->followGO == &currentDriveVehicle->Owner()) FollowWithCamera(nullptr);
+    }
     currentDriveVehicle = nullptr;
     levelCanvasController->CloseDriveUI();
   }

@@ -206,6 +206,7 @@ void AddMagnifier(Object& place, CameraMovementForPhone& touch) {
   camera.targetTexture = MakeTexture(kMagnifierPixels, kMagnifierPixels);
   camera.Owner().SetActive(false);
   touch.pointCamera = camera;
+  touch.previewClearOnRight = kRightColumnRoom;
   touch.pointPreview = Build(place, Stack({
       Picture(Sprite(camera.targetTexture)),
       Icon("add", theme::kInlineIconSize).Ink(theme::kAccent),

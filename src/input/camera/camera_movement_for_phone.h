@@ -37,6 +37,7 @@ class CameraMovementForPhone final : public Component {
   Ref<Object> mainCanvas;           ///< Parent of the selection zone and of menus.
   Ref<RectTransform> pointPreview;  ///< The magnifier's picture.
   Ref<Camera> pointCamera;          ///< What the magnifier sees.
+  float previewClearOnRight = 0;    ///< Room that the magnifier leaves free at the right edge, in interface units.
   Ref<Slider> shootingSlider;
   Ref<UISmoothSlide> shootingPanel;
   Ref<UISmoothSlide> UnfollowMenu;
