@@ -27,7 +27,8 @@ namespace {
 
 using namespace ui;
 
-constexpr float kToolWidth = 80, kToolHeight = 96, kToolIconSize = 46;
+/// Narrow enough that the first group fits beside the open spawn menu at the largest interface size.
+constexpr float kToolWidth = 72, kToolHeight = 96, kToolIconSize = 46;
 constexpr float kAbovePalette = 136;
 /// The hint and the drawer lie this far above the foot of the palette, level with the fire buttons.
 constexpr float kAboveTools = kToolHeight + theme::kLargeGap;
