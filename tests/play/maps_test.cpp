@@ -7,8 +7,10 @@
 #include "core/global_setting.h"
 #include "engine/audio/mixer.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
+#include "input/camera/camera_movement_for_phone.h"
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "people/human_controller.h"
 #include "play/play.h"
@@ -54,6 +56,15 @@ TEST_F(Maps, EachCatchesWhatFallsInItsFirstViewAndIsLeftAgain) {
     EXPECT_LT(Length(brick.Get<Body>().Velocity()), 0.5f);
     BackToTheMenu();
   }
+}
+
+TEST_F(Maps, TheStairwellHoldsTheWidestView) {
+  player.Open("Stairs");
+  const auto edge = [](const char* wall) { return CurrentScene().Find(wall)->Require<Collider>().Bounds(); };
+  const Vec2 room{edge("Right wall").min.x - edge("Left wall").max.x, edge("Ceiling").min.y};
+  const float widest = CameraMovementForPhone::Instance().maxZoom;
+  EXPECT_GE(room.x, 2 * widest * 16 / 9);
+  EXPECT_GE(room.y, 2 * widest);
 }
 
 TEST_F(Maps, AJeepDrivesTheHillsAndTheRamps) {

@@ -22,7 +22,8 @@ constexpr float kPitRadius = 6.4f;
 constexpr Rect kBladeHall{{-4, 0}, {44, 34}};
 constexpr Vec2 kBladeHub{18, 7};
 
-constexpr Rect kStairwell{{-4, 0}, {80, 45}};
+/// Larger than the widest view, so that the whole stairwell can be seen at once with no wall around it.
+constexpr Rect kStairwell{{-4, 0}, {88, 52}};
 constexpr float kTopLanding = 30;
 
 constexpr Rect kCell{{0, 0}, {9, 5}};
