@@ -104,15 +104,18 @@ bool HasRoomForHint() {
                               [](const UISmoothSlide* panel) { return panel && panel->IsOpened(); });
 }
 
+/// It lies over the floor of the first view, where the things to be joined stand, so only its button catches the
+/// pointer: a drag that begins on the words reaches the tool.
 Widget ToolHint(Tool& hand, const Ref<UISmoothSlide>& drawer) {
   return Toolbar({
-      Picture().Size(theme::kIconSize, theme::kIconSize).With<IconToolChanger>(),
-      LiveLabel(CurrentHint).FontSize(theme::kCaptionSize),
+      Picture().Size(theme::kIconSize, theme::kIconSize).With<IconToolChanger>().IgnorePointer(),
+      LiveLabel(CurrentHint).FontSize(theme::kCaptionSize).IgnorePointer(),
       IconButton("close", "Put the tool away").Small().Flat().With<ConstraintSelect>([&hand](ConstraintSelect& select) {
         select.tool = hand;
         CallOnClick(select, &ConstraintSelect::Select);
       }),
-  }).ShowWhen([drawer] { return !CurrentHint().empty() && HasRoomForHint() && !(drawer && drawer->IsOpened()); });
+  }).Set<Image>([](Image& panel) { panel.catchesPointer = false; })
+      .ShowWhen([drawer] { return !CurrentHint().empty() && HasRoomForHint() && !(drawer && drawer->IsOpened()); });
 }
 
 Widget SwitchButton(std::string icon, std::string caption, std::string name, bool& isOn) {
