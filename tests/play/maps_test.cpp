@@ -152,7 +152,7 @@ TEST_F(Maps, OnlyAMapWithSeveralThemesOffersTheThemeButton) {
     player.Open(map);
     player.Key("Esc");
     player.Wait(0.5s);
-    EXPECT_TRUE(player.CanTap("Resume")) << map;
+    EXPECT_TRUE(player.CanTap("Back to the scene")) << map;
     EXPECT_EQ(player.CanTap("Theme"), offered) << map;
     player.Restart();
   }
