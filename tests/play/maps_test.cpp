@@ -58,13 +58,17 @@ TEST_F(Maps, EachCatchesWhatFallsInItsFirstViewAndIsLeftAgain) {
   }
 }
 
-TEST_F(Maps, TheStairwellHoldsTheWidestView) {
-  player.Open("Stairs");
-  const auto edge = [](const char* wall) { return CurrentScene().Find(wall)->Require<Collider>().Bounds(); };
-  const Vec2 room{edge("Right wall").min.x - edge("Left wall").max.x, edge("Ceiling").min.y};
-  const float widest = CameraMovementForPhone::Instance().maxZoom;
-  EXPECT_GE(room.x, 2 * widest * 16 / 9);
-  EXPECT_GE(room.y, 2 * widest);
+TEST_F(Maps, EachHallHoldsTheWidestView) {
+  for (const char* map : {"Default", "Blade", "Stairs"}) {
+    player.Open(map);
+    const auto edge = [](const char* wall) { return CurrentScene().Find(wall)->Require<Collider>().Bounds(); };
+    const Vec2 room{edge("Right wall").min.x - edge("Left wall").max.x,
+                    edge("Ceiling").min.y - edge("Left wall").min.y - 1};  // A wall reaches a little below the floor.
+    const float widest = CameraMovementForPhone::Instance().maxZoom;
+    EXPECT_GE(room.x, 2 * widest * 16 / 9) << map;
+    EXPECT_GE(room.y, 2 * widest) << map;
+    player.Restart();
+  }
 }
 
 TEST_F(Maps, AJeepDrivesTheHillsAndTheRamps) {
