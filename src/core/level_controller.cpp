@@ -26,10 +26,11 @@ bool IsWithinLastDay(std::optional<Date> date) {
 
 /// A driven vehicle would soon leave the view; "Stop following" stays on offer, as for anything followed.
 void FollowWithCamera(Object* target) {
-  if (auto* camera = CameraMovementForPhone::Find()) {
-    camera->follow = target != nullptr;
-    camera->followGO = target;
-  }
+  auto* camera = CameraMovementForPhone::Find();
+  if (!camera) return;
+  if (target) return camera->GlideToAndFollow(*target, kLocateSeconds);
+  camera->Unfollow();
+  camera->followGO = nullptr;
 }
 
 }  // namespace
@@ -110,8 +111,7 @@ void LevelController::ResetToolState() {
 }
 
 void LevelController::LocateCurrentVehicle() {
-  if (currentDriveVehicle)
-    CameraMovementForPhone::Instance().MoveCameraTo(currentDriveVehicle->Owner().Position(), kLocateSeconds);
+  if (currentDriveVehicle) FollowWithCamera(&currentDriveVehicle->Owner());
 }
 
 void LevelController::CheckStartVoteWindow() {

@@ -134,6 +134,15 @@ TEST_F(Vehicles, TheViewFollowsWhatIsDrivenUntilTheDrivingStops) {
   const auto viewToJeep = [&] { return Distance(Vec2(Camera::Main()->Owner().Position()), jeep.Position()); };
   EXPECT_LT(viewToJeep(), 1);
 
+  player.Tap("Stop following");
+  player.Press("D");
+  player.Wait(1s);
+  player.Release("D");
+  EXPECT_GT(viewToJeep(), 4);
+  player.Tap("Find vehicle");
+  player.Wait(1s);
+  EXPECT_LT(viewToJeep(), 1) << "and follows it again";
+
   player.Tap("Stop driving");
   player.Drag(jeep, jeep.Position() + Vec2(-6, 1));
   player.Wait(1s);

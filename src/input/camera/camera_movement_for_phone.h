@@ -107,9 +107,14 @@ class CameraMovementForPhone final : public Component {
   void IncreaseZoom();
   void DecreaseZoom();
   void SetScrollSensitivity();
-  void Unfollow() { follow = false; }
+  void Unfollow() {
+    follow = false;
+    cameraMove.Cancel();
+  }
   /// Eases there, or jumps when it is given no time.
   void MoveCameraTo(Vec2 position, float seconds = 0);
+  /// Eases to the target while it moves, and then follows it.
+  void GlideToAndFollow(Object& target, float seconds);
   /// Raises the shake to at least `intensity`: 0.1 is a pistol, 3 the most there is.
   void Shake(float intensity) { shakeIntensity = std::max(shakeIntensity, intensity); }
 
