@@ -24,6 +24,15 @@ bool IsWithinLastDay(std::optional<Date> date) {
   return date && Service<WallClock>().Now() - *date < std::chrono::days(1);
 }
 
+/// A driven vehicle would soon leave the view; "Stop following" stays on offer, as for anything followed.
+void FollowWithCamera(Object* target) {
+  auto* camera = CameraMovementForPhone::Find();
+  if (!camera) return;
+  if (target) return camera->GlideToAndFollow(*target, kLocateSeconds);
+  camera->Unfollow();
+  camera->followGO = nullptr;
+}
+
 }  // namespace
 
 void LevelCanvasController::Init(LevelController& level) {
@@ -80,6 +89,7 @@ void LevelController::SetDriveToolState(BaseVehicleController& vehicle) {
   currentDriveVehicle = vehicle;
   vehicle.OnDriveMenuShow();
   SwitchLevelToolState(LevelTools::DriveVehicle);
+  FollowWithCamera(&vehicle.Owner());
 }
 
 void LevelController::SwitchLevelToolState(LevelTools state) {
@@ -89,7 +99,11 @@ void LevelController::SwitchLevelToolState(LevelTools state) {
 
 void LevelController::ResetToolState() {
   if (levelToolsState == LevelTools::DriveVehicle) {
-    if (currentDriveVehicle) currentDriveVehicle->OnDriveMenuClose();
+    if (currentDriveVehicle) {
+      currentDriveVehicle->OnDriveMenuClose();
+      const auto* camera = CameraMovementForPhone::Find();
+      if (camera && camera->followGO == &currentDriveVehicle->Owner()) FollowWithCamera(nullptr);
+    }
     currentDriveVehicle = nullptr;
     levelCanvasController->CloseDriveUI();
   }
@@ -97,8 +111,7 @@ void LevelController::ResetToolState() {
 }
 
 void LevelController::LocateCurrentVehicle() {
-  if (currentDriveVehicle)
-    CameraMovementForPhone::Instance().MoveCameraTo(currentDriveVehicle->Owner().Position(), kLocateSeconds);
+  if (currentDriveVehicle) FollowWithCamera(&currentDriveVehicle->Owner());
 }
 
 void LevelController::CheckStartVoteWindow() {

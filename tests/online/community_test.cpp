@@ -5,6 +5,7 @@
 #include "online/cloud/firebase_manager.h"
 #include "online/community/workshop_window.h"
 #include "ui/spawn/spawn_buttons_list.h"
+#include "ui/spawn/spawn_menu_window.h"
 
 namespace kavit {
 namespace {
@@ -35,6 +36,14 @@ TEST_F(Community, EveryShippedItemDownloadsSpawnsAndIsDeleted) {
   }
   EXPECT_THAT(SpawnButtonsList::Instance().modedObjects, testing::IsEmpty());
   for (const LogLine& line : player.LogLines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
+}
+
+TEST_F(Community, TheSpawnMenuIsStillOpenAfterTheWindowCloses) {
+  Enter();
+  const auto& menu = *CurrentScene().FindFirst<SpawnMenuWindow>();
+  OpenWindow();
+  CloseWindow();
+  EXPECT_TRUE(menu.IsWindowShown()) << "downloads join the spawn menu, where they are looked for next";
 }
 
 TEST_F(Community, ADownloadShowsItsProgressAndOutlastsItsRow) {

@@ -1,8 +1,10 @@
 #include "core/body/properties.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joints.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/layout/rect_transform.h"
 #include "input/joints/constraint_controller.h"
 #include "input/joints/constraint_remover.h"
 #include "input/joints/views/joint_handles.h"
@@ -105,6 +107,24 @@ INSTANTIATE_TEST_SUITE_P(, EachJoint,
                            std::ranges::replace(name, ' ', '_');
                            return name;
                          });
+
+TEST_F(JointTool, ADragThatBeginsOnTheWordsOfTheToolsHintJoinsWhatLiesBelowThem) {
+  const Thing crate = player.Spawn("Crate", {10, 0.5f});
+  player.Wait(1s);
+  Choose("Rope");
+  player.Wait(0.5s);
+  const Rect hint = CurrentScene().Find("Put the tool away")->Parent()->Require<RectTransform>().ScreenRect();
+  const Vec2 onWords{hint.min.x + hint.Size().x / 3, hint.Center().y};
+  const Camera& camera = *Camera::Main();
+  player.Look(Vec2(camera.Owner().Position()) + crate.Position() - camera.ScreenToWorld(onWords), 5);
+
+  player.MouseMove(onWords);
+  player.MouseDown(MouseButton::Left);
+  player.MouseMove(onWords + Vec2(120, 200));
+  player.Wait(0.2s);
+  player.MouseUp(MouseButton::Left);
+  EXPECT_EQ(Records(crate).size(), 1u);
+}
 
 TEST_F(JointTool, BreakableKindsWaitInADrawerThatComesWithThemAndChoosesOnPress) {
   EXPECT_FALSE(player.CanTap("Breakable kinds"));

@@ -7,8 +7,10 @@
 #include "core/global_setting.h"
 #include "engine/audio/mixer.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
+#include "input/camera/camera_movement_for_phone.h"
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "people/human_controller.h"
 #include "play/play.h"
@@ -53,6 +55,19 @@ TEST_F(Maps, EachCatchesWhatFallsInItsFirstViewAndIsLeftAgain) {
     EXPECT_LT(Distance(brick.Position(), start), 8);
     EXPECT_LT(Length(brick.Get<Body>().Velocity()), 0.5f);
     BackToTheMenu();
+  }
+}
+
+TEST_F(Maps, EachHallHoldsTheWidestView) {
+  for (const char* map : {"Default", "Blade", "Stairs"}) {
+    player.Open(map);
+    const auto edge = [](const char* wall) { return CurrentScene().Find(wall)->Require<Collider>().Bounds(); };
+    const Vec2 room{edge("Right wall").min.x - edge("Left wall").max.x,
+                    edge("Ceiling").min.y - edge("Left wall").min.y - 1};  // A wall reaches a little below the floor.
+    const float widest = CameraMovementForPhone::Instance().maxZoom;
+    EXPECT_GE(room.x, 2 * widest * 16 / 9) << map;
+    EXPECT_GE(room.y, 2 * widest) << map;
+    player.Restart();
   }
 }
 
@@ -141,7 +156,7 @@ TEST_F(Maps, OnlyAMapWithSeveralThemesOffersTheThemeButton) {
     player.Open(map);
     player.Key("Esc");
     player.Wait(0.5s);
-    EXPECT_TRUE(player.CanTap("Resume")) << map;
+    EXPECT_TRUE(player.CanTap("Back to the scene")) << map;
     EXPECT_EQ(player.CanTap("Theme"), offered) << map;
     player.Restart();
   }

@@ -1,6 +1,7 @@
 #include "core/global_setting.h"
 #include "engine/audio/mixer.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "engine/widgets/widgets.h"
 #include "play/play.h"
@@ -63,6 +64,17 @@ TEST(PlayScreenLayout, TheSwitchesStayInReachWhileTheBreakableKindsAreOut) {
     EXPECT_GT(switches, 5);
     EXPECT_THAT(player.TakeErrors(), testing::IsEmpty());
   }
+}
+
+TEST(PlayScreenLayout, TheFirstToolsFitBesideTheOpenSpawnMenuAtTheLargestInterfaceSize) {
+  Player player;
+  player.CloseNotices();
+  player.Open("Default");
+  GlobalSetting::Instance().settings->UIScale = kUIScaleRange.max;
+  player.Wait(1s);
+  const ScrollView* tools = CurrentScene().Find("Palette")->GetInChildren<ScrollView>();
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->MaxOffset(), 0) << "the palette scrolls";
 }
 
 TEST_F(Play, SlowMotionSlowsTheSoundsOfThings) {

@@ -243,6 +243,23 @@ TEST_F(Hands, TheMagnifierEnlargesWhatIsHeldAtAnyZoom) {
   }
 }
 
+TEST_F(Hands, TheMagnifierKeepsClearOfWhatIsHeldAndOfTheSwitches) {
+  const Thing crate = Rested("Crate");
+  player.Tap("Magnifier");
+  player.Grab(crate);
+  // In the top right corner there is room neither above the finger nor to its right.
+  const Vec2 finger = ScreenSize() - Vec2(200, 150);
+  player.Carry(camera.ScreenToWorld(finger));
+  const Rect preview = touch.pointPreview->ScreenRect();
+  EXPECT_FALSE(preview.Contains(finger));
+  for (const VisibleControl& control : player.Controls()) {
+    if (control.name == "Zoom in" || control.name == "Snap") {
+      EXPECT_FALSE(preview.Overlaps(control.area)) << control.name;
+    }
+  }
+  player.LetGo();
+}
+
 TEST_F(Hands, SpreadingTwoFingersZoomsIn) {
   player.Down(0, {10, 4});
   player.Down(1, {11, 4});

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "machines/vehicles/armoured_car.h"
@@ -46,6 +47,7 @@ class Vehicles : public Editing {
   }
   /// Through the menu of a wheel, which stands for the vehicle.
   void Order(std::string_view action, const Thing& vehicle) {
+    if (player.CanTap("Stop following")) player.Tap("Stop following");  // The view follows what is driven.
     player.Look(vehicle.Position(), 5);
     Do(action, *vehicle.Get<BaseVehicleController>().wheels.front());
     player.Wait(0.5s);
@@ -122,6 +124,30 @@ TEST_P(EachVehicle, ComesBackFromASaveWithItsDriverSeated) {
 }
 INSTANTIATE_TEST_SUITE_P(, EachVehicle,
                          testing::Combine(testing::Values("Jeep", "Armoured car", "Scooter"), testing::Bool()));
+
+TEST_F(Vehicles, TheViewFollowsWhatIsDrivenUntilTheDrivingStops) {
+  const Thing jeep = Park("Jeep", 25);
+  Drive(jeep);
+  player.Press("D");
+  ASSERT_TRUE(player.WaitUntil([&] { return jeep.Position().x > 50; }, 10s));
+  player.Release("D");
+  const auto viewToJeep = [&] { return Distance(Vec2(Camera::Main()->Owner().Position()), jeep.Position()); };
+  EXPECT_LT(viewToJeep(), 1);
+
+  player.Tap("Stop following");
+  player.Press("D");
+  player.Wait(1s);
+  player.Release("D");
+  EXPECT_GT(viewToJeep(), 4);
+  player.Tap("Find vehicle");
+  player.Wait(1s);
+  EXPECT_LT(viewToJeep(), 1) << "and follows it again";
+
+  player.Tap("Stop driving");
+  player.Drag(jeep, jeep.Position() + Vec2(-6, 1));
+  player.Wait(1s);
+  EXPECT_GT(viewToJeep(), 4) << "The view stays where the driving ended";
+}
 
 TEST_F(Vehicles, SwitchedOnItDrivesTheWayItFacesAndFallsSilentWhenSwitchedOff) {
   const Thing jeep = Park("Jeep", 30);

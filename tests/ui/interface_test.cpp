@@ -75,7 +75,7 @@ TEST_F(Play, WindowsWorkWhilePausedAndNoneIsLeftOverInTheNextScene) {
   player.Tap("Main menu");
   if (player.WaitUntil([&] { return player.CanTap("Leave"); }, 1s)) player.Tap("Leave");
   ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Play"); }));
-  EXPECT_FALSE(player.Sees("Resume"));
+  EXPECT_FALSE(player.Sees("Back to the scene"));
   EXPECT_FALSE(player.Sees("Firearms"));
 
   player.Open("Default");
@@ -119,10 +119,10 @@ TEST_F(Play, EscClosesACardBeforeItOpensTheMenu) {
   player.Key("Esc");
   player.Wait(1s);
   EXPECT_FALSE(player.Sees("Got it"));
-  EXPECT_FALSE(player.Sees("Resume"));
+  EXPECT_FALSE(player.Sees("Back to the scene"));
   player.Key("Esc");
   player.Wait(1s);
-  EXPECT_TRUE(player.CanTap("Resume"));
+  EXPECT_TRUE(player.CanTap("Back to the scene"));
 }
 
 TEST(Screens, ThePlayScreenFitsEverySizeAndScale) {

@@ -14,15 +14,16 @@
 namespace kavit {
 namespace {
 
-constexpr Rect kTestHall{{-4, 0}, {116, 45}};
+// The rooms are larger than the widest view, so that zoomed right out one sees a whole room and no wall around it.
+constexpr Rect kTestHall{{-4, 0}, {116, 52}};
 constexpr Rect kPool{{102, -3.5f}, {113, 0}};
 constexpr float kPoolLevel = -0.4f;
 
 constexpr float kPitRadius = 6.4f;
-constexpr Rect kBladeHall{{-4, 0}, {44, 34}};
+constexpr Rect kBladeHall{{-4, 0}, {88, 59}};  // Its floor is at the height of the blade's hub.
 constexpr Vec2 kBladeHub{18, 7};
 
-constexpr Rect kStairwell{{-4, 0}, {80, 45}};
+constexpr Rect kStairwell{{-4, 0}, {88, 52}};
 constexpr float kTopLanding = 30;
 
 constexpr Rect kCell{{0, 0}, {9, 5}};

@@ -69,8 +69,10 @@ Widget Sheet(GlobalVSEditor& editor) {
   const Widget paper = Widget("Paper").Cover()
       .With<Image>([](Image& grid) { grid.sprite = LoadSmoothSprite("machines/chip_grid"); })
       .With<BackGroundScaler>([](BackGroundScaler& grid) { grid.backGroundTiling = 1 / kSquare; });
+  // Wires run from the middle of one port to the middle of another, so they are drawn over the gates, or a wire
+  // would vanish under the boxes and leave no sign of the port that it joins.
   return Widget("Sheet").Size(2 * kSheetReach, 2 * kSheetReach)
-      .Add({paper, Area().Name("Wires").Into(editor.lineContainer), Area().Name("Gates").Into(editor.chipContainer)});
+      .Add({paper, Area().Name("Gates").Into(editor.chipContainer), Area().Name("Wires").Into(editor.lineContainer)});
 }
 
 Widget Diagram(GlobalVSEditor& editor) {

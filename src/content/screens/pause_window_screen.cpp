@@ -42,7 +42,8 @@ const Template kPauseWindow{"Pause window", [](Scene& scene) -> Object& {
   auto& themeSwitch = root.Add<PauseMenuUIController>();
   window.pauseMenuUIController = themeSwitch;
   const Widget menu = Dialog("Menu", [&window] { window.Close(); }, {
-      TextButton("Resume", [&window] { window.Close(); }).WithIcon("play_arrow").Primary().MinHeight(80),
+      // The scene runs on behind this menu, so its way out does not speak of resuming.
+      TextButton("Back to the scene", [&window] { window.Close(); }).WithIcon("arrow_back").Primary().MinHeight(80),
       TextButton("Settings", [&window] { window.OpenSettings(); }).WithIcon("settings"),
       TextButton("Achievements", [&window] { window.OpenAchievements(); }).WithIcon("emoji_events"),
       TextButton("Theme", [&window] { window.ChangeTheme(); }).WithIcon("palette").Into(themeSwitch.changeThemeButton),

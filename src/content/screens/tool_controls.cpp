@@ -27,7 +27,8 @@ namespace {
 
 using namespace ui;
 
-constexpr float kToolWidth = 80, kToolHeight = 96, kToolIconSize = 46;
+/// Narrow enough that the first group fits beside the open spawn menu at the largest interface size.
+constexpr float kToolWidth = 72, kToolHeight = 96, kToolIconSize = 46;
 constexpr float kAbovePalette = 136;
 /// The hint and the drawer lie this far above the foot of the palette, level with the fire buttons.
 constexpr float kAboveTools = kToolHeight + theme::kLargeGap;
@@ -103,15 +104,18 @@ bool HasRoomForHint() {
                               [](const UISmoothSlide* panel) { return panel && panel->IsOpened(); });
 }
 
+/// It lies over the floor of the first view, where the things to be joined stand, so only its button catches the
+/// pointer: a drag that begins on the words reaches the tool.
 Widget ToolHint(Tool& hand, const Ref<UISmoothSlide>& drawer) {
   return Toolbar({
-      Picture().Size(theme::kIconSize, theme::kIconSize).With<IconToolChanger>(),
-      LiveLabel(CurrentHint).FontSize(theme::kCaptionSize),
+      Picture().Size(theme::kIconSize, theme::kIconSize).With<IconToolChanger>().IgnorePointer(),
+      LiveLabel(CurrentHint).FontSize(theme::kCaptionSize).IgnorePointer(),
       IconButton("close", "Put the tool away").Small().Flat().With<ConstraintSelect>([&hand](ConstraintSelect& select) {
         select.tool = hand;
         CallOnClick(select, &ConstraintSelect::Select);
       }),
-  }).ShowWhen([drawer] { return !CurrentHint().empty() && HasRoomForHint() && !(drawer && drawer->IsOpened()); });
+  }).Set<Image>([](Image& panel) { panel.catchesPointer = false; })
+      .ShowWhen([drawer] { return !CurrentHint().empty() && HasRoomForHint() && !(drawer && drawer->IsOpened()); });
 }
 
 Widget SwitchButton(std::string icon, std::string caption, std::string name, bool& isOn) {
@@ -206,6 +210,7 @@ void AddMagnifier(Object& place, CameraMovementForPhone& touch) {
   camera.targetTexture = MakeTexture(kMagnifierPixels, kMagnifierPixels);
   camera.Owner().SetActive(false);
   touch.pointCamera = camera;
+  touch.previewClearOnRight = kRightColumnRoom;
   touch.pointPreview = Build(place, Stack({
       Picture(Sprite(camera.targetTexture)),
       Icon("add", theme::kInlineIconSize).Ink(theme::kAccent),

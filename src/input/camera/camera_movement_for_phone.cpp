@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout/rect_transform.h"
 #include "input/joints/constraint_controller.h"
 #include "input/picking.h"
@@ -230,9 +231,13 @@ void CameraMovementForPhone::PointPreview(std::span<const Touch> touches) {
   pointCamera->Owner().SetPosition(WorldPoint(finger));
   pointCamera->orthographicSize = mainCamera->orthographicSize * kMagnifiedShare;
   const Vec2 screen = ScreenSize();
-  const Rect room = Rect{{0, 0}, screen}.Grown(-pointPreview->ScreenRect().Size() / 2.0f);
-  const Vec2 above = finger + Vec2(0, 0.25f * screen.y), beside = finger + Vec2(0.15f * screen.x, 0);
-  pointPreview->SetScreenPosition(room.Closest(above.y > room.max.y ? beside : above));
+  const float clearOnRight = previewClearOnRight * pointPreview->RootCanvas()->ScaleFactor();
+  const Rect room = Rect{{0, 0}, {screen.x - clearOnRight, screen.y}}.Grown(-pointPreview->ScreenRect().Size() / 2.0f);
+  // Beside the finger where there is no room above, and on its left where there is none on its right either, so
+  // that it never comes to lie over what is held.
+  const Vec2 above = finger + Vec2(0, 0.25f * screen.y), beside = Vec2(0.15f * screen.x, 0);
+  const Vec2 right = finger + beside, left = finger - beside;
+  pointPreview->SetScreenPosition(room.Closest(above.y <= room.max.y ? above : right.x <= room.max.x ? right : left));
 }
 
 Vec2 CameraMovementForPhone::WorldPoint(Vec2 screenPoint) const { return mainCamera->ScreenToWorld(screenPoint); }

@@ -37,6 +37,7 @@ class CameraMovementForPhone final : public Component {
   Ref<Object> mainCanvas;           ///< Parent of the selection zone and of menus.
   Ref<RectTransform> pointPreview;  ///< The magnifier's picture.
   Ref<Camera> pointCamera;          ///< What the magnifier sees.
+  float previewClearOnRight = 0;    ///< Room that the magnifier leaves free at the right edge, in interface units.
   Ref<Slider> shootingSlider;
   Ref<UISmoothSlide> shootingPanel;
   Ref<UISmoothSlide> UnfollowMenu;
@@ -106,9 +107,14 @@ class CameraMovementForPhone final : public Component {
   void IncreaseZoom();
   void DecreaseZoom();
   void SetScrollSensitivity();
-  void Unfollow() { follow = false; }
+  void Unfollow() {
+    follow = false;
+    cameraMove.Cancel();
+  }
   /// Eases there, or jumps when it is given no time.
   void MoveCameraTo(Vec2 position, float seconds = 0);
+  /// Eases to the target while it moves, and then follows it.
+  void GlideToAndFollow(Object& target, float seconds);
   /// Raises the shake to at least `intensity`: 0.1 is a pistol, 3 the most there is.
   void Shake(float intensity) { shakeIntensity = std::max(shakeIntensity, intensity); }
 

@@ -55,6 +55,18 @@ void CameraMovementForPhone::MoveCameraTo(Vec2 position, float seconds) {
             [this, from = Owner().Position(), position](float t) { Owner().SetPosition(Lerp(from, position, t)); });
 }
 
+void CameraMovementForPhone::GlideToAndFollow(Object& target, float seconds) {
+  cameraMove.Cancel();
+  follow = false;
+  followGO = target;  // Already, so that whoever stops following it stops the glide too.
+  const Ref<Object> aim = target;
+  const auto followAtTheEnd = [this] { follow = bool(followGO); };
+  const TweenOptions glide{.seconds = seconds, .ease = Ease::OutCirc, .time = TimeBase::Real, .onDone = followAtTheEnd};
+  cameraMove = Tween(glide, [this, aim, from = Owner().Position()](float t) {
+    if (aim) Owner().SetPosition(Lerp(from, aim->Position(), t));
+  });
+}
+
 void CameraMovementForPhone::StepShake() {
   const SettingsData* settings = GlobalSetting::Instance().settings;
   shakeIntensity = settings && settings->CameraShake ? Clamp(shakeIntensity, 0, kStrongestShake) : 0;

@@ -54,9 +54,7 @@ void SpawnMenuWindow::Flip() {
 
 void SpawnMenuWindow::OpenPauseWindow() { Service<IWindowManager>().ShowWindow(WindowType::PauseWindow); }
 
-void SpawnMenuWindow::OpenWorkshop() {
-  Service<IWindowManager>().ShowWindow(WindowType::WorkshopWindow);
-  ForceHide();
-}
+// The menu stays open behind the window's scrim: what is downloaded joins it, and is looked for there next.
+void SpawnMenuWindow::OpenWorkshop() { Service<IWindowManager>().ShowWindow(WindowType::WorkshopWindow); }
 
 }  // namespace kavit
