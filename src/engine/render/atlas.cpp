@@ -43,13 +43,9 @@ void Atlas::BeginFrame() {
 }
 
 std::optional<AtlasArea> Atlas::PlaceAnew(const Texture& texture, PixelRect part) {
-  Texture::Placement& place = texture.placement;
-  if (place.layout != layout && !Allocate(texture)) return std::nullopt;
-  if (place.usedInFrame != frame) {
-    place.usedInFrame = frame;
-    used.push_back(&texture);
-  }
-  return Within(place, part);
+  if (!Allocate(texture)) return std::nullopt;
+  MarkUsed(texture);
+  return Within(texture.placement, part);
 }
 
 bool Atlas::Allocate(const Texture& texture) {

@@ -35,19 +35,17 @@ class Atlas {
   /// Where `part` of the texture lies, or nothing if the pages are full. The texture must live until the upload.
   std::optional<AtlasArea> Place(const Texture& texture, PixelRect part) {
     // Most pictures are drawn many times a frame, and after the first time only the part is left to work out.
+    // Only a picture that this layout has no room for yet is placed anew; the others are found where they lie.
     const Texture::Placement& place = texture.placement;
-    if (place.usedInFrame == frame && place.layout == layout) return Within(place, part);
-    return PlaceAnew(texture, part);
+    if (place.layout != layout) return PlaceAnew(texture, part);
+    MarkUsed(texture);
+    return Within(place, part);
   }
   /// Notes that the texture is drawn in this frame where it lay when it was last placed, without working out where:
   /// false if it lies in no page of this layout.
   bool Keep(const Texture& texture) {
-    Texture::Placement& place = texture.placement;
-    if (place.layout != layout) return false;
-    if (place.usedInFrame != frame) {
-      place.usedInFrame = frame;
-      used.push_back(&texture);
-    }
+    if (texture.placement.layout != layout) return false;
+    MarkUsed(texture);
     return true;
   }
   /// Names the layout, and keeps it from being reused, while it is held. Areas handed out stay good while it lasts.
@@ -65,6 +63,13 @@ class Atlas {
   };
 
   std::optional<AtlasArea> PlaceAnew(const Texture& texture, PixelRect part);
+  /// Lists the texture among those that this frame draws, once.
+  void MarkUsed(const Texture& texture) {
+    Texture::Placement& place = texture.placement;
+    if (place.usedInFrame == frame) return;
+    place.usedInFrame = frame;
+    used.push_back(&texture);
+  }
   static AtlasArea Within(const Texture::Placement& place, PixelRect part) {
     if (place.shrink > 1) {
       part = {part.x / place.shrink, part.y / place.shrink, part.width / place.shrink, part.height / place.shrink};
