@@ -34,9 +34,9 @@ class Atlas {
   void BeginFrame();
   /// Where `part` of the texture lies, or nothing if the pages are full. The texture must live until the upload.
   std::optional<AtlasArea> Place(const Texture& texture, PixelRect part) {
-    // Most pictures are drawn many times a frame, and after the first time only the part is left to work out.
-    // Only a picture that this layout has no room for yet is placed anew; the others are found where they lie.
-    const Texture::Placement& place = texture.placement;
+    // Only a picture that this layout has no room for yet is placed anew. The others are found where they lie, and
+    // so is the part of each, which is nearly always the part asked for last time.
+    Texture::Placement& place = texture.placement;
     if (place.layout != layout) return PlaceAnew(texture, part);
     MarkUsed(texture);
     return Within(place, part);
@@ -70,15 +70,24 @@ class Atlas {
     place.usedInFrame = frame;
     used.push_back(&texture);
   }
-  static AtlasArea Within(const Texture::Placement& place, PixelRect part) {
+  static AtlasArea Within(Texture::Placement& place, PixelRect part) {
+    if (!place.partKnown || part != place.part) {
+      place.partKnown = true;
+      place.part = part;
+      place.partInPage = InPage(place, part);
+    }
+    const PixelRect& area = place.partInPage;
+    return AtlasArea{uint16_t(area.x), uint16_t(area.y), uint16_t(area.width), uint16_t(area.height),
+                     uint8_t(place.page)};
+  }
+  static PixelRect InPage(const Texture::Placement& place, PixelRect part) {
     if (place.shrink > 1) {
       part = {part.x / place.shrink, part.y / place.shrink, part.width / place.shrink, part.height / place.shrink};
     }
     const int x = std::clamp(part.x, 0, place.area.width - 1);
     const int y = std::clamp(part.y, 0, place.area.height - 1);
-    return AtlasArea{uint16_t(place.area.x + x), uint16_t(place.area.y + y),
-                     uint16_t(std::clamp(part.width, 1, place.area.width - x)),
-                     uint16_t(std::clamp(part.height, 1, place.area.height - y)), uint8_t(place.page)};
+    return {place.area.x + x, place.area.y + y, std::clamp(part.width, 1, place.area.width - x),
+            std::clamp(part.height, 1, place.area.height - y)};
   }
   void DropLayout();
   bool Allocate(const Texture& texture);

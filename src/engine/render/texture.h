@@ -64,6 +64,9 @@ class Texture {
     int shrink = 1;                  ///< Texels to each texel of the page, for pictures larger than a page.
     int staleFrom = 0, staleTo = 0;  ///< The rows that the page lacks.
     uint64_t usedInFrame = 0, uploadedTo = 0;
+    /// The part last asked for and where it lies in the page: a sprite asks for the same part in every frame.
+    bool partKnown = false;
+    PixelRect part, partInPage;
   };
 
   int width, height;
