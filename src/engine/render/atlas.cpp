@@ -58,7 +58,7 @@ bool Atlas::Allocate(const Texture& texture) {
     return false;
   }
   texture.placement = {
-      .layout = layout, .area = {shelf->filled, shelf->y, width, height}, .page = shelf->page, .shrink = shrink};
+      .layout = layout, .page = shelf->page, .area = {shelf->filled, shelf->y, width, height}, .shrink = shrink};
   shelf->filled += width;
   return true;
 }
