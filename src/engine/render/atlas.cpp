@@ -43,13 +43,9 @@ void Atlas::BeginFrame() {
 }
 
 std::optional<AtlasArea> Atlas::PlaceAnew(const Texture& texture, PixelRect part) {
-  Texture::Placement& place = texture.placement;
-  if (place.layout != layout && !Allocate(texture)) return std::nullopt;
-  if (place.usedInFrame != frame) {
-    place.usedInFrame = frame;
-    used.push_back(&texture);
-  }
-  return Within(place, part);
+  if (!Allocate(texture)) return std::nullopt;
+  MarkUsed(texture);
+  return Within(texture.placement, part);
 }
 
 bool Atlas::Allocate(const Texture& texture) {
@@ -62,7 +58,7 @@ bool Atlas::Allocate(const Texture& texture) {
     return false;
   }
   texture.placement = {
-      .layout = layout, .area = {shelf->filled, shelf->y, width, height}, .page = shelf->page, .shrink = shrink};
+      .layout = layout, .page = shelf->page, .area = {shelf->filled, shelf->y, width, height}, .shrink = shrink};
   shelf->filled += width;
   return true;
 }

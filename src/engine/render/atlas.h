@@ -34,20 +34,18 @@ class Atlas {
   void BeginFrame();
   /// Where `part` of the texture lies, or nothing if the pages are full. The texture must live until the upload.
   std::optional<AtlasArea> Place(const Texture& texture, PixelRect part) {
-    // Most pictures are drawn many times a frame, and after the first time only the part is left to work out.
-    const Texture::Placement& place = texture.placement;
-    if (place.usedInFrame == frame && place.layout == layout) return Within(place, part);
-    return PlaceAnew(texture, part);
+    // Only a picture that this layout has no room for yet is placed anew. The others are found where they lie, and
+    // so is the part of each, which is nearly always the part asked for last time.
+    Texture::Placement& place = texture.placement;
+    if (place.layout != layout) return PlaceAnew(texture, part);
+    MarkUsed(texture);
+    return Within(place, part);
   }
   /// Notes that the texture is drawn in this frame where it lay when it was last placed, without working out where:
   /// false if it lies in no page of this layout.
   bool Keep(const Texture& texture) {
-    Texture::Placement& place = texture.placement;
-    if (place.layout != layout) return false;
-    if (place.usedInFrame != frame) {
-      place.usedInFrame = frame;
-      used.push_back(&texture);
-    }
+    if (texture.placement.layout != layout) return false;
+    MarkUsed(texture);
     return true;
   }
   /// Names the layout, and keeps it from being reused, while it is held. Areas handed out stay good while it lasts.
@@ -65,15 +63,31 @@ class Atlas {
   };
 
   std::optional<AtlasArea> PlaceAnew(const Texture& texture, PixelRect part);
-  static AtlasArea Within(const Texture::Placement& place, PixelRect part) {
+  /// Lists the texture among those that this frame draws, once.
+  void MarkUsed(const Texture& texture) {
+    Texture::Placement& place = texture.placement;
+    if (place.usedInFrame == frame) return;
+    place.usedInFrame = frame;
+    used.push_back(&texture);
+  }
+  static AtlasArea Within(Texture::Placement& place, PixelRect part) {
+    if (!place.partKnown || part != place.part) {
+      place.partKnown = true;
+      place.part = part;
+      place.partInPage = InPage(place, part);
+    }
+    const PixelRect& area = place.partInPage;
+    return AtlasArea{uint16_t(area.x), uint16_t(area.y), uint16_t(area.width), uint16_t(area.height),
+                     uint8_t(place.page)};
+  }
+  static PixelRect InPage(const Texture::Placement& place, PixelRect part) {
     if (place.shrink > 1) {
       part = {part.x / place.shrink, part.y / place.shrink, part.width / place.shrink, part.height / place.shrink};
     }
     const int x = std::clamp(part.x, 0, place.area.width - 1);
     const int y = std::clamp(part.y, 0, place.area.height - 1);
-    return AtlasArea{uint16_t(place.area.x + x), uint16_t(place.area.y + y),
-                     uint16_t(std::clamp(part.width, 1, place.area.width - x)),
-                     uint16_t(std::clamp(part.height, 1, place.area.height - y)), uint8_t(place.page)};
+    return {place.area.x + x, place.area.y + y, std::clamp(part.width, 1, place.area.width - x),
+            std::clamp(part.height, 1, place.area.height - y)};
   }
   void DropLayout();
   bool Allocate(const Texture& texture);

@@ -263,10 +263,9 @@ void DrawList::PopClip() {
   Record(Recording::Kind::PopClip);
 }
 
-void DrawList::CloseRun() {
+void DrawList::CloseFullRun() {
   open.vertices.count = NextVertex() - open.vertices.first;
   open.indices.count = NextIndex() - open.indices.first;
-  if (open.vertices.count == 0) return;
   // The open run is never lent, so its vertices and indices are the last that the list holds.
   open.stored = open.vertices.first - lentCount;
   open.storedIndices = open.indices.first - lentIndexCount;
@@ -275,7 +274,7 @@ void DrawList::CloseRun() {
     indices.resize(open.storedIndices);
     if (recording) recording->whole = false;
   } else {
-    Record(Recording::Kind::Shapes);
+    if (recording) Record(Recording::Kind::Shapes);
     runs.push_back(open);
     AddToBatch(open);
     blooms |= open.style.Blooms();

@@ -187,7 +187,11 @@ class DrawList {
   void SettlePicture() {
     if (whiteLater) UsePicture(white, white.Area(), *whiteLater);
   }
-  void CloseRun();
+  /// Ends the open run if it holds any shapes. Most changes of picture come before the first shape of a renderer.
+  void CloseRun() {
+    if (NextVertex() != open.vertices.first) CloseFullRun();
+  }
+  void CloseFullRun();
   /// Numbers the quads whose corners were stored from `stored` on, placed by the transform.
   void AddQuadsFrom(size_t stored);
   /// The number that the next vertex added gets.

@@ -16,13 +16,11 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   std::ranges::sort(byOwner, {}, &Group::owner);
   owners.reset();
   for (const Group& group : byOwner) owners.set(OwnerBit(group.owner));
-  lastParent = nullptr;
-  lastParentGroup = kNone;
 
   entries.clear();
   for (int i = 0; i < int(renderers.size()); ++i) {
     const Renderer& renderer = *renderers[i];
-    const int group = JoinGroup(&renderer.Owner(), i);
+    const int group = byOwner.empty() ? kNone : JoinGroup(&renderer.Owner(), i);
     entries.push_back({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone});
   }
   SortEntries(renderers);
@@ -102,14 +100,18 @@ int DrawOrder::OwnGroup(const Object* object) const {
 int DrawOrder::GroupAtOrAbove(const Object* object) {
   if (byOwner.empty() || !object) return kNone;
   if (const int own = OwnGroup(object); own != kNone) return own;
-  const Object* parent = object->Parent();
-  if (parent != lastParent) {
-    lastParent = parent;
-    lastParentGroup = kNone;
-    for (const Object* above = parent; above && lastParentGroup == kNone; above = above->Parent())
-      lastParentGroup = OwnGroup(above);
-  }
-  return lastParentGroup;
+  return RememberedGroupAtOrAbove(object->Parent());
+}
+
+int DrawOrder::RememberedGroupAtOrAbove(const Object* object) {
+  if (!object) return kNone;
+  const uint32_t sort = sorts + 1;
+  if (const Remembered& seen = remembered[OwnerBit(object)]; seen.sort == sort && seen.object == object)
+    return seen.group;
+  int group = OwnGroup(object);
+  if (group == kNone) group = RememberedGroupAtOrAbove(object->Parent());
+  remembered[OwnerBit(object)] = {object, sort, group};
+  return group;
 }
 
 int DrawOrder::JoinGroup(const Object* object, int renderer) {

@@ -47,6 +47,8 @@ class DrawOrder {
   };
 
   int GroupAtOrAbove(const Object* object);
+  /// The same for an object whose answer this sort keeps: most renderers share their parents and forebears.
+  int RememberedGroupAtOrAbove(const Object* object);
   static size_t OwnerBit(const Object* object);
   int OwnGroup(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
@@ -59,9 +61,13 @@ class DrawOrder {
   /// tells them so without a search.
   static constexpr size_t kOwnerBits = 1024;
   std::bitset<kOwnerBits> owners;
-  /// The last parent whose group was looked for, and what was found: the renderers of a thing come one after another.
-  const Object* lastParent = nullptr;
-  int lastParentGroup = kNone;
+  /// What `RememberedGroupAtOrAbove` found, by the object's bit: good for the sort that it names.
+  struct Remembered {
+    const Object* object = nullptr;
+    uint32_t sort = 0;
+    int group = kNone;
+  };
+  std::vector<Remembered> remembered = std::vector<Remembered>(kOwnerBits);
   std::vector<Entry> entries, inLastOrder, merged;
   uint32_t sorts = 0;
   int lastCount = 0;           ///< Of the entries of the last sort.

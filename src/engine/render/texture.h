@@ -57,13 +57,19 @@ class Texture {
   friend class Atlas;
 
   /// Where the atlas keeps this picture. It is void once the atlas has moved on to another layout.
+  /// What drawing reads in every frame comes first, near the filter: a frame looks up thousands of pictures, and reads
+  /// as few cache lines of each as it can.
   struct Placement {
     std::shared_ptr<const void> layout;
-    PixelRect area;
+    uint64_t usedInFrame = 0;
     int page = 0;
+    /// The part last asked for and where it lies in the page: a sprite asks for the same part in every frame.
+    bool partKnown = false;
+    PixelRect part, partInPage;
+    PixelRect area;
     int shrink = 1;                  ///< Texels to each texel of the page, for pictures larger than a page.
     int staleFrom = 0, staleTo = 0;  ///< The rows that the page lacks.
-    uint64_t usedInFrame = 0, uploadedTo = 0;
+    uint64_t uploadedTo = 0;
   };
 
   int width, height;
