@@ -29,7 +29,9 @@ void AnimationController::Command(int order) {
   animator->SetTrigger(order == Sit ? kSit : order == Walk ? kWalkPermanently : kStopAnimation);
 }
 
-bool AnimationController::HasClip() const { return animator && animator->Current(); }
+bool AnimationController::HasClip() const { return Clip(); }
+
+const AnimationClip* AnimationController::Clip() const { return animator ? animator->Current() : nullptr; }
 
 bool AnimationController::IsPlaying(std::string_view clip) const { return animator && animator->IsIn(clip); }
 

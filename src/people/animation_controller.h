@@ -7,6 +7,7 @@
 
 namespace kavit {
 
+class AnimationClip;
 class Animator;
 class HumanController;
 class IsOnGround;
@@ -48,6 +49,8 @@ class AnimationController final : public Component {
   void Command(int order);
   /// Without one, the person is limp.
   bool HasClip() const;
+  /// What the animator plays, or null.
+  const AnimationClip* Clip() const;
   bool IsPlaying(std::string_view clip) const;
 
  private:

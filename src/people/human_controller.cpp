@@ -4,6 +4,7 @@
 #include "core/body/properties.h"
 #include "core/global_setting.h"
 #include "core/tags.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -172,12 +173,13 @@ void HumanController::Step() {
 
 void HumanController::HoldPose() {
   const AnimationController& animation = *animController;
-  panicRotationAddition =
-      animation.IsPlaying(animation.panic) ? Clamp(panicRotationAddition + Random::Range(-0.4f, 0.4f), -2, 2) : 0;
-  if (animation.IsPlaying(animation.walk) && (Stands(grounded) || Stands(grounded2)))
-    rb->AddForce({-rb->Velocity().x / 10, 0});
+  // The person's, and so looked up once for all that each part asks of it at each step.
+  const AnimationClip* clip = animation.Clip();
+  const auto plays = [clip](const std::string& name) { return clip && clip->name == name; };
+  panicRotationAddition = plays(animation.panic) ? Clamp(panicRotationAddition + Random::Range(-0.4f, 0.4f), -2, 2) : 0;
+  if (plays(animation.walk) && (Stands(grounded) || Stands(grounded2))) rb->AddForce({-rb->Velocity().x / 10, 0});
 
-  if (rootIndex != 0 || !mainObj || mainObj->rootIndex != 0 || !animation.HasClip()) return;
+  if (rootIndex != 0 || !mainObj || mainObj->rootIndex != 0 || !clip) return;
   const bool firm = !rememberPos || animation.animationIndex > AnimationController::Sit || animation.animationDebug;
   const float target = mainObj->rb->Rotation() + restRotation * Owner().Facing();
   const float share = (firm ? 1 : 0.1f) * force * Time::kStep;

@@ -50,7 +50,7 @@ class HumanController final : public Component,
   static constexpr float kFireDamage = 0.3f;
 
   // What each frame or step reads comes first, together, within the lines that the scene's loops fetch ahead of
-  // time: a crowd is bound by memory.
+  // time: a crowd is bound by memory. Handles are three words each, so those read only now and then come later.
   float health = kFull;
   float blood = kFull;
   int rootIndex = 0;  ///< Which child of the root it hangs from: 0 while it is joined to the head.
@@ -64,14 +64,6 @@ class HumanController final : public Component,
   float tearLoad = 1000;               ///< A lasting pull beyond this force tears it off.
   float restRotation = 0;  ///< Driven by the animation: degrees anticlockwise from `mainObj`, while it faces right.
   float force = 0.2f;      ///< Driven by the animation: the share of the way to that angle that it turns in a second.
-  Ref<Body> rb;            ///< Found when it is created, as is `properties`.
-  Ref<Properties> properties;
-  Ref<HingeJoint> hinge;         ///< To its parent part. Empty on the head and once it is off.
-  Ref<DistanceJoint> distJoint;  ///< The part comes off when this breaks.
-  Ref<HumanController> mainObj;  ///< The part that the pose is measured from.
-  Ref<Head> headScript;
-  Ref<IsOnGround> grounded, grounded2;
-  Ref<AnimationController> animController;
 
  private:
   bool isDead = false;
@@ -83,6 +75,15 @@ class HumanController final : public Component,
   std::vector<Ref<Object>> lastTakenObjects;  ///< What still passes through the person.
 
  public:
+  Ref<Body> rb;  ///< Found when it is created, as is `properties`.
+  Ref<Properties> properties;
+  Ref<HingeJoint> hinge;         ///< To its parent part. Empty on the head and once it is off.
+  Ref<DistanceJoint> distJoint;  ///< The part comes off when this breaks.
+  Ref<HumanController> mainObj;  ///< The part that the pose is measured from.
+  Ref<AnimationController> animController;
+  Ref<Head> headScript;
+  Ref<IsOnGround> grounded, grounded2;
+
   // Set by the template.
   int partIndex = 0;          ///< Its place in a whole person, depth first: see `BodyPart`.
   bool hand = false;          ///< It can hold things.

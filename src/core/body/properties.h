@@ -52,6 +52,31 @@ class Properties final : public Component,
   bool resizable = false;                  ///< Its picture repeats as it grows, instead of stretching.
   bool isProportionalResize = false;
   bool ignoreDecals = false;
+
+  // State. What each frame and step read comes first, beside the flags above and the private part of it, within the
+  // lines that the scene's loops fetch ahead of time: a crowd waits for memory.
+  Ref<Body> rb;
+  float temperature = 20;  ///< Degrees. A change takes effect in the next frame.
+  bool gravity = true;
+  bool freezed = false;   ///< Pinned in place. Once it is created, change this through `Freeze` and `Unfreeze`.
+  bool levitate = false;  ///< Held afloat by the rotation ball.
+  bool isOnFire = false;
+  bool isOnFrozen = false;
+  bool isUnderWater = false;
+  Vec2 velocity{0}, lastVelocity{0};  ///< At this physics step and at the one before.
+
+ private:
+  float lastTemperature = 0;
+  float fireTicker = 0;  ///< Seconds until it can catch fire again.
+  Vec2 lastPos{0};
+
+ public:
+  Ref<Object> takenBy;  ///< The body part that holds it.
+  Ref<SlotController> attachetToSlot;
+  int objectId = 0;  ///< Its template's place in the `ObjectCatalogue`: 0 for a part, -1 for what cannot be saved.
+  int layer = -1;    ///< The layer that it started on, once known.
+
+  // Also set by the template.
   Ref<Object> mainObject;                               ///< Stands for this one in selections and menus, if set.
   Ref<Object> grabTransform;                            ///< Where a hand holds it; the object itself unless set.
   TexturePtr meltMap;                                   ///< Where it glows when hot; everywhere unless set.
@@ -131,21 +156,6 @@ class Properties final : public Component,
   void CheckCloseDecals(Vec2 point);
   void ClearDecals();
 
-  // State. What each frame and step read comes last, next to the private part of it, as a crowd waits for memory.
-  Ref<Object> takenBy;  ///< The body part that holds it.
-  Ref<SlotController> attachetToSlot;
-  Ref<Body> rb;
-  int objectId = 0;  ///< Its template's place in the `ObjectCatalogue`: 0 for a part, -1 for what cannot be saved.
-  int layer = -1;    ///< The layer that it started on, once known.
-  bool gravity = true;
-  bool freezed = false;    ///< Pinned in place. Once it is created, change this through `Freeze` and `Unfreeze`.
-  bool levitate = false;   ///< Held afloat by the rotation ball.
-  float temperature = 20;  ///< Degrees. A change takes effect in the next frame.
-  bool isOnFire = false;
-  bool isOnFrozen = false;
-  bool isUnderWater = false;
-  Vec2 velocity{0}, lastVelocity{0};  ///< At this physics step and at the one before.
-
  private:
   void OnCreate() override;
   void OnEnable() override;
@@ -185,9 +195,6 @@ class Properties final : public Component,
     int contacts = 0;
   };
 
-  float lastTemperature = 0;
-  float fireTicker = 0;  ///< Seconds until it can catch fire again.
-  Vec2 lastPos{0};
   float reflection = 0;
   std::vector<Neighbour> propertiesInCollision;
   std::vector<std::pair<Ref<BoxCollider>, Vec2>> originalBoxCollidersSizes;

@@ -10,6 +10,8 @@ constexpr float kLightest = 1e-4f, kHeaviest = 1e6f;
 
 /// Stores a number that the solver can take. Returns whether that changed it.
 bool Store(const Body& body, std::string_view what, float& setting, float value) {
+  // What is stored was accepted, and people write their gravity every frame. The sign of a zero is kept as given.
+  if (value == setting) return (setting = value, false);
   return Accept(body, what, value) && std::exchange(setting, value) != value;
 }
 

@@ -97,7 +97,8 @@ bool Joint::IsConfigured() const { return state->configured; }
 
 float Joint::TurnedAngle(float near) const {
   if (!state->configured) return 0;
-  return near + WrapAngle(state->ConnectedPose().angle - state->OwnPose().angle - state->RestAngle() - near);
+  const float connected = state->connected ? state->connected->Owner().SolverAngle() : 0;
+  return near + WrapAngle(connected - state->component.Owner().SolverAngle() - state->RestAngle() - near);
 }
 
 void Joint::SetBreakForce(float force) {

@@ -116,6 +116,8 @@ class Object final : public Tracked {
   void MoveBySolver(Vec2 position, float degrees, Vec2 right);
   /// The world pose as of the last step plus what code has written since; frames may be showing an earlier one.
   Pose SolverPose() const;
+  /// Its angle alone, which a joint reads every frame.
+  float SolverAngle() const;
 
   // Components
 

@@ -116,6 +116,11 @@ Pose Object::SolverPose() const {
   return parent && !simulated ? parent->SolverPose().ToWorld(LocalPose()) : world;
 }
 
+float Object::SolverAngle() const {
+  if (smoothingSlot >= 0) return CurrentScene().smoothing.LatestAngle(*this);
+  return parent && !simulated ? SolverPose().angle : world.angle;
+}
+
 void Object::Place(Vec2 position, float degrees, Vec2 right) {
   if (!simulated) Fresh();
   world.position = position;

@@ -8,10 +8,21 @@ namespace kavit {
 ///
 /// A large scene outgrows the processor's caches, and a loop over its objects then spends its time waiting for each in
 /// turn. So the long loops ask for the entry `kFarAhead`, and for what the one `kNearAhead` points to.
+///
+/// GCC drops `__builtin_prefetch` from a loop behind a test of the pointer, so on x86 the instruction is written out.
 inline void Prefetch(const void* address, int lines = 2) {
   constexpr int kLineBytes = 64;
   if (!address) return;
-  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(address) + i * kLineBytes);
+  const char* start = static_cast<const char*>(address);
+  // Unrolled, as a loop of its own would cost more than the lines that it asks for.
+#pragma GCC unroll 16
+  for (int i = 0; i < lines; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(start[i * kLineBytes]));
+#else
+    __builtin_prefetch(start + i * kLineBytes);
+#endif
+  }
 }
 
 constexpr std::size_t kFarAhead = 12, kNearAhead = 6;

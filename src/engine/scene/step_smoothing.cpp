@@ -90,6 +90,10 @@ Pose StepSmoothing::LatestPose(const Object& object) const {
   return {to.position, world.z, to.angle, world.scale, to.right};
 }
 
+float StepSmoothing::LatestAngle(const Object& object) const {
+  return showing ? motions[object.smoothingSlot].to.angle : object.WorldPose().angle;
+}
+
 void StepSmoothing::Clear() {
   for (const Motion& motion : motions)
     if (motion.object) motion.object->smoothingSlot = -1;

@@ -27,6 +27,7 @@ class StepSmoothing {
   void NoteWrite(Object& object, const Pose& pose);
   void Forget(Object& object);
   Pose LatestPose(const Object& object) const;
+  float LatestAngle(const Object& object) const;
 
  private:
   struct Stop {

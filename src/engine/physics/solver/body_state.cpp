@@ -46,11 +46,6 @@ void BodyState::MarkTreeDirty() {
   component.Owner().ForEachInChildren<Collider>([](Collider& below) { ColliderState::Of(below).MarkDirty(); });
 }
 
-b2Body* BodyState::Live() {
-  if (solver) solver->Sync();
-  return body;
-}
-
 void BodyState::Refresh() {
   dirty = false;
   Object& object = component.Owner();

@@ -122,6 +122,12 @@ class Solver final : private b2ContactFilter {
 /// Wakes a body that is not static, and keeps it awake long enough to answer whatever has changed.
 void Rouse(b2Body& body);
 
+// Here, where the solver is whole: bodies are read many times a step.
+inline b2Body* BodyState::Live() {
+  if (solver) solver->Sync();
+  return body;
+}
+
 /// Whether code has moved an object away from its body by more than rounding.
 bool IsDisplaced(const b2Body& body, const Pose& pose);
 
