@@ -1,6 +1,7 @@
 #include "people/pixel.h"
 
 #include <glm/gtc/noise.hpp>
+#include <optional>
 
 #include "core/global_setting.h"
 #include "engine/math/random.h"
@@ -70,7 +71,8 @@ bool Pixel::SpendBudget() {
   return ++hitsInFrame <= kHitsPerFrame;
 }
 
-/// Gives each pixel within the radius the colour that `paint` returns for it.
+/// Gives each pixel within the radius the colour that `paint` returns for it, if any: most of a wound's round is left
+/// as it was, and is not converted and compared.
 template <class Paint>
 void Pixel::PaintAround(Vec2 pos, float radius, float thickness, Paint paint) {
   if (!texture || !(radius > 0) || !IsFinite(radius)) return;
@@ -84,7 +86,9 @@ void Pixel::PaintAround(Vec2 pos, float radius, float thickness, Paint paint) {
       if (distance >= radius) continue;
       const Spot spot{
           x, y, texture->GetPixel(x, y), distance, 1 - distance / radius, Clamp01(1 - (distance + thickness) / radius)};
-      if (const Color32 painted = paint(spot).ToBytes(); painted != spot.stored) texture->SetPixel(x, y, painted);
+      const std::optional<Color> paintedColor = paint(spot);
+      if (!paintedColor) continue;
+      if (const Color32 painted = paintedColor->ToBytes(); painted != spot.stored) texture->SetPixel(x, y, painted);
     }
   }
 }
@@ -102,7 +106,9 @@ Color Pixel::FreshFlesh(const Spot& spot) const { return Infected(Color::From(se
 
 Color Pixel::RottenFlesh(const Spot& spot) const {
   const float rot = controller ? controller->rottenScale * 2.5f : 0;
-  return Infected(ColorFilter(Color::From(secondSprite.GetPixel(spot.x, spot.y)), kRotBrown, rot));
+  const Color flesh = Color::From(secondSprite.GetPixel(spot.x, spot.y));
+  // A filter of no strength leaves the colour as it was.
+  return Infected(rot == 0 ? flesh : ColorFilter(flesh, kRotBrown, rot));
 }
 
 /// Takes the surface off, and goes `depth` of the way on to the bone.
@@ -127,8 +133,8 @@ void Pixel::SettleAlphas() {
 void Pixel::Hit(Vec2 pos, float power, float radius, float thickness) {
   if (!SpendBudget() || !(radius > 0)) return;
   SettleAlphas();
-  PaintAround(pos, radius, thickness, [&](const Spot& spot) {
-    if (!CanBeWounded(spot)) return spot.Live();
+  PaintAround(pos, radius, thickness, [&](const Spot& spot) -> std::optional<Color> {
+    if (!CanBeWounded(spot)) return std::nullopt;
     if (spot.Intact() && spot.strength * power <= 1)
       return Surface(spot.Live(), RottenFlesh(spot), spot.strength * SurfaceShare(power));
     return LayBare(spot, RottenFlesh(spot), 1, spot.strength * DeepShare(power));
@@ -138,8 +144,8 @@ void Pixel::Hit(Vec2 pos, float power, float radius, float thickness) {
 void Pixel::DirectHit(Vec2 pos, float power, float radius, float thickness) {
   if (!SpendBudget()) return;
   const float rimPower = power / 3;
-  PaintAround(pos, radius, thickness, [&](const Spot& spot) {
-    if (spot.strength == 0 || !CanBeWounded(spot)) return spot.Live();
+  PaintAround(pos, radius, thickness, [&](const Spot& spot) -> std::optional<Color> {
+    if (spot.strength == 0 || !CanBeWounded(spot)) return std::nullopt;
     const bool inCore = spot.distance <= thickness;
     const float powerHere = inCore ? power : rimPower;
     if (spot.Intact() && spot.nearness * powerHere <= 1)
@@ -151,8 +157,8 @@ void Pixel::DirectHit(Vec2 pos, float power, float radius, float thickness) {
 
 void Pixel::AreaHit(Vec2 pos, float power, float radius, float thickness, float noiseScale) {
   if (!SpendBudget()) return;
-  PaintAround(pos, radius, thickness, [&](const Spot& spot) {
-    if (!CanBeWounded(spot)) return spot.Live();
+  PaintAround(pos, radius, thickness, [&](const Spot& spot) -> std::optional<Color> {
+    if (!CanBeWounded(spot)) return std::nullopt;
     const float powerHere = power + Random::Range(-noiseScale, noiseScale);
     if (spot.Intact() && spot.nearness * powerHere <= 1)
       return Surface(spot.Live(), FreshFlesh(spot), spot.strength * Clamp01(powerHere));
@@ -161,8 +167,8 @@ void Pixel::AreaHit(Vec2 pos, float power, float radius, float thickness, float 
 }
 
 void Pixel::PointBurn(Vec2 pos, float power, float radius, float thickness) {
-  PaintAround(pos, radius, thickness, [&](const Spot& spot) {
-    if (!CanBeWounded(spot)) return spot.Live();
+  PaintAround(pos, radius, thickness, [&](const Spot& spot) -> std::optional<Color> {
+    if (!CanBeWounded(spot)) return std::nullopt;
     if (spot.Intact() && spot.nearness * power <= 1)
       return Surface(spot.Live(), FreshFlesh(spot) * kCharShade, spot.strength * SurfaceShare(power));
     return LayBare(spot, FreshFlesh(spot), kCharShade, spot.strength * DeepShare(power));
@@ -185,9 +191,9 @@ void Pixel::Burn(float power) {
 }
 
 void Pixel::Heal(Vec2 pos, float power, float radius, float thickness) {
-  PaintAround(pos, radius, thickness, [&](const Spot& spot) {
+  PaintAround(pos, radius, thickness, [&](const Spot& spot) -> std::optional<Color> {
     const Color32 skin = firstSprite.GetPixel(spot.x, spot.y);
-    if (skin.a == 0 || skin == spot.stored) return spot.Live();
+    if (skin.a == 0 || skin == spot.stored) return std::nullopt;
     if (spot.nearness * power > 1) return Surface(spot.Live(), Color::From(skin), spot.strength * SurfaceShare(power));
     const float share = spot.strength * DeepShare(power);
     return spot.stored.a == 0 ? Surface(FreshFlesh(spot), Color::From(skin), share)

@@ -47,18 +47,23 @@ void Mixer::Start(Voice voice) {
 }
 
 template <class Test>
-void Mixer::EndVoices(Test ends) {
-  std::erase_if(voices, [&](Voice& voice) {
+void Mixer::EndVoices(Test ends, size_t from) {
+  const auto gone = std::remove_if(voices.begin() + ptrdiff_t(from), voices.end(), [&](Voice& voice) {
     if (!ends(voice)) return false;
     if (voice.source) --voice.source->voices;
     ReleaseChannel(voice);
     return true;
   });
+  voices.erase(gone, voices.end());
 }
 
 void Mixer::Stop(AudioSource& source, bool oneShotsToo) {
-  if (source.IsPlaying())
-    EndVoices([&](const Voice& voice) { return voice.source == &source && (oneShotsToo || !voice.oneShot); });
+  // A knock that sounds again while the last one rings is usually among the newest of hundreds of voices, so only the
+  // newest ones, back to its oldest, are looked through.
+  size_t oldest = voices.size();
+  for (int left = source.voices; left > 0 && oldest > 0;)
+    if (voices[--oldest].source == &source) --left;
+  EndVoices([&](const Voice& voice) { return voice.source == &source && (oneShotsToo || !voice.oneShot); }, oldest);
 }
 
 float Mixer::PositionOf(const AudioSource& source) const {

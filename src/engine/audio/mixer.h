@@ -60,8 +60,9 @@ class Mixer {
   void Start(Voice voice);
   void Stop(AudioSource& source, bool oneShotsToo);
   float PositionOf(const AudioSource& source) const;
+  /// Ends those from the `from`th on that pass the test, keeping the order of the others.
   template <class Test>
-  void EndVoices(Test ends);
+  void EndVoices(Test ends, size_t from = 0);
   void Measure(Voice& voice, Vec2 listener);
   void FeedDevice();
   void ReleaseChannel(Voice& voice);

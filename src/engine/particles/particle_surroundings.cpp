@@ -30,8 +30,16 @@ const NearbyShapes* ParticleSurroundings::About(Rect region, QueryFilter filter,
   const Rect around = Rect::FromSize(cell * kSide, Vec2(kSide)).Grown(Vec2(kOverlap));
   const bool countable = std::abs(cell.x) < 1e6f && std::abs(cell.y) < 1e6f;  // Which is also false for NaN.
   if (!countable || !around.Contains(region.min) || !around.Contains(region.max)) return nullptr;
-  if (patches.size() > kMostKept) patches.clear();
-  NearbyShapes& shapes = patches[{int(cell.x), int(cell.y), filter}];
+  const Patch patch{int(cell.x), int(cell.y), filter};
+  if (patches.size() > kMostKept) {
+    patches.clear();
+    lastShapes = nullptr;
+  }
+  if (!lastShapes || !(patch == lastPatch)) {
+    lastShapes = &patches[patch];
+    lastPatch = patch;
+  }
+  NearbyShapes& shapes = *lastShapes;
   if (!shapes.Covers(region, filter)) shapes.Gather(around, filter, kMostGathered);
   return !shapes.Crowded() && shapes.Count() <= most ? &shapes : nullptr;
 }

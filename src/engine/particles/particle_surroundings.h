@@ -30,6 +30,9 @@ class ParticleSurroundings {
   };
 
   std::unordered_map<Patch, NearbyShapes, PatchHash> patches;
+  /// The patch last lent, as the effects about one wound or one fire come one after another.
+  Patch lastPatch{};
+  NearbyShapes* lastShapes = nullptr;
 };
 
 }  // namespace kavit

@@ -215,7 +215,9 @@ void ParticleSystem::Spawn(const Pose& emitter, float age) {
 }
 
 void ParticleSystem::Include(const LiveParticle& particle) {
-  reach = reach.Including(particle.position).Including(particle.position - particle.velocity * settings.stretch);
+  // Without a trail its end is the particle itself, or not a number, which bounds nothing.
+  reach = reach.Including(particle.position);
+  if (settings.stretch != 0) reach = reach.Including(particle.position - particle.velocity * settings.stretch);
   largest = std::max(largest, particle.size);
 }
 
@@ -224,9 +226,10 @@ void ParticleSystem::Move(float seconds) {
   Physics& physics = Service<Physics>();
   Vec2 pull = (physics.Gravity() * settings.gravity + settings.force) * seconds;
   if (settings.local) pull = Owner().WorldPose().InverseTransformVector(pull);
-  const float kept = std::exp(-settings.drag * seconds);
+  // Thousands of systems move in a blaze: those without drag or swirl need not work them out.
+  const float kept = settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
   const float swirl = settings.turbulence * seconds;
-  const float now = float(std::fmod(Time::Now(settings.time), 1000));
+  const float now = swirl == 0 ? 0 : float(std::fmod(Time::Now(settings.time), 1000));
   const bool collides = settings.collision.enabled && !settings.local;
   if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();

@@ -45,8 +45,12 @@ class Cast {
     if (!usable) return;
     solver.Sync();
     float wanted = length;
+    // The broad phase's bounds are fattened for motion, and much of what it offers lies wholly beyond the cast. The
+    // margin is well beyond what a circle counts as touching and what rounding leaves.
+    constexpr float kMargin = 0.01f;
+    const b2AABB reach = BoxAround(origin, End(), radius + kMargin);
     const auto test = [&](b2Fixture& fixture) {
-      if (!Sees(filter, ColliderState::Of(fixture))) return;
+      if (!Sees(filter, ColliderState::Of(fixture)) || !b2TestOverlap(fixture.GetAABB(0), reach)) return;
       if (const std::optional<RayHit> hit = Meet(fixture)) wanted = std::min(wanted, found(*hit));
     };
     // Box2D's ray aborts when rounding leaves it no length.
