@@ -1,5 +1,6 @@
 #include "engine/physics/effectors.h"
 #include "engine/physics/physics_test.h"
+#include "engine/physics/solver/solver.h"
 
 namespace kavit {
 namespace {
@@ -188,6 +189,38 @@ TEST_F(Bodies, TwoThinFastPlatesFlyingHeadOnDoNotPassThroughEachOther) {
     left.Owner().Destroy();
     right.Owner().Destroy();
   }
+}
+
+// Things dropped on one spot of a small room lie inside one another, and a few of them fly out fast. Each impact of
+// the sweep costs a look through every contact that is left, so its work must stop short of taking minutes.
+TEST_F(Bodies, TheSweepOfAHeapCrammedIntoACornerIsBounded) {
+  constexpr int kCrammed = 80;
+  At({0, -1}, "floor").Add<BoxCollider>(Vec2(6, 2));
+  for (float x : {-3.5f, 3.5f}) At({x, 3}, "wall").Add<BoxCollider>(Vec2(1, 10));
+  std::vector<Body*> heap;
+  for (int i = 0; i < kCrammed; ++i) {
+    Object& thing = At({-2 + 0.3f * float(i % 13), 0.3f + 0.02f * float(i)});
+    for (int piece = 0; piece < 6; ++piece)
+      At(thing.Position() + 0.15f * Vec2(piece % 3, piece / 3), "piece", &thing).Add<BoxCollider>(Vec2(0.3f));
+    heap.push_back(&thing.Add<Body>());
+  }
+  const Solver& solver = Solver::Current();
+  std::int64_t mostWork = 0;
+  for (int step = 0; step < 20; ++step) {
+    if (step % 10 == 0)
+      for (size_t i = 0; i < heap.size(); i += 5) heap[i]->SetVelocity({float(i % 7) * 8 - 24, 30});
+    Steps(1);
+    mostWork = std::max(mostWork, solver.contacts.Shortlist().Work());
+    // Every contact is back in the solver's list once the step is over.
+    int listed = 0;
+    for (const b2Contact* contact = solver.world.GetContactList(); contact && listed <= solver.world.GetContactCount();
+         contact = contact->GetNext())
+      ++listed;
+    ASSERT_EQ(listed, solver.world.GetContactCount()) << "step " << step;
+  }
+  EXPECT_GT(mostWork, 0);
+  EXPECT_LE(mostWork, SweepShortlist::kMostWork + SweepShortlist::kMostWork / 10);
+  for (const Body* thing : heap) EXPECT_TRUE(IsFinite(thing->Position()));
 }
 
 TEST_F(Bodies, EffectorsPushWhatIsInTheirTriggers) {

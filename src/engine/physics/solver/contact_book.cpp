@@ -151,6 +151,7 @@ void ContactBook::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
   if (std::exchange(shortlistDue, false))
     shortlist.Shorten(
         const_cast<b2ContactManager&>(contact->GetFixtureA()->GetBody()->GetWorld()->GetContactManager()));
+  shortlist.NoteReport();
   if (sparingSweeps && !NeedsSweep(*contact)) {
     contact->SetEnabled(false);
     spared.push_back(contact);

@@ -57,8 +57,13 @@ class ContactBook final : public b2ContactListener {
   /// sweep: Box2D would otherwise sweep every body that touches scenery, and look through them all at each impact.
   /// Those that it would pass over are shortlisted out of its way.
   void SpareSweeps(bool on) { sparingSweeps = shortlistDue = on; }
+  /// Just before the world steps.
+  void BeginStep(b2World& world) {
+    if (sparingSweeps) shortlist.Begin(world);
+  }
   /// After the step: sets those contacts back as they were.
   void RestoreSpared();
+  const SweepShortlist& Shortlist() const { return shortlist; }
   /// For a collider that is about to be deleted: raises its exit events now.
   void EndPairsOf(ColliderState& collider);
 

@@ -228,6 +228,7 @@ void Solver::Solve() {
   const auto start = CpuTime();
   // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late.
   if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  contacts.BeginStep(world);
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
   contacts.RestoreSpared();
   solverTime += CpuTime() - start;

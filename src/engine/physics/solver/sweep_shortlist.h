@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class b2Contact;
 class b2ContactManager;
+class b2World;
 
 namespace kavit {
 
@@ -11,12 +13,27 @@ namespace kavit {
 /// finds, though it passes over those between two dynamic bodies that are not bullets. In a heap of debris those are
 /// four in five, so they are taken out of its list for the sweep and put back in their places after the step. It makes
 /// no difference to the result: the sweep neither looks for their impacts nor solves them with an impact's bodies.
+///
+/// Each impact costs a look through the contacts that are left, and a look for new ones around its bodies, so in a heap
+/// crammed into a corner a single step could take minutes. The sweep is a refinement: past a share of work that no
+/// ordinary scene comes near, the rest of its list is taken out too, and the bodies that it has not reached keep where
+/// the step put them, as they do when nothing in the world is fast.
 class SweepShortlist {
  public:
+  /// Contacts looked through by the sweep in one step, counted as its impacts' solved contacts times the contacts
+  /// left in its list.
+  static constexpr std::int64_t kMostWork = 10'000'000;
+
+  /// Before the step.
+  void Begin(b2World& world);
   /// Once the step's contacts have been solved, and before the sweep. Box2D then only adds contacts, at the front.
   void Shorten(b2ContactManager& manager);
+  /// For each contact that the solver reports. Those of the sweep count towards its share of work.
+  void NoteReport();
   /// After the step.
   void Restore();
+  /// What the sweep of the last step looked through, as counted against `kMostWork`.
+  std::int64_t Work() const { return lastWork; }
 
  private:
   struct SetAside {
@@ -24,9 +41,15 @@ class SweepShortlist {
     b2Contact* previous;  ///< When it was taken out; null if it led the list then.
   };
 
+  void EndSweep();
+
+  b2World* world = nullptr;
   b2ContactManager* manager = nullptr;
   std::vector<SetAside> setAside;
   b2Contact* firstKept = nullptr;  ///< Of those that were there before the sweep.
+  std::int64_t keptCount = 0;
+  std::int64_t work = 0, lastWork = 0;
+  std::vector<b2Contact*> heldRuns;  ///< What was left of the list each time that the sweep was ended, still linked.
 };
 
 }  // namespace kavit
