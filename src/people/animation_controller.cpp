@@ -41,36 +41,36 @@ void AnimationController::OnStart() {
 
 void AnimationController::Update() {
   if (Owner().ChildCount() == 0) return Owner().Destroy();
-  animator->SetFloat(kOrder, float(animationIndex));
+  order.Set(*animator, float(animationIndex));
   if (grounded && grounded2) ReportFeet();
   if (!head || !lowerBody) return;
   ReportLean();
-  animator->SetBool(kIsRestrained, IsRestrained());
-  animator->SetBool(kIsOnFire, head->properties->isOnFire);
+  restrained.Set(*animator, IsRestrained());
+  onFire.Set(*animator, head->properties->isOnFire);
 }
 
-bool AnimationController::IsRestrained() const {
+bool AnimationController::IsRestrained() {
   if (head->properties->attachetToSlot || head->properties->isOnFrozen) return true;
   // The search for a grip is dear in a crowd, and only matters to someone who is off balance.
-  const bool calm = !animator->GetBool(kVelocity) && !animator->GetBool(kSway) && !animator->GetBool(kAngle);
+  const bool calm = !velocity.Get(*animator) && !sway.Get(*animator) && !angle.Get(*animator);
   return !calm && Owner().GetInChildren<TargetJoint>();
 }
 
 void AnimationController::ReportFeet() {
   const Vec2 front = grounded->controller->rb->Velocity(), back = grounded2->controller->rb->Velocity();
-  animator->SetFloat(kVelocity, Beyond(kTremblingSpeed, (Length(front) + Length(back)) / 2));
+  velocity.Set(*animator, Beyond(kTremblingSpeed, (Length(front) + Length(back)) / 2));
   const bool stands = head && (Stands(grounded) || Stands(grounded2));
-  const float sway = stands ? (head->rb->Velocity().x - (front.x + back.x) / 2) * head->Owner().Facing() : 0;
-  animator->SetFloat(kSway, Beyond(kTremblingSpeed, sway));
+  const float ahead = stands ? (head->rb->Velocity().x - (front.x + back.x) / 2) * head->Owner().Facing() : 0;
+  sway.Set(*animator, Beyond(kTremblingSpeed, ahead));
 }
 
 void AnimationController::ReportLean() {
   const auto carries = [](const IsOnGround* foot) { return Stands(foot) && foot->controller->IsJoinedToHead(); };
   const Object& top = head->Owner();
   const float lean = carries(grounded) && carries(grounded2) ? top.Position().x - lowerBody->Owner().Position().x : 0;
-  animator->SetFloat(kAngle, Beyond(kTremblingLean, lean * top.Facing() / top.WorldScale().y));
-  animator->SetBool(kWalk, NeedsAStep(lean * top.Facing()));
-  animator->SetBool(kWalkBackward, NeedsAStep(-lean * top.Facing()));
+  angle.Set(*animator, Beyond(kTremblingLean, lean * top.Facing() / top.WorldScale().y));
+  walkAhead.Set(*animator, NeedsAStep(lean * top.Facing()));
+  walkBack.Set(*animator, NeedsAStep(-lean * top.Facing()));
 }
 
 }  // namespace kavit

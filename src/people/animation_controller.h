@@ -3,12 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 
 namespace kavit {
 
-class AnimationClip;
-class Animator;
 class HumanController;
 class IsOnGround;
 
@@ -58,7 +57,13 @@ class AnimationController final : public Component {
   void Update() override;
   void ReportFeet();
   void ReportLean();
-  bool IsRestrained() const;
+  bool IsRestrained();
+
+  // Reported at every frame, so found once.
+  AnimatorParameter order{person_animation::kOrder}, velocity{person_animation::kVelocity},
+      sway{person_animation::kSway}, angle{person_animation::kAngle}, walkAhead{person_animation::kWalk},
+      walkBack{person_animation::kWalkBackward}, restrained{person_animation::kIsRestrained},
+      onFire{person_animation::kIsOnFire};
 };
 
 }  // namespace kavit

@@ -106,7 +106,7 @@ void Head::Update() {
 void Head::Breathe() {
   const bool needsAir = !canBreathUnderWater && !humanController->isImmortal;
   const bool drowning = needsAir && IsUnderWater();
-  if (Animator* animator = humanController->animator) animator->SetBool(person_animation::kIsDrowning, drowning);
+  if (Animator* animator = humanController->animator) isDrowning.Set(*animator, drowning);
   const float change = (drowning ? -kOxygenUsed : kOxygenRegained) * Time::Delta();
   oxygen = needsAir ? Clamp(oxygen + change, 0, kFullOxygen) : kFullOxygen;
   if (oxygen == 0) humanController->AddIntegrity(-kIntegrityLostWithoutAir * Time::Delta());

@@ -2,6 +2,7 @@
 
 #include "core/interfaces.h"
 #include "engine/scene/object.h"
+#include "people/animation_controller.h"
 
 namespace kavit {
 
@@ -53,6 +54,7 @@ class Head final : public Component, public IFlash, public IObjectActionListner 
   bool IsUnderWater() const;
 
   int controllersCount = 0;
+  AnimatorParameter isDrowning{person_animation::kIsDrowning};
 };
 
 }  // namespace kavit

@@ -54,8 +54,13 @@ AudioSource& HitSoundController::AddSource() {
   return added;
 }
 
+const Body* HitSoundController::OwnBody() {
+  if (!ownBody || ownBody->Removed()) ownBody = Get<Body>();
+  return ownBody;
+}
+
 void HitSoundController::OnCollisionEnter(const Collision& collision) {
-  const Body* body = Get<Body>();
+  const Body* body = OwnBody();
   if (!body || !source) return;
   if (collision.other.Owner().tag == tag::kBullet) {
     if (const SoundPack* pack = PackOf(collision.own)) PlayOneOf(*source, pack->bulletImpact, kLoudest);
@@ -68,7 +73,7 @@ void HitSoundController::OnCollisionEnter(const Collision& collision) {
 }
 
 void HitSoundController::OnCollisionStay(const Collision& collision) {
-  const Body* body = Get<Body>();
+  const Body* body = OwnBody();
   if (!body || !source) return;
   const float speed = Length(body->Velocity());
   if (speed <= kScrapeSpeed || std::abs(body->AngularVelocity()) >= kRollingSpin) return StopScraping();

@@ -17,8 +17,11 @@ class HitSoundController final : public Component, public CollisionListener, pub
 
   AudioSource& AddSource();
   void StopScraping();
+  /// The body on its own object, found once: the feet of a standing crowd touch the floor at every step.
+  const Body* OwnBody();
 
   Ref<AudioSource> source, frictionSource;
+  Ref<Body> ownBody;
 };
 
 }  // namespace kavit

@@ -16,9 +16,7 @@ Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
   return parameters.emplace_back(Parameter{std::string(name)});
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-  mayLeave |= std::exchange(ParameterNamed(name).value, value) != value;
-}
+void Animator::SetFloat(std::string_view name, float value) { SetFloatAt(ParameterIndex(name), value); }
 
 float Animator::GetFloat(std::string_view name) const {
   for (const Parameter& parameter : parameters)

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -44,6 +45,11 @@ class Animator final : public Component {
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name) { SetBool(name, false); }
 
+  /// Where the parameter of that name lies, which stays so for the animator's life; it is added if need be.
+  size_t ParameterIndex(std::string_view name) { return size_t(&ParameterNamed(name) - parameters.data()); }
+  void SetFloatAt(size_t index, float value) { mayLeave |= std::exchange(parameters[index].value, value) != value; }
+  float GetFloatAt(size_t index) const { return parameters[index].value; }
+
   /// Goes to the start of that state, whatever the transitions say.
   void Play(std::string_view state);
   /// Null when there are no states.
@@ -72,6 +78,26 @@ class Animator final : public Component {
   float clipTime = 0, stateTime = 0;
   bool begun = false, finished = false;
   bool mayLeave = true;  ///< Something changed since the transitions were last tried.
+};
+
+/// A parameter that a caller reads or sets every frame: it is looked up by name once for each animator.
+class AnimatorParameter {
+ public:
+  explicit AnimatorParameter(std::string_view name) : name(name) {}
+
+  void Set(Animator& animator, float value) { animator.SetFloatAt(IndexIn(animator), value); }
+  void Set(Animator& animator, bool value) { Set(animator, value ? 1.0f : 0.0f); }
+  float Get(Animator& animator) { return animator.GetFloatAt(IndexIn(animator)); }
+
+ private:
+  size_t IndexIn(Animator& animator) {
+    if (foundIn.Ptr() != &animator) index = (foundIn = animator, animator.ParameterIndex(name));
+    return index;
+  }
+
+  std::string_view name;
+  Ref<Animator> foundIn;
+  size_t index = 0;
 };
 
 inline Animator::Condition IsTrue(std::string parameter) { return {std::move(parameter), 1, 1}; }

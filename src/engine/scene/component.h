@@ -64,6 +64,8 @@ class Component : public Actor {
   /// Between OnEnable and OnDisable: enabled, on an active object.
   bool Running() const { return running; }
   bool Created() const { return created; }
+  /// Since Remove: no search finds it any more, though handles to it still work until the end of the frame.
+  bool Removed() const { return removed; }
   /// Removes this component alone: disabled and unfindable at once, gone at the end of the frame.
   void Remove();
 

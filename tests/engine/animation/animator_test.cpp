@@ -52,5 +52,23 @@ TEST_F(Animation, ALoopBlendsInAndOutlivesItsTarget) {
   EXPECT_EQ(rounds, 4);
 }
 
+TEST_F(Animation, AParameterKeptByAHandleIsFoundAgainInAnotherAnimator) {
+  Animator& other = scene.Create().Add<Animator>();
+  other.AddState("Idle");
+  other.SetFloat("Lean", 5);
+  animator.AddState("Run");
+  animator.AddTransition({.to = "Run", .when = {IsTrue("Speed")}});
+  Wait(0.1f);
+
+  AnimatorParameter speed("Speed");
+  speed.Set(animator, true);
+  speed.Set(other, 2.0f);
+  Wait(0.1f);
+  EXPECT_TRUE(animator.IsIn("Run"));
+  EXPECT_EQ(speed.Get(animator), 1);
+  EXPECT_EQ(other.GetFloat("Speed"), 2);
+  EXPECT_EQ(other.GetFloat("Lean"), 5);
+}
+
 }  // namespace
 }  // namespace kavit
