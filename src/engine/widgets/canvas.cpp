@@ -44,6 +44,8 @@ void Canvas::Draw(DrawList& list) {
     toPixels = Pose{.scale = target / ScreenSize()}.ToWorld(toPixels);
   }
 
+  if (paintingFor != placings) FindPainting();
+
   // Most frames change nothing in most canvases, which then give the shapes that they gave before. What changes is
   // kept only once it has stayed as it is for a frame, so that a canvas that changes all the time costs no more.
   const std::optional<uint64_t> look = Look(toPixels, list);
@@ -62,7 +64,8 @@ std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list)
   // Where each is and what it inherited change only when the layout places them again.
   print.Add(&list, list.View(), list.TargetSize(), toPixels, widgets.Typeface().Generation(),
             widgets.Corners().Generation(), placings);
-  for (const RectTransform* rect : shown) {
+  for (const uint32_t index : painting) {
+    const RectTransform* rect = shown[index];
     if (!rect) return std::nullopt;
     bool known = true;
     if (rect->surveyedMakeup == rect->Owner().Makeup()) {
@@ -81,15 +84,25 @@ std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list)
   return print.Value();
 }
 
+void Canvas::FindPainting() {
+  painting.clear();
+  for (uint32_t index = 0; index < shown.size(); ++index) {
+    const RectTransform* rect = shown[index];
+    if (!rect || rect->State().alpha <= 0 || rect->State().clip.Empty()) continue;
+    if (rect->State().clip.Overlaps(BoundsOf(rect->LocalRect(), rect->CanvasPose()))) painting.push_back(index);
+  }
+  paintingFor = placings;
+}
+
 void Canvas::Paint(DrawList& list, const Pose& toPixels) {
   Widgets& widgets = Service<Widgets>();
   Painter painter(list, widgets.Typeface(), widgets.Corners(), mode != CanvasMode::World);
   const Rect unclipped = Inherited().clip;
   Rect clip = unclipped;
-  for (const RectTransform* rect : shown) {
-    if (!rect || rect->State().alpha <= 0 || rect->State().clip.Empty()) continue;
+  for (const uint32_t index : painting) {
+    const RectTransform* rect = shown[index];
+    if (!rect) continue;
     const Inherited& state = rect->State();
-    if (!state.clip.Overlaps(BoundsOf(rect->LocalRect(), rect->CanvasPose()))) continue;
     if (state.clip != clip) {
       if (clip != unclipped) painter.PopClip();
       clip = state.clip;

@@ -48,10 +48,15 @@ class Canvas final : public Renderer {
   /// Of all that painting it would read. None if something cannot tell.
   std::optional<uint64_t> Look(const Pose& toPixels, const DrawList& list) const;
   void Paint(DrawList& list, const Pose& toPixels);
+  /// Which of `shown` can be seen: a widget that is faded out or clipped away adds nothing to the picture, however it
+  /// changes. Where each is and what it inherited change only when the layout places them again.
+  void FindPainting();
 
   std::vector<Ref<RectTransform>> shown;
-  uint64_t placing = 0;   ///< A fingerprint of what the last layout placed them from.
-  uint64_t placings = 0;  ///< Counts the times that `shown` was made.
+  uint64_t placing = 0;            ///< A fingerprint of what the last layout placed them from.
+  uint64_t placings = 0;           ///< Counts the times that `shown` was made.
+  std::vector<uint32_t> painting;  ///< Into `shown`, as of `paintingFor` placings.
+  uint64_t paintingFor = ~uint64_t(0);
   DrawList::Recording painted;
   uint64_t paintedLook = 0;
   uint64_t seenLook = 0;  ///< In the last pass.
