@@ -44,25 +44,44 @@ void Canvas::Draw(DrawList& list) {
     toPixels = Pose{.scale = target / ScreenSize()}.ToWorld(toPixels);
   }
 
+  if (paintingFor != placings) FindPainting();
+
   // Most frames change nothing in most canvases, which then give the shapes that they gave before. What changes is
   // kept only once it has stayed as it is for a frame, so that a canvas that changes all the time costs no more.
-  const std::optional<uint64_t> look = Look(toPixels, list);
+  const std::optional<uint64_t> shows = Look();
+  // One that shows nothing, as one that only catches the pointer, stays blank however the camera shakes.
+  if (shows && BlankLook(*shows, toPixels, list) == blankLook) return;
+  const std::optional<uint64_t> look = shows ? std::optional(PlacedLook(*shows, toPixels, list)) : std::nullopt;
   const bool settled = look && *look == seenLook;
   seenLook = look.value_or(0);
   if (settled && *look == paintedLook && list.Replay(painted)) return;
   if (settled) list.StartRecording(painted);
-  Paint(list, toPixels);
+  const bool blank = Paint(list, toPixels) == 0;
   paintedLook = settled && list.StopRecording() ? *look : 0;
+  blankLook = shows && blank ? BlankLook(*shows, toPixels, list) : 0;
 }
 
-std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list) const {
+uint64_t Canvas::PlacedLook(uint64_t shows, const Pose& toPixels, const DrawList& list) {
+  Fingerprint print;
+  print.Add(shows, &list, list.View(), list.TargetSize(), toPixels);
+  return print.Value();
+}
+
+uint64_t Canvas::BlankLook(uint64_t shows, const Pose& toPixels, const DrawList& list) {
+  // Where the shapes would go cannot make them any fewer: only the size of the pixels, which chooses the glyphs.
+  Fingerprint print;
+  print.Add(shows, list.TargetSize(), list.PixelsPerUnit(), toPixels.angle, toPixels.scale);
+  return print.Value();
+}
+
+std::optional<uint64_t> Canvas::Look() const {
   if (material) return std::nullopt;
   Widgets& widgets = Service<Widgets>();
   Fingerprint print;
   // Where each is and what it inherited change only when the layout places them again.
-  print.Add(&list, list.View(), list.TargetSize(), toPixels, widgets.Typeface().Generation(),
-            widgets.Corners().Generation(), placings);
-  for (const RectTransform* rect : shown) {
+  print.Add(widgets.Typeface().Generation(), widgets.Corners().Generation(), placings);
+  for (const uint32_t index : painting) {
+    const RectTransform* rect = shown[index];
     if (!rect) return std::nullopt;
     bool known = true;
     if (rect->surveyedMakeup == rect->Owner().Makeup()) {
@@ -81,15 +100,25 @@ std::optional<uint64_t> Canvas::Look(const Pose& toPixels, const DrawList& list)
   return print.Value();
 }
 
-void Canvas::Paint(DrawList& list, const Pose& toPixels) {
+void Canvas::FindPainting() {
+  painting.clear();
+  for (uint32_t index = 0; index < shown.size(); ++index) {
+    const RectTransform* rect = shown[index];
+    if (!rect || rect->State().alpha <= 0 || rect->State().clip.Empty()) continue;
+    if (rect->State().clip.Overlaps(BoundsOf(rect->LocalRect(), rect->CanvasPose()))) painting.push_back(index);
+  }
+  paintingFor = placings;
+}
+
+size_t Canvas::Paint(DrawList& list, const Pose& toPixels) {
   Widgets& widgets = Service<Widgets>();
   Painter painter(list, widgets.Typeface(), widgets.Corners(), mode != CanvasMode::World);
   const Rect unclipped = Inherited().clip;
   Rect clip = unclipped;
-  for (const RectTransform* rect : shown) {
-    if (!rect || rect->State().alpha <= 0 || rect->State().clip.Empty()) continue;
+  for (const uint32_t index : painting) {
+    const RectTransform* rect = shown[index];
+    if (!rect) continue;
     const Inherited& state = rect->State();
-    if (!state.clip.Overlaps(BoundsOf(rect->LocalRect(), rect->CanvasPose()))) continue;
     if (state.clip != clip) {
       if (clip != unclipped) painter.PopClip();
       clip = state.clip;
@@ -102,6 +131,7 @@ void Canvas::Paint(DrawList& list, const Pose& toPixels) {
     });
   }
   if (clip != unclipped) painter.PopClip();
+  return painter.QuadCount();
 }
 
 void Canvas::OnEnable() {
@@ -115,7 +145,7 @@ void Canvas::OnDisable() {
   placing = 0;
   ++placings;
   painted = {};
-  paintedLook = seenLook = 0;
+  paintedLook = seenLook = blankLook = 0;
   if (auto* widgets = FindService<Widgets>()) widgets->RemoveCanvas(*this);
 }
 

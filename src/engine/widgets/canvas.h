@@ -45,16 +45,27 @@ class Canvas final : public Renderer {
   void OnCreate() override { Frame(); }
   void OnEnable() override;
   void OnDisable() override;
-  /// Of all that painting it would read. None if something cannot tell.
-  std::optional<uint64_t> Look(const Pose& toPixels, const DrawList& list) const;
-  void Paint(DrawList& list, const Pose& toPixels);
+  /// Of all that painting it would read besides where it goes. None if something cannot tell.
+  std::optional<uint64_t> Look() const;
+  /// With where it goes: what shapes it gave.
+  static uint64_t PlacedLook(uint64_t shows, const Pose& toPixels, const DrawList& list);
+  /// With what could decide whether it gives any shapes at all.
+  static uint64_t BlankLook(uint64_t shows, const Pose& toPixels, const DrawList& list);
+  /// The number of shapes.
+  size_t Paint(DrawList& list, const Pose& toPixels);
+  /// Which of `shown` can be seen: a widget that is faded out or clipped away adds nothing to the picture, however it
+  /// changes. Where each is and what it inherited change only when the layout places them again.
+  void FindPainting();
 
   std::vector<Ref<RectTransform>> shown;
-  uint64_t placing = 0;   ///< A fingerprint of what the last layout placed them from.
-  uint64_t placings = 0;  ///< Counts the times that `shown` was made.
+  uint64_t placing = 0;            ///< A fingerprint of what the last layout placed them from.
+  uint64_t placings = 0;           ///< Counts the times that `shown` was made.
+  std::vector<uint32_t> painting;  ///< Into `shown`, as of `paintingFor` placings.
+  uint64_t paintingFor = ~uint64_t(0);
   DrawList::Recording painted;
   uint64_t paintedLook = 0;
-  uint64_t seenLook = 0;  ///< In the last pass.
+  uint64_t seenLook = 0;   ///< In the last pass.
+  uint64_t blankLook = 0;  ///< Of the last painting, if it gave no shapes.
 };
 
 /// Fades, disables or lets pointers through a widget and all inside it.

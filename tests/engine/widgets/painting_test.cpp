@@ -232,6 +232,31 @@ TEST(PlayingBack, WhatComesAfterIsNumberedAfterIt) {
   }
 }
 
+TEST_F(Painting, BlankCanvasIsNotPaintedAgainAsTheViewShakes) {
+  Canvas& backdrop = scene.Create("Backdrop").Add<Canvas>(CanvasMode::Backdrop);
+  Ref<CountedSquare> unseen;
+  ui::Build(backdrop.Owner(), Area().With<CountedSquare>([&](CountedSquare& square) {
+    square.color = Color{0, 0, 1, 0};
+    unseen = square;
+  }));
+  Frames(1);
+  const auto pass = [&](float shake) {
+    atlas.BeginFrame();
+    list.Begin({{shake, 0}, {20 + shake, 10}}, {1920, 1080});
+    backdrop.Draw(list);
+    list.End();
+    return list.Runs().size();
+  };
+
+  EXPECT_EQ(pass(0), 0u);
+  const int paintings = unseen->paintings;
+  EXPECT_EQ(pass(0.01f), 0u);
+  EXPECT_EQ(pass(0.02f), 0u);
+  EXPECT_EQ(unseen->paintings, paintings);
+  unseen->color.a = 1;
+  EXPECT_EQ(pass(0.03f), 1u);
+}
+
 TEST_F(Painting, WhatCannotTellIsPaintedEveryPass) {
   square->tells = false;
   Draw(list);

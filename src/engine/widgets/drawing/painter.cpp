@@ -193,6 +193,7 @@ void Painter::NineSlices(const Slices& at, const Slices& uv, Color color, bool h
 
 void Painter::Quad(const Rect& box, const Rect& uv, Color color) {
   const Color32 bytes = color.WithAlpha(color.a * alpha).ToBytes();
+  ++quadCount;
   list.Quad({{ToView(box.min), uv.min, bytes},
              {ToView({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, bytes},
              {ToView(box.max), uv.max, bytes},

@@ -53,6 +53,9 @@ class Painter {
   void PushClip(const Rect& box);
   void PopClip();
 
+  /// How many shapes it has added.
+  size_t QuadCount() const { return quadCount; }
+
  private:
   /// The edges of three columns and three rows.
   using Slices = std::array<Vec2, 4>;
@@ -75,6 +78,7 @@ class Painter {
   float alpha = 1;
   bool aligned = false;  ///< Upright, on a canvas that snaps.
   bool steady = true;
+  size_t quadCount = 0;
 };
 
 }  // namespace kavit

@@ -45,7 +45,7 @@ class Fingerprint {
   template <class T>
   void AddOne(const T& value) {
     if constexpr (std::is_convertible_v<T, std::string_view>) {
-      Mix(std::hash<std::string_view>()(value));
+      AddText(value);
     } else {
       // Whatever is larger goes in eight bytes at a time; it must have no padding. Spelled out for each size, as the
       // compiler would otherwise go round a loop and copy a length that it works out each time.
@@ -58,6 +58,17 @@ class Fingerprint {
       (std::make_index_sequence<kWords>());
       if constexpr (kRest > 0) MixBytes<kRest>(bytes + kWords * sizeof(uint64_t));
     }
+  }
+  /// Its length first, so that where one text ends and the next begins counts too; then eight letters at a time, as
+  /// most labels are short and a general hash of each would cost more than all the rest of a widget's fingerprint.
+  void AddText(std::string_view text) {
+    Mix(text.size());
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) MixBytes<sizeof(uint64_t)>(text.data() + at);
+    if (at == text.size()) return;
+    uint64_t bits = 0;
+    std::memcpy(&bits, text.data() + at, text.size() - at);
+    Mix(bits);
   }
   template <size_t kSize>
   void MixBytes(const char* bytes) {
