@@ -12,6 +12,7 @@
 #include "machines/vehicles/slot_controller.h"
 #include "people/animation_controller.h"
 #include "people/head.h"
+#include "people/part_tree.h"
 #include "people/person_parts.h"
 #include "people/pixel.h"
 #include "ui/settings/settings_data.h"
@@ -27,17 +28,6 @@ constexpr float kIntegrityLostToDeadHead = 1000;
 constexpr float kDropDelay = 0.5f;
 constexpr float kRotStage = 0.01f, kFullyRotten = 0.4f;
 constexpr int kStepsPerRotStage = 1000;
-
-/// Like `ForEachInChildren`, but past the wound effects and stains that hang from a part by the dozen and hold no part.
-template <class Visit>
-void ForEachPartBelow(const Object& object, const Visit& visit) {
-  object.ForEach<HumanController>(visit);
-  for (const Object* child : object.Children()) {
-    const bool doomed = child->Destroyed() && !object.Destroyed();
-    if (child->ActiveSelf() && !doomed && child->tag != tag::kParticle && child->tag != tag::kDecal)
-      ForEachPartBelow(*child, visit);
-  }
-}
 
 }  // namespace
 
@@ -108,7 +98,7 @@ void HumanController::AddIntegrity(float amount) {
 void HumanController::KillSubtree() {
   health = 0;
   // Each frame, for as long as the head is gone.
-  ForEachPartBelow(Owner(), [](HumanController& part) { part.health = 0; });
+  ForEachBelowPart<HumanController>(Owner(), [](HumanController& part) { part.health = 0; });
 }
 
 void HumanController::SetRootIndex(int index) {

@@ -11,6 +11,7 @@
 #include "machines/melee/blade_script.h"
 #include "online/achievements/achievement_counter.h"
 #include "people/human_controller.h"
+#include "people/part_tree.h"
 #include "people/pixel.h"
 #include "props/decals/decal_manager.h"
 #include "ui/settings/settings_data.h"
@@ -188,7 +189,8 @@ void HumanController::Suffer(float healthLoss, float integrityLoss) {
 /// Those that a wound may reach into: of this part, of all that hang from it, and of its parent.
 std::vector<Pixel*> HumanController::PicturesAround() const {
   if (!pixel || !isGoreOn) return {};
-  std::vector<Pixel*> pictures = Owner().GetAllInChildren<Pixel>();
+  std::vector<Pixel*> pictures;
+  ForEachBelowPart<Pixel>(Owner(), [&](Pixel& picture) { pictures.push_back(&picture); });
   if (const HumanController* parent = ParentPart(); parent && parent->pixel) pictures.push_back(parent->pixel);
   return pictures;
 }

@@ -70,7 +70,10 @@ Object& Gore(Scene& scene, std::vector<ParticleSettings> tinted, std::vector<Par
     if (first) settings.whenDone = WhenDone::Destroy;
     return AddParticles(first ? root : root.AddChild("Particles"), std::move(settings));
   };
-  for (ParticleSettings& settings : tinted) root.GetOrAdd<ParticleColorSet>().particleSystems.push_back(add(settings));
+  if (!tinted.empty()) {
+    auto& tint = root.Add<ParticleColorSet>();
+    for (ParticleSettings& settings : tinted) tint.particleSystems.push_back(add(settings));
+  }
   for (ParticleSettings& settings : plain) add(settings);
   return root;
 }
@@ -98,13 +101,17 @@ void AddGib(Object& effect, int frame) {
 
 // clang-format off
 const Template kBleedingWound{"BleedingWound", [](Scene& scene) -> Object& {
-  ParticleSettings drip = Drops(0, {0.05f, 0.6f}, 50), pulse = Drops({3, 6}, {0.8f, 1.9f}, 16);
-  drip.loop = pulse.loop = true;
-  drip.inheritVelocity = pulse.inheritVelocity = 0.6f;
-  drip.duration = 1;
-  drip.rate = 11;
-  pulse.duration = 0.8f;
-  return Gore(scene, {drip, pulse});
+  // Settled once, for a fight opens hundreds of wounds.
+  static const std::vector<ParticleSettings> kFlow = [] {
+    ParticleSettings drip = Drops(0, {0.05f, 0.6f}, 50), pulse = Drops({3, 6}, {0.8f, 1.9f}, 16);
+    drip.loop = pulse.loop = true;
+    drip.inheritVelocity = pulse.inheritVelocity = 0.6f;
+    drip.duration = 1;
+    drip.rate = 11;
+    pulse.duration = 0.8f;
+    return std::vector{drip, pulse};
+  }();
+  return Gore(scene, kFlow);
 }};
 
 const Template kBloodPuff{"BloodPuff", [](Scene& scene) -> Object& {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/vec.h"
@@ -26,6 +27,8 @@ struct QueryFilter {
 
   LayerMask layers;
   bool triggers;
+  /// Leaves out the colliders of objects with this tag, before the exact test of their shapes.
+  std::string_view exceptTag;
 };
 
 /// Where a cast met a collider. One that starts inside meets it at distance 0, with the normal against its direction.

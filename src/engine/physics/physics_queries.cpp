@@ -9,7 +9,8 @@ namespace {
 constexpr float kLongestCast = 1e4f;
 
 bool Sees(QueryFilter filter, const ColliderState& collider) {
-  return filter.layers.Has(collider.layer) && (filter.triggers || !collider.trigger);
+  return filter.layers.Has(collider.layer) && (filter.triggers || !collider.trigger) &&
+         (filter.exceptTag.empty() || collider.component.Owner().tag != filter.exceptTag);
 }
 
 auto Rank(const Collider* collider) { return std::pair{collider->Owner().Z(), ColliderState::Of(*collider).serial}; }

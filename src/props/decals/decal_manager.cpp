@@ -54,9 +54,10 @@ void DecalManager::AddDecal(Object& objectToPaint, DecalKind kind, Vec2 position
 }
 
 void DecalManager::PaintAround(Vec2 point, float radius, DecalKind kind, Color color) {
-  for (const Collider* collider : Service<Physics>().OverlapCircle(point, radius))
-    if (collider->Owner().tag != tag::kRagdoll)
-      AddDecal(collider->Owner(), kind, collider->ClosestPoint(point), kUsualScale, color);
+  QueryFilter filter;
+  filter.exceptTag = tag::kRagdoll;  // Wounds paint their own pictures.
+  for (const Collider* collider : Service<Physics>().OverlapCircle(point, radius, filter))
+    AddDecal(collider->Owner(), kind, collider->ClosestPoint(point), kUsualScale, color);
 }
 
 /// The first stays, so that a spot that is hit again and again does not flicker.
