@@ -161,6 +161,29 @@ void HumanController::Step() {
   FeelStrain();
 }
 
+void HumanController::Foresee(Phase phase, int depth) const {
+  if (phase == Phase::Update) {
+    // Testing the bone reads the hinge, and the cold the temperature.
+    if (depth == 0) {
+      hinge.Foresee(5);
+      properties.Foresee(4);
+    }
+    return;
+  }
+  // Holding the pose and feeling the strain read both bodies, both joints and the animation.
+  if (depth == 0) {
+    rb.Foresee(5);
+    hinge.Foresee(5);
+    distJoint.Foresee(2);
+    mainObj.Foresee(5);
+    animController.Foresee(4);
+    return;
+  }
+  if (const Body* body = rb) body->ForeseeMotion();
+  if (const Joint* joint = hinge) joint->ForeseeMeasuring();
+  if (const HumanController* main = mainObj) main->rb.Foresee(5);
+}
+
 void HumanController::HoldPose() {
   const AnimationController& animation = *animController;
   // The person's, and so looked up once for all that each part asks of it at each step.

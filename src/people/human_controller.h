@@ -215,6 +215,7 @@ class HumanController final : public Component,
   void OnDestroy() override;
   void Update() override;
   void Step() override;
+  void Foresee(Phase phase, int depth) const override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerStay(Collider& other, Collider& own) override;
   void OnJointBreak(Joint& joint) override;

@@ -20,6 +20,11 @@ void IsOnGround::Step() {
   if (isGrounded) --ticker;
 }
 
+void IsOnGround::Foresee(Phase, int depth) const {
+  if (depth == 0) return controller.Foresee(8);
+  if (const HumanController* part = controller) part->rb.Foresee(5);
+}
+
 void HumanRandomizer::OnCreate() {
   if (NearlyEqual(Owner().LocalScale(), Vec2(1))) Owner().SetLocalScale(Vec2(Random::Range(0.95f, 1.03f)));
 }

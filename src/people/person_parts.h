@@ -26,6 +26,7 @@ class IsOnGround final : public Component {
   static constexpr int kGraceSteps = 10;
 
   void Step() override;
+  void Foresee(Phase phase, int depth) const override;
 
   int ticker = kGraceSteps;
 };

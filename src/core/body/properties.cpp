@@ -70,6 +70,12 @@ void Properties::Update() {
   UpdateHeat();
 }
 
+void Properties::Foresee(Phase phase, int depth) const {
+  if (depth == 0) return rb.Foresee(5);
+  // A step reads the velocity, a frame only what the body keeps of its own.
+  if (const Body* body = rb; body && phase == Phase::Step) body->ForeseeMotion();
+}
+
 void Properties::Step() {
   lastVelocity = velocity;
   const Vec2 position = Owner().Position();

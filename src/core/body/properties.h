@@ -162,6 +162,7 @@ class Properties final : public Component,
   void OnStart() override;
   void Step() override;
   void Update() override;
+  void Foresee(Phase phase, int depth) const override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override;
   void OnTriggerEnter(Collider& other, Collider& own) override;

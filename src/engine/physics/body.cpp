@@ -2,6 +2,7 @@
 
 #include "engine/physics/solver/solver.h"
 #include "engine/scene/object.h"
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
 namespace {
@@ -176,6 +177,8 @@ void Body::AddImpulseAt(Vec2 impulse, Vec2 point) {
 void Body::AddAngularImpulse(float impulse) {
   if (const float inertia = Inertia(); inertia > 0) SetAngularVelocity(AngularVelocity() + Degrees(impulse / inertia));
 }
+
+void Body::ForeseeMotion() const { Prefetch(state->body, 3); }
 
 bool Body::IsAwake() const {
   const b2Body* body = state->Live();

@@ -82,6 +82,8 @@ class Body final : public Component {
   void AddAngularImpulse(float impulse);
 
   bool IsAwake() const;
+  /// Asks memory for what reading its motion takes, without waiting for it.
+  void ForeseeMotion() const;
   void WakeUp();
   void SetCanSleep(bool canSleep);
 

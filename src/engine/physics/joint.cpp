@@ -2,6 +2,7 @@
 
 #include "engine/physics/solver/solver.h"
 #include "engine/scene/object.h"
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
 
@@ -68,6 +69,11 @@ void Joint::SetCollisionEnabled(bool enabled) { Set(state->collide, enabled); }
 void Joint::Reconfigure() {
   state->configured = false;
   MarkChanged();
+}
+
+void Joint::ForeseeMeasuring() const {
+  Prefetch(state->joint, 4);
+  state->connected.Foresee(5);
 }
 
 // Until a joint has been solved, Box2D multiplies its zero impulse by a direction that it has not set.

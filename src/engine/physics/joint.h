@@ -64,6 +64,8 @@ class Joint : public Component {
 
   /// What it took to hold the connected body in the last step.
   Vec2 ReactionForce() const;
+  /// Asks memory for what measuring it takes, without waiting for it.
+  void ForeseeMeasuring() const;
   float ReactionTorque() const;
   /// Gives way now, as under too great a force: the listeners hear of it, and the joint is removed.
   void Break();

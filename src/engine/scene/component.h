@@ -86,6 +86,10 @@ class Component : public Actor {
   /// After every Update, routine and tween.
   virtual void Animate() {}
   virtual void LateUpdate() {}
+  /// Asks memory, without waiting for it, for what the coming callback of that phase reads beyond the component and its
+  /// object. The scene's long loops call it a few places ahead: with `depth` 0 for what the component points at, and
+  /// nearer still with 1 for what those point at, which has arrived by then. A crowd would otherwise wait for each.
+  virtual void Foresee(Phase /*phase*/, int /*depth*/) const {}
 
   // For the engine's own components, while running. They must not change the tree or any pose.
   /// Code changed the world pose, of this object or of one above it. The solver's moves are not reported.

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/prefetch.h"
+
 namespace kavit {
 
 /// Tells whether one Tracked value still exists. Free to copy, and safe to keep for ever.
@@ -65,6 +67,8 @@ class Ref {
     return *target;
   }
   Lifetime Life() const { return life; }
+  /// Asks memory for the first lines of the target, without reading them: harmless once it is gone.
+  void Foresee(int lines) const { Prefetch(target, lines); }
 
  private:
   static Lifetime LifeOf(T& target) { return dynamic_cast<const Tracked&>(target).Life(); }

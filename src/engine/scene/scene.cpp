@@ -159,7 +159,11 @@ void Scene::RunList(Phase phase) {
   }
   for (size_t i = 0, count = components.size(); i < count; ++i) {
     Prefetch(Ahead(components, i, kFarAhead), 8);
-    if (const Component* next = Ahead(components, i, kNearAhead)) Prefetch(&next->Owner(), 4);
+    if (const Component* next = Ahead(components, i, kNearAhead)) {
+      Prefetch(&next->Owner(), 4);
+      next->Foresee(phase, 0);
+    }
+    if (const Component* next = Ahead(components, i, kNearAhead / 2)) next->Foresee(phase, 1);
     Component* component = components[i];
     try {
       if (component) (component->*callback)();
