@@ -55,7 +55,7 @@ void NewPage(Arena& arena) {
 }  // namespace
 
 void* Allocate(std::size_t bytes) {
-  if (bytes > kLargest) return ::operator new(bytes);
+  if (!kPools || bytes > kLargest) return ::operator new(bytes);
   Arena& arena = TheArena();
   const std::size_t grains = Grains(bytes);
   if (FreePlace*& free = arena.free[grains]) return std::exchange(free, free->next);
@@ -65,7 +65,7 @@ void* Allocate(std::size_t bytes) {
 
 void Free(void* place, std::size_t bytes) noexcept {
   if (!place) return;
-  if (bytes > kLargest) return ::operator delete(place);
+  if (!kPools || bytes > kLargest) return ::operator delete(place);
   FreePlace*& free = TheArena().free[Grains(bytes)];
   free = new (place) FreePlace{free};
 }

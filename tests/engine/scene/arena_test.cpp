@@ -10,6 +10,7 @@ namespace kavit {
 namespace {
 
 TEST(Arena, AFreedPlaceGoesToTheNextOfItsSizeOnly) {
+  if (!arena::kPools) GTEST_SKIP() << "the system's allocator serves under the address sanitizer";
   void* first = arena::Allocate(40);
   void* other = arena::Allocate(200);
   arena::Free(first, 40);
