@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "engine/render/renderer.h"
 
@@ -33,6 +34,32 @@ void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uin
   }
   for (; i < count; ++i) raised[i] += offset;
 }
+
+/// Reads corners as a pose places them, which copies and places them in one pass: a moving mesh is placed in every
+/// frame. The pose is its own, which the compiler knows that the copies cannot overwrite. Only what a vector needs to
+/// insert them is here.
+struct Placed {
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = Vertex;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const Vertex*;
+  using reference = Vertex;
+
+  const Vertex* corner;
+  Pose pose;
+
+  Vertex operator*() const {
+    Vertex placed = *corner;
+    placed.position = pose.TransformPoint(placed.position);
+    return placed;
+  }
+  Placed& operator++() {
+    ++corner;
+    return *this;
+  }
+  Placed operator++(int) { return {corner++, pose}; }
+  bool operator==(const Placed& other) const { return corner == other.corner; }
+};
 
 }  // namespace
 
@@ -208,13 +235,30 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
 void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
   SettlePicture();
   const uint32_t first = NextVertex();
-  const size_t stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
-  if (transformed) {
-    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = transform.TransformPoint(added.position);
+  AddCheckedCorners(corners, area);
+  AppendRaised(indices, triangles, first);
+}
+
+void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                                Numbering& numbering) {
+  SettlePicture();
+  const uint32_t first = NextVertex();
+  if (numbering.first != first || numbering.indices.size() != triangles.size()) {
+    numbering.indices.clear();
+    AppendRaised(numbering.indices, triangles, first);
+    numbering.first = first;
+  }
+  AddCheckedCorners(corners, area);
+  indices.insert(indices.end(), numbering.indices.begin(), numbering.indices.end());
+}
+
+void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
+  if (!transformed) {
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+  } else {
+    vertices.insert(vertices.end(), Placed{corners.data(), transform}, Placed{corners.data() + corners.size(), {}});
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
-  AppendRaised(indices, triangles, first);
   openArea += area;
 }
 
