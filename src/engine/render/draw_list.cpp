@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 
 #include "engine/render/renderer.h"
 
@@ -34,32 +33,6 @@ void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uin
   }
   for (; i < count; ++i) raised[i] += offset;
 }
-
-/// Reads corners as a pose places them, which copies and places them in one pass: a moving mesh is placed in every
-/// frame. The pose is its own, which the compiler knows that the copies cannot overwrite. Only what a vector needs to
-/// insert them is here.
-struct Placed {
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = Vertex;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const Vertex*;
-  using reference = Vertex;
-
-  const Vertex* corner;
-  Pose pose;
-
-  Vertex operator*() const {
-    Vertex placed = *corner;
-    placed.position = pose.TransformPoint(placed.position);
-    return placed;
-  }
-  Placed& operator++() {
-    ++corner;
-    return *this;
-  }
-  Placed operator++(int) { return {corner++, pose}; }
-  bool operator==(const Placed& other) const { return corner == other.corner; }
-};
 
 }  // namespace
 
@@ -253,10 +226,13 @@ void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const
 }
 
 void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
-  if (!transformed) {
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-  } else {
-    vertices.insert(vertices.end(), Placed{corners.data(), transform}, Placed{corners.data() + corners.size(), {}});
+  const size_t stored = vertices.size();
+  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  if (transformed) {
+    // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a moving mesh is
+    // placed in every frame.
+    const Pose pose = transform;
+    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = pose.TransformPoint(added.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
   openArea += area;
