@@ -97,6 +97,52 @@ TEST_F(Painting, UnchangedCanvasGivesItsShapesAgainWithoutPainting) {
   EXPECT_EQ(square->paintings, paintings + 1);
 }
 
+// A canvas played back after other shapes gives what painting it anew after them would, down to its draw calls: it
+// may join the last call of what came before, plain or with effects, or begin its own.
+TEST_F(Painting, PlayedBackAfterOtherShapesAsIfPaintedAnew) {
+  const Material frosted{.frost = 1};
+  const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> befores = {
+      {"nothing", [](DrawList&) {}},
+      {"plain",
+       [](DrawList& drawn) {
+         drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 0, 0, 255});
+       }},
+      {"effects, small",
+       [&](DrawList& drawn) {
+         drawn.UseWhite(&frosted);
+         drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 0, 0, 255});
+       }},
+      {"effects, large",
+       [&](DrawList& drawn) {
+         drawn.UseWhite(&frosted);
+         drawn.Quad({{0, 0}, {1900, 1000}}, Color32{255, 0, 0, 255});
+       }},
+      {"clipped", [](DrawList& drawn) {
+         drawn.PushClip({{0, 0}, {500, 500}});
+         drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 0, 0, 255});
+         drawn.PopClip();
+       }}};
+  for (const auto& [name, before] : befores) {
+    SCOPED_TRACE(name);
+    const auto pass = [&](DrawList& drawn) {
+      atlas.BeginFrame();
+      drawn.Begin({{0, 0}, {1920, 1080}}, {1920, 1080});
+      before(drawn);
+      drawn.StartRenderer(nullptr);
+      canvas.Draw(drawn);
+      drawn.End();
+      return Contents(drawn);
+    };
+    pass(list);
+    pass(list);
+    const int paintings = square->paintings;
+    const std::vector<float> played = pass(list);
+    EXPECT_EQ(square->paintings, paintings);
+    EXPECT_EQ(pass(other), played);
+    EXPECT_EQ(square->paintings, paintings + 1);
+  }
+}
+
 TEST_F(Painting, ChangeShowsInTheNextPass) {
   Draw(list);
   const std::vector<float> before = Draw(list);
