@@ -144,18 +144,22 @@ TEST_F(Painting, PlayedBackAfterOtherShapesAsIfPaintedAnew) {
 }
 
 TEST_F(Painting, ChangeShowsInTheNextPass) {
+  CanvasGroup& group = alone->Owner().Add<CanvasGroup>();
+  widgets.LayOut();
   Draw(list);
-  const std::vector<float> before = Draw(list);
+  std::vector<float> last = Draw(list);
 
   // Plain writes, with no frame between: only the layout, as the frame loop runs it before drawing.
+  int change = 0;
   const auto changed = [&] {
+    SCOPED_TRACE(++change);
     widgets.LayOut();
     const std::vector<float> now = Draw(list);
-    EXPECT_NE(now, before);
+    EXPECT_NE(now, last);
     EXPECT_EQ(Draw(other), now);
     // Kept again, for the next change to be found.
     Draw(list);
-    Draw(list);
+    last = Draw(list);
   };
   label->text = "Second";
   changed();
@@ -171,6 +175,20 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   changed();
   // As a panel slides in.
   alone->Frame().anchoredPosition.x -= 10;
+  changed();
+  alone->Frame().anchoredPosition.x += 10;
+  group.alpha = 0.5f;
+  changed();
+  group.alpha = 1;
+  button->interactable = false;
+  changed();
+  button->interactable = true;
+  // As a window opens or closes.
+  Object& added = ui::Build(panel->Owner(), Label("Added"));
+  changed();
+  added.SetActive(false);
+  changed();
+  alone->Owner().SetActive(false);
   changed();
 }
 

@@ -53,10 +53,15 @@ void LayoutPass::Survey(RectTransform& rect) {
     rect.surveyedMakeup = owner.Makeup();
     rect.parts.clear();
     rect.graphics.clear();
+    rect.settlers.clear();
     owner.ForEach<WidgetPart>([&](WidgetPart& part) {
       if (!part.Running()) return;
       rect.parts.push_back(&part);
       if (const auto* graphic = part.As<Graphic>()) rect.graphics.push_back(graphic);
+      // Most kinds pass nothing down, and need not be asked in every frame.
+      Fingerprint shown;
+      part.AddShownSettings(shown);
+      if (shown.Value() != Fingerprint().Value()) rect.settlers.push_back(&part);
     });
     rect.shortcuts.clear();
     owner.ForEach<KeyShortcut>([&](KeyShortcut& shortcut) { rect.shortcuts.push_back(&shortcut); });
@@ -66,22 +71,21 @@ void LayoutPass::Survey(RectTransform& rect) {
         rect.children.push_back(child);
     }
     rect.innerCanvas = owner.Get<Canvas>();
+    // Its parts or children may differ, and then so do its measures and where the widgets after it are shown; those
+    // that lie where they did are measured again at little cost.
+    rect.stale = true;
   }
 
   Fingerprint print;
   print.Add(rect.anchorMin, rect.anchorMax, rect.size, rect.fitsContent, rect.minSize, rect.maxSize, rect.flexible,
             rect.ignoresLayout, rect.sizeYields, rect.parentMargin);
-  for (const WidgetPart* part : rect.parts) {
-    print.Add(part);
-    part->AddSettings(print);
-  }
+  for (const WidgetPart* part : rect.parts) part->AddSettings(print);
   // What placing and showing it read, besides the sizes that only measuring changes; in the order that it is shown.
-  placing.Add(&rect, owner.LocalPose(), rect.pivot, rect.anchoredPosition, rect.clipsChildren, rect.state.steady,
+  placing.Add(owner.LocalPose(), rect.pivot, rect.anchoredPosition, rect.clipsChildren, rect.state.steady,
               rect.innerCanvas && rect.innerCanvas->Enabled());
-  for (const WidgetPart* part : rect.parts) part->AddShownSettings(placing);
+  for (const WidgetPart* part : rect.settlers) part->AddShownSettings(placing);
   for (RectTransform* child : rect.children) {
     Survey(*child);
-    print.Add(child);
     rect.stale |= child->stale;
   }
   rect.stale |= std::exchange(rect.fingerprint, print.Value()) != print.Value();
