@@ -1,5 +1,8 @@
 #include "engine/widgets/layout/layout_pass.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/widgets/drawing/graphic.h"
 #include "engine/widgets/pointer/key_shortcut.h"
@@ -9,12 +12,15 @@ namespace {
 
 /// A scroll bar that appears takes room, and so calls for another round.
 constexpr int kMostRounds = 3;
+/// Of the largest coordinate, which rounding errors scale with.
+constexpr float kReachSlack = 1e-4f;
 
 }  // namespace
 
 int LayoutPass::Run() {
   if (!canvas.IsRoot()) {
     canvas.shown.clear();
+    canvas.reach.clear();
     canvas.placing = 0;
     ++canvas.placings;
     return 0;
@@ -41,6 +47,7 @@ int LayoutPass::Run() {
   const bool asBefore = std::exchange(canvas.placing, placing.Value()) == placing.Value();
   if (measured == 0 && asBefore) return 0;
   canvas.shown.clear();
+  canvas.reach.clear();
   ++canvas.placings;
   root.canvasPose = {};
   Show(root, {});
@@ -160,6 +167,11 @@ void LayoutPass::Show(RectTransform& rect, Inherited state) {
   rect.state = state;
   if (!rect.self) rect.self = rect;
   canvas.shown.push_back(rect.self);
+  // Grown by more than rounding could move an edge, as a pointer is then tested against the rectangle itself.
+  const Rect bounds = BoundsOf(rect.LocalRect(), rect.canvasPose).Intersection(state.clip);
+  const float largest =
+      std::max({std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y), 1.0f});
+  canvas.reach.push_back(bounds.Grown(Vec2(largest * kReachSlack)));
 
   if (rect.clipsChildren) state.clip = state.clip.Intersection(BoundsOf(rect.LocalRect(), rect.canvasPose));
   for (RectTransform* child : rect.children) Place(*child, rect, state);
