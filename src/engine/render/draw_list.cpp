@@ -208,13 +208,33 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
 void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
   SettlePicture();
   const uint32_t first = NextVertex();
+  AddCheckedCorners(corners, area);
+  AppendRaised(indices, triangles, first);
+}
+
+void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                                Numbering& numbering) {
+  SettlePicture();
+  const uint32_t first = NextVertex();
+  if (numbering.first != first || numbering.indices.size() != triangles.size()) {
+    numbering.indices.clear();
+    AppendRaised(numbering.indices, triangles, first);
+    numbering.first = first;
+  }
+  AddCheckedCorners(corners, area);
+  indices.insert(indices.end(), numbering.indices.begin(), numbering.indices.end());
+}
+
+void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
   const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners.begin(), corners.end());
   if (transformed) {
-    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = transform.TransformPoint(added.position);
+    // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a moving mesh is
+    // placed in every frame.
+    const Pose pose = transform;
+    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = pose.TransformPoint(added.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
-  AppendRaised(indices, triangles, first);
   openArea += area;
 }
 

@@ -65,6 +65,14 @@ class DrawList {
   /// The same for triangles that `WholeTriangles` has checked, with the area that it gave: a mesh that keeps its shape
   /// need not be checked again in every frame.
   void CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area);
+  /// Checked triangles as a list last numbered them, kept by their owner, who clears it when they change: a mesh tends
+  /// to land at the same place in the list in every frame, and then they need not be numbered again.
+  struct Numbering {
+    std::vector<uint32_t> indices;
+    uint32_t first = 0;
+  };
+  void CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                        Numbering& numbering);
   /// Keeps in `whole` the triangles whose corners all exist, and gives the area that they cover.
   static float WholeTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles,
                               std::vector<uint32_t>& whole);
@@ -215,6 +223,8 @@ class DrawList {
     if (NextVertex() != open.vertices.first) CloseFullRun();
   }
   void CloseFullRun();
+  /// Adds the corners of checked triangles, placed by the transform, and the area that they cover.
+  void AddCheckedCorners(std::span<const Vertex> corners, float area);
   /// Numbers the quads whose corners were stored from `stored` on, placed by the transform.
   void AddQuadsFrom(size_t stored);
   /// The number that the next vertex added gets.
