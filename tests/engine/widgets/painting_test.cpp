@@ -190,6 +190,9 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   changed();
   alone->Owner().SetActive(false);
   changed();
+  // A pass drawn before the layout, as a save's icon may be, still shows a new text.
+  label->text = "Third";
+  EXPECT_NE(Draw(list), last);
 }
 
 TEST(PlayingBack, FindsItsPicturesWhereTheyLieInANewAtlasLayout) {

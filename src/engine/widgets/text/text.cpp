@@ -45,7 +45,7 @@ Extent Text::Measure(Axis axis) {
 void Text::Paint(Painter& painter, const Rect& box) { painter.Write(Fitted(), box, align, verticalAlign, color); }
 
 bool Text::AddLook(Fingerprint& print) const {
-  // Its settings are the layout's: a change to one is measured, and places the canvas again, before it is drawn.
+  AddSettings(print);
   print.Add(color, align, verticalAlign);
   return true;
 }
