@@ -313,6 +313,8 @@ void DrawList::StartRecording(Recording& into) {
   into.areas.clear();
   into.areasLayout.reset();
   into.raised.clear();
+  into.playedAt.reset();
+  into.textures.clear();
   into.list = this;
   into.whole = clips.empty() && !open.style.hideOutside && !open.style.hideInside;
   recording = &into;
@@ -350,63 +352,23 @@ void DrawList::Record(Recording::Kind kind) {
 bool DrawList::Replay(Recording& played) {
   if (played.list != this || !played.whole || recording) return false;
   if (!clips.empty() || open.style.hideOutside || open.style.hideInside) return false;
-
-  // The pictures first: if one no longer fits, the shapes are worked out anew, which leaves it out alone. While the
-  // atlas keeps its layout, they lie where they did, and need only be marked as drawn.
-  const auto keep = [&](const Recording::Piece& piece) {
-    return piece.kind != Recording::Kind::Shapes ||
-           (atlas.Keep(*piece.picture) && (!piece.glowMap || atlas.Keep(*piece.glowMap)));
-  };
-  if (played.areasLayout != atlas.Layout() || !std::ranges::all_of(played.pieces, keep)) {
-    played.areas.clear();
-    played.areasLayout.reset();
-    for (const Recording::Piece& piece : played.pieces) {
-      if (piece.kind != Recording::Kind::Shapes) continue;
-      const auto picture = atlas.Place(*piece.picture, piece.part);
-      if (!picture) return false;
-      played.areas.push_back(*picture);
-      played.areas.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
-                                           : piece.run.style.glowMap);
-    }
-    played.areasLayout = atlas.Layout();
-  }
+  if (!PlacePictures(played)) return false;
 
   whiteLater.reset();
   CloseRun();
   // The vertices are lent, not copied: a canvas's are most of the interface's, and would be copied in every frame.
   const uint32_t vertexBase = NextVertex();
   const uint32_t indexBase = NextIndex();
+  if (played.playedAt != std::tuple(vertexBase, indexBase, view)) PreparePlayback(played, vertexBase, indexBase);
   lentCount += uint32_t(played.vertices.size());
-  if (played.raised.size() != played.indices.size() || played.raisedFrom != vertexBase) {
-    played.raised.clear();
-    AppendRaised(played.raised, played.indices, vertexBase);
-    played.raisedFrom = vertexBase;
-  }
   lentIndexCount += uint32_t(played.raised.size());
+  const size_t firstRun = runs.size();
+  runs.insert(runs.end(), played.played.begin(), played.played.end());
+  BatchPlayback(played, firstRun);
+  blooms |= played.blooms;
 
-  const AtlasArea* area = played.areas.data();
-  const Recording::Piece* last = nullptr;
-  for (const Recording::Piece& piece : played.pieces) {
-    if (piece.kind == Recording::Kind::PushClip) {
-      clips.push_back(piece.clip);
-    } else if (piece.kind == Recording::Kind::PopClip) {
-      clips.pop_back();
-    } else {
-      Run& run = runs.emplace_back(piece.run);
-      run.lent = played.vertices.data() + run.vertices.first;
-      run.lentIndices = played.raised.data() + run.indices.first;
-      run.vertices.first += vertexBase;
-      run.indices.first += indexBase;
-      run.style.picture = *area++;
-      run.style.glowMap = *area++;
-      openArea = piece.area;
-      AddToBatch(run);
-      blooms |= run.style.Blooms();
-      last = &piece;
-    }
-  }
   // The list goes on in the style of the last shapes, as it would have after adding them anew.
-  if (last) {
+  if (const Recording::Piece* last = played.lastShapes) {
     open.style = runs.back().style;
     openPicture = last->picture;
     openPart = last->part;
@@ -417,6 +379,117 @@ bool DrawList::Replay(Recording& played) {
   open.indices.first = NextIndex();
   openArea = 0;
   return true;
+}
+
+bool DrawList::PlacePictures(Recording& played) {
+  // If one no longer fits, the shapes are worked out anew, which leaves it out alone. While the atlas keeps its
+  // layout, they lie where they did, and need only be marked as drawn.
+  const auto keep = [&](const Texture* texture) { return atlas.Keep(*texture); };
+  if (played.areasLayout == atlas.Layout() && std::ranges::all_of(played.textures, keep)) return true;
+  played.areas.clear();
+  played.areasLayout.reset();
+  played.textures.clear();
+  played.playedAt.reset();
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind != Recording::Kind::Shapes) continue;
+    const auto picture = atlas.Place(*piece.picture, piece.part);
+    if (!picture) return false;
+    played.areas.push_back(*picture);
+    played.areas.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
+                                         : piece.run.style.glowMap);
+    for (const Texture* texture : {piece.picture, piece.glowMap}) {
+      if (texture && std::ranges::find(played.textures, texture) == played.textures.end())
+        played.textures.push_back(texture);
+    }
+  }
+  played.areasLayout = atlas.Layout();
+  return true;
+}
+
+void DrawList::PreparePlayback(Recording& played, uint32_t vertexBase, uint32_t indexBase) {
+  if (played.raised.size() != played.indices.size() || played.raisedFrom != vertexBase) {
+    played.raised.clear();
+    AppendRaised(played.raised, played.indices, vertexBase);
+    played.raisedFrom = vertexBase;
+  }
+  played.played.clear();
+  played.playedAreas.clear();
+  played.playedBatches.clear();
+  played.firstBatchRuns = 0;
+  played.plain = true;
+  played.blooms = false;
+  played.clipsAtFirst.clear();
+  played.lastShapes = nullptr;
+  std::vector<Rect>& shownClips = played.clipsAfter;
+  shownClips.clear();
+  const AtlasArea* area = played.areas.data();
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind == Recording::Kind::PushClip) {
+      shownClips.push_back(piece.clip);
+      continue;
+    }
+    if (piece.kind == Recording::Kind::PopClip) {
+      shownClips.pop_back();
+      continue;
+    }
+    Run& run = played.played.emplace_back(piece.run);
+    run.lent = played.vertices.data() + run.vertices.first;
+    run.lentIndices = played.raised.data() + run.indices.first;
+    run.vertices.first += vertexBase;
+    run.indices.first += indexBase;
+    run.style.picture = *area++;
+    run.style.glowMap = *area++;
+    played.playedAreas.push_back(piece.area);
+    played.plain &= !run.style.NeedsEffects();
+    played.blooms |= run.style.Blooms();
+    played.lastShapes = &piece;
+
+    // Plain runs share a draw call for as long as the clip stays the same.
+    const Rect& clip = shownClips.empty() ? view : shownClips.back();
+    if (played.playedBatches.empty()) played.clipsAtFirst = shownClips;
+    if (played.playedBatches.empty() || played.playedBatches.back().clip != clip) {
+      played.playedBatches.push_back({{run.indices.first, 0}, clip});
+    }
+    Batch& batch = played.playedBatches.back();
+    batch.indices.count += run.indices.count;
+    batch.plainArea += piece.area;
+    played.firstBatchRuns += played.playedBatches.size() == 1;
+  }
+  played.playedAt = std::tuple(vertexBase, indexBase, view);
+}
+
+void DrawList::BatchPlayback(const Recording& played, size_t firstRun) {
+  const std::span added = std::span(runs).subspan(firstRun);
+  size_t batched = 0;
+  if (played.plain && !added.empty()) {
+    // The first may join the draw call before it, which decides whether the rest can follow as they did.
+    clips = played.clipsAtFirst;
+    openArea = played.playedAreas[0];
+    AddToBatch(added[0]);
+    batched = 1;
+    if (!batches.back().effects) {
+      Batch& joined = batches.back();
+      for (; batched < played.firstBatchRuns; ++batched) {
+        joined.indices.count += added[batched].indices.count;
+        joined.plainArea += played.playedAreas[batched];
+      }
+      batches.insert(batches.end(), played.playedBatches.begin() + 1, played.playedBatches.end());
+      clips = played.clipsAfter;
+      return;
+    }
+    clips.clear();
+  }
+  size_t next = 0;
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind == Recording::Kind::PushClip) {
+      clips.push_back(piece.clip);
+    } else if (piece.kind == Recording::Kind::PopClip) {
+      clips.pop_back();
+    } else if (next++ >= batched) {
+      openArea = played.playedAreas[next - 1];
+      AddToBatch(added[next - 1]);
+    }
+  }
 }
 
 void DrawList::AddToBatch(const Run& run) {
