@@ -226,27 +226,39 @@ void ParticleSystem::Move(float seconds) {
   Physics& physics = Service<Physics>();
   Vec2 pull = (physics.Gravity() * settings.gravity + settings.force) * seconds;
   if (settings.local) pull = Owner().WorldPose().InverseTransformVector(pull);
-  // Thousands of systems move in a blaze: those without drag or swirl need not work them out.
-  const float kept = settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
+  // Thousands of systems move in a blaze: those without drag or swirl need not work them out, and the rest need not
+  // work out the same drag again in every frame.
+  if (settings.drag != keptDrag || seconds != keptSeconds) {
+    keptDrag = settings.drag, keptSeconds = seconds;
+    kept = settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
+  }
+  const float kept = this->kept;
   const float swirl = settings.turbulence * seconds;
   const float now = swirl == 0 ? 0 : float(std::fmod(Time::Now(settings.time), 1000));
   const bool collides = settings.collision.enabled && !settings.local;
   if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
-  reach = {particles[0].position, particles[0].position};
+  // Kept here and not in the members while the particles are written, which the compiler cannot tell apart from them.
+  Rect box{particles[0].position, particles[0].position};
+  float biggest = largest;
+  const float stretch = settings.stretch;
   // Through a plain pointer, as the vector's own bounds would be read again for every particle.
   LiveParticle* const all = particles.data();
   const size_t count = particles.size();
   size_t alive = 0;
-  const auto keepOrMourn = [&](const LiveParticle& particle) {
-    if (particle.life < 1) {
-      Include(particle);
-      all[alive++] = particle;
-    } else if (mourner) {
-      mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
-                      mourner->BurstCount());
+  const auto keepOrMourn = [&](size_t i) {
+    const LiveParticle& particle = all[i];
+    if (particle.life >= 1) {
+      if (mourner) Mourn(*mourner, particle);
+      return;
     }
+    // Without a trail its end is the particle itself, or not a number, which bounds nothing.
+    box = box.Including(particle.position);
+    if (stretch != 0) box = box.Including(particle.position - particle.velocity * stretch);
+    biggest = std::max(biggest, particle.size);
+    if (alive != i) all[alive] = particle;
+    ++alive;
   };
 
   // Those that collide all fly first, so that one query of the world finds whatever any of them may meet.
@@ -266,7 +278,7 @@ void ParticleSystem::Move(float seconds) {
       particle.rotation += particle.spin * seconds;
     }
     if (!collides) {
-      keepOrMourn(particle);
+      keepOrMourn(i);
       continue;
     }
     starts[i] = from;
@@ -293,10 +305,16 @@ void ParticleSystem::Move(float seconds) {
     const bool anyMet = met && !met->Empty();
     for (size_t i = 0; i < count; ++i) {
       if (anyMet) Collide(all[i], starts[i], *met, passedThrough);
-      keepOrMourn(all[i]);
+      keepOrMourn(i);
     }
   }
   particles.resize(alive);
+  reach = box;
+  largest = biggest;
+}
+
+void ParticleSystem::Mourn(ParticleSystem& mourner, const LiveParticle& particle) {
+  mourner.EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position, mourner.BurstCount());
 }
 
 void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, const NearbyShapes& nearby,
