@@ -95,7 +95,6 @@ class ParticleSystem final : public Renderer {
   std::vector<LiveParticle> particles;
   std::vector<ParticleHit> hits;
   std::vector<Vec2> starts;  ///< Where each particle was before this frame's move.
-  Curve fading;              ///< The alpha of `colorOverLife`, when that is all it changes.
   NearbyShapes nearby;       ///< Unless it borrows those about its patch of the world.
   RandomStream random;
   Rect reach;  ///< Around the particles' centres.

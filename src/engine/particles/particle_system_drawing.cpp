@@ -19,12 +19,52 @@ bool AllWhite(const Keyframes<Color>& curve) {
   return std::ranges::all_of(curve.keys, [](const auto& key) { return key.value.WithAlpha(1) == kWhite; });
 }
 
+/// A short curve laid out for the loop over the particles, with the steps between its keys worked out once a frame. It
+/// gives just what the curve's own At gives.
+template <class T>
+class Ramp {
+ public:
+  /// False, keeping nothing, when there is no curve or it is too long for the room here. `read` gives the value of a
+  /// key.
+  template <class Key, class Read = std::identity>
+  bool Set(const std::vector<Key>& keys, Read read = {}) {
+    count = keys.size() <= kMost ? keys.size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+      times[i] = keys[i].time, values[i] = read(keys[i].value);
+      if (i == 0) continue;
+      flat[i - 1] = times[i - 1] == times[i];
+      spans[i - 1] = times[i] - times[i - 1];
+      steps[i - 1] = values[i] - values[i - 1];
+    }
+    return count > 0;
+  }
+  T At(float time) const {
+    size_t next = 0;
+    while (next < count && times[next] <= time) ++next;
+    if (next == 0) return values[0];
+    if (next == count) return values[count - 1];
+    const size_t from = next - 1;
+    return values[from] + steps[from] * (flat[from] ? 0 : Clamp01((time - times[from]) / spans[from]));
+  }
+
+ private:
+  static constexpr size_t kMost = 4;
+  size_t count = 0;
+  float times[kMost], spans[kMost];
+  bool flat[kMost];
+  T values[kMost], steps[kMost];
+};
+
 /// Read once a frame from the settings, which the compiler cannot tell that adding corners leaves alone.
 struct Look {
+  /// A curve that is too long is read where it is.
   const Curve* sizeOverLife;
   const Keyframes<Color>* colorOverLife;
-  /// Its alpha alone, when every key is white, as most fading is.
-  const Curve* fading;
+  Ramp<float> size;
+  Ramp<Color> color;
+  /// The alpha of `colorOverLife` alone, when every key is white, as most fading is.
+  Ramp<float> fading;
+  bool hasSize, hasColor, fades;
   Vec2 pivot;
   float stretch, aspect;
   int frames;
@@ -34,10 +74,15 @@ struct Look {
 template <bool kAlongVelocity, bool kAnimated>
 void LayOut(std::span<LiveParticle> particles, const Look& look, Vertex* corner) {
   for (LiveParticle& particle : particles) {
-    const float width = particle.size * (look.sizeOverLife ? look.sizeOverLife->At(particle.life) : 1);
+    const float growth = look.hasSize        ? look.size.At(particle.life)
+                         : look.sizeOverLife ? look.sizeOverLife->At(particle.life)
+                                             : 1;
+    const float width = particle.size * growth;
     Color32 color = particle.color;
-    if (look.fading)
-      color = Faded(color, look.fading->At(particle.life));
+    if (look.fades)
+      color = Faded(color, look.fading.At(particle.life));
+    else if (look.hasColor)
+      color = Tinted(color, look.color.At(particle.life));
     else if (look.colorOverLife)
       color = Tinted(color, look.colorOverLife->At(particle.life));
     Vec2 right{1, 0}, trail{0};
@@ -81,23 +126,19 @@ Rect ParticleSystem::Bounds() const {
 void ParticleSystem::Draw(DrawList& list) {
   list.Use(settings.sprite, material.get());
   if (settings.local) list.SetTransform(Owner().WorldPose());
-  const Keyframes<Color>& colors = settings.colorOverLife;
-  const bool fades = !colors.Empty() && AllWhite(colors);
-  if (fades) {
-    fading.keys.resize(colors.keys.size());
-    for (size_t i = 0; i < colors.keys.size(); ++i) fading.keys[i] = {colors.keys[i].time, colors.keys[i].value.a};
-  }
   // A strip of one frame, unless each particle keeps a frame of its own, which it may have drawn from a longer strip.
   const int frames = std::max(settings.frames, 1);
   const bool animated = frames > 1 || settings.randomFrame;
-  const Look look{.sizeOverLife = settings.sizeOverLife.Empty() ? nullptr : &settings.sizeOverLife,
-                  .colorOverLife = colors.Empty() ? nullptr : &colors,
-                  .fading = fades ? &fading : nullptr,
-                  .pivot = settings.sprite.pivot,
-                  .stretch = settings.stretch,
-                  .aspect = settings.aspect,
-                  .frames = settings.randomFrame ? -frames : frames};
-
+  Look look{.sizeOverLife = settings.sizeOverLife.Empty() ? nullptr : &settings.sizeOverLife,
+            .colorOverLife = settings.colorOverLife.Empty() ? nullptr : &settings.colorOverLife,
+            .pivot = settings.sprite.pivot,
+            .stretch = settings.stretch,
+            .aspect = settings.aspect,
+            .frames = settings.randomFrame ? -frames : frames};
+  const auto& colors = settings.colorOverLife.keys;
+  look.hasSize = look.size.Set(settings.sizeOverLife.keys);
+  look.fades = AllWhite(settings.colorOverLife) && look.fading.Set(colors, [](Color color) { return color.a; });
+  look.hasColor = !look.fades && look.color.Set(colors);
   list.Quads(particles.size(), [&](std::span<Vertex> corners) {
     const auto layOut = settings.alongVelocity ? (animated ? LayOut<true, true> : LayOut<true, false>)
                                                : (animated ? LayOut<false, true> : LayOut<false, false>);

@@ -116,6 +116,11 @@ TEST_F(Particles, ChangesToTheirDragAndColoursTakeHoldInFlight) {
   EXPECT_EQ(drawn(), (Color32{0x33, 0x66, 0x99, 128}));
   system.settings.colorOverLife = {{0, Color{1, 0, 1, 0.5f}}};
   EXPECT_EQ(drawn(), (Color32{0x33, 0, 0x99, 128}));
+  // Between keys, just as the curve itself gives it.
+  system.settings.colorOverLife = {{0, Color{1, 0, 1, 0.5f}}, {0.001f, kWhite}, {0.01f, kClear}};
+  const float life = system.Particles()[0].life;
+  ASSERT_GT(life, 0.001f);
+  EXPECT_EQ(drawn(), (Color::Hex(0x336699) * system.settings.colorOverLife.At(life)).ToBytes());
 
   EXPECT_FLOAT_EQ(speed(), 1);
   system.settings.drag = 6;
