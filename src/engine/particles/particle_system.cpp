@@ -239,23 +239,30 @@ void ParticleSystem::Move(float seconds) {
   if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
-  // Kept here and not in the members while the particles are written, which the compiler cannot tell apart from them.
-  Rect box{particles[0].position, particles[0].position};
+  // Kept here, one side at a time, and not in the members while the particles are written, which the compiler cannot
+  // tell apart from them.
+  const Vec2 first = particles[0].position;
+  float left = first.x, bottom = first.y, right = first.x, top = first.y;
+  const auto bound = [&](Vec2 point) {
+    left = std::min(left, point.x), bottom = std::min(bottom, point.y);
+    right = std::max(right, point.x), top = std::max(top, point.y);
+  };
   float biggest = largest;
   const float stretch = settings.stretch;
   // Through a plain pointer, as the vector's own bounds would be read again for every particle.
   LiveParticle* const all = particles.data();
   const size_t count = particles.size();
   size_t alive = 0;
-  const auto keepOrMourn = [&](size_t i) {
+  // Inlined at both its calls, as a call for each particle would cost as much as all that it does.
+  const auto keepOrMourn = [&](size_t i) __attribute__((always_inline)) {
     const LiveParticle& particle = all[i];
     if (particle.life >= 1) {
       if (mourner) Mourn(*mourner, particle);
       return;
     }
     // Without a trail its end is the particle itself, or not a number, which bounds nothing.
-    box = box.Including(particle.position);
-    if (stretch != 0) box = box.Including(particle.position - particle.velocity * stretch);
+    bound(particle.position);
+    if (stretch != 0) bound(particle.position - particle.velocity * stretch);
     biggest = std::max(biggest, particle.size);
     if (alive != i) all[alive] = particle;
     ++alive;
@@ -309,7 +316,7 @@ void ParticleSystem::Move(float seconds) {
     }
   }
   particles.resize(alive);
-  reach = box;
+  reach = {{left, bottom}, {right, top}};
   largest = biggest;
 }
 
