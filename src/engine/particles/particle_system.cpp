@@ -45,8 +45,15 @@ size_t ShapesWorthBorrowing(size_t moving) {
   return size_t(kGatherAlone / (kTestEach * float(moving)) + kFewAbout);
 }
 
-/// A cheap, smooth wave of period 1 between -1 and 1.
-float Wave(float x) { return 2 * Smoothstep(2 * std::abs(x - std::floor(x) - 0.5f)) - 1; }
+/// A cheap, smooth wave of period 1 between -1 and 1. Inlined, as it runs twice for each particle of a blaze.
+__attribute__((always_inline)) inline float Wave(float x) {
+  // Rounded down through a whole number where one holds it, which is cheaper than the library and gives the same.
+  const float whole = std::abs(x) < 1e6f ? float(int(x)) : std::floor(x);
+  const float below = whole > x ? whole - 1 : whole;
+  // Already within 0..1, where Smoothstep would clamp it.
+  const float t = 2 * std::abs(x - below - 0.5f);
+  return 2 * (t * t * (3 - 2 * t)) - 1;
+}
 
 Vec2 Swirl(Vec2 at, float time) { return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)}; }
 

@@ -64,7 +64,7 @@ struct Look {
   Ramp<Color> color;
   /// The alpha of `colorOverLife` alone, when every key is white, as most fading is.
   Ramp<float> fading;
-  bool hasSize, hasColor, fades;
+  bool hasSize = false, hasColor = false, fades = false;
   Vec2 pivot;
   float stretch, aspect;
   int frames;
