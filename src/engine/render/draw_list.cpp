@@ -161,12 +161,14 @@ void DrawList::AddQuadsFrom(size_t stored) {
   const size_t start = indices.size();
   indices.resize(start + count * 6);
   uint32_t* out = indices.data() + start;
-  for (uint32_t quad = 0; quad < count; ++quad, out += 6) {
-    const uint32_t a = first + quad * 4;
+  // Summed in a local, as the indices written could otherwise be taken to change it.
+  float area = openArea;
+  uint32_t a = first;
+  for (const Vertex* corner = added; corner != added + count * 4; corner += 4, out += 6, a += 4) {
     out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
-    const Vertex* corner = added + size_t(quad) * 4;
-    openArea += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
+    area += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
   }
+  openArea = area;
 }
 
 void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
