@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "play/play.h"
 #include "props/corn_pop.h"
@@ -104,6 +105,18 @@ TEST_F(Props, TheWeatherButtonGoesRoundAndRainPutsAFireOut) {
   const auto burns = [](const Thing& crate) { return crate.Get<Properties>().isOnFire; };
   ASSERT_TRUE(std::ranges::all_of(crates, burns));
   EXPECT_TRUE(player.WaitUntil([&] { return !std::ranges::all_of(crates, burns); }, 25s));
+}
+
+TEST_F(Props, InTheHallTheWeatherIsSeenOnlyThroughTheWindows) {
+  const auto order = [](const char* layer) {
+    return CurrentScene().Find(layer)->Require<SpriteRenderer>().sortingOrder;
+  };
+  for (const Object* weather : {GlobalSetting::Instance().snowContainer, GlobalSetting::Instance().rainContainer})
+    for (const SpriteRenderer* sheet : weather->GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+      EXPECT_GT(sheet->sortingOrder, order("maps/hall/skyline"));
+      EXPECT_LT(sheet->sortingOrder, order("maps/hall/ground_floor"));
+      EXPECT_LT(sheet->sortingOrder, order("maps/hall/upper_floor"));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace kavit {
 inline constexpr int kGroundOrder = 100;
 /// Of what stands behind everything that can be touched, in the layer `BackGroundItem`.
 inline constexpr int kDecorOrder = -100;
+/// Of the sheets of snow and rain, in the layer `Background`. Scenery above it is indoors: the weather is seen only
+/// through its windows.
+inline constexpr int kWeatherOrder = 10000;
 /// How far ground and scenery go on beyond the part of a map that the camera can move over.
 inline constexpr float kOutOfSight = 90;
 

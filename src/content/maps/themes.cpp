@@ -8,6 +8,13 @@ namespace {
 
 using Map = LevelNameType;
 
+/// Puts a part of a building in front of the weather, which then falls only beyond the windows.
+Object& Indoors(Object& part) {
+  part.ForEachInChildren<SpriteRenderer>([](SpriteRenderer& look) { look.sortingOrder += 2 * kWeatherOrder; },
+                                         Inactive::Include);
+  return part;
+}
+
 // clang-format off
 const Template kHall{"Test hall", [](Scene& scene) -> Object& {
   Object& hall = scene.Create();
@@ -17,10 +24,10 @@ const Template kHall{"Test hall", [](Scene& scene) -> Object& {
   AddScenery(hall, "maps/hall/mountains", Band(1.9f, 6.3f), 0.7f);
   AddScenery(hall, "maps/hall/skyline", Band(1, 5), 0.45f);
 
-  AddScenery(hall, "maps/hall/upper_floor", Band(-27, 0));
-  AddScenery(hall, "maps/hall/ground_floor", Band(0, 9));
-  AddScenery(hall, "maps/hall/upper_floor", Band(9, 90));
-  for (float x = 12; x < 220; x += 32) AddWallFan(hall, {x, 4.6f}, 0.75f);  // On every fourth pillar.
+  Indoors(AddScenery(hall, "maps/hall/upper_floor", Band(-27, 0)).Owner());
+  Indoors(AddScenery(hall, "maps/hall/ground_floor", Band(0, 9)).Owner());
+  Indoors(AddScenery(hall, "maps/hall/upper_floor", Band(9, 90)).Owner());
+  for (float x = 12; x < 220; x += 32) Indoors(AddWallFan(hall, {x, 4.6f}, 0.75f));  // On every fourth pillar.
   return hall;
 }};
 

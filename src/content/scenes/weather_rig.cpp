@@ -1,5 +1,6 @@
 #include "content/scenes/weather_rig.h"
 
+#include "content/maps/map_kit.h"
 #include "content/screens/screen_kit.h"
 #include "core/global_setting.h"
 #include "engine/audio/audio_source.h"
@@ -13,9 +14,6 @@ namespace {
 
 using namespace ui;
 
-/// In front of all scenery, and behind every thing.
-constexpr int kSheetOrder = 10000;
-
 struct Sheet {
   float tiling;
   Vec2 speed;
@@ -28,7 +26,7 @@ void AddSheet(Object& weather, const Sprite& sprite, Color color, const Sheet& s
   look.color = color.WithAlpha(sheet.opacity);
   look.material = MakeMaterial();
   look.sortingLayer = SortingLayer::Background;
-  look.sortingOrder = kSheetOrder + weather.ChildCount();
+  look.sortingOrder = kWeatherOrder + weather.ChildCount();
   auto& controller = look.Owner().Add<WeatherController>();
   controller.backGroundTiling = sheet.tiling;
   controller.speed = sheet.speed;

@@ -81,19 +81,21 @@ void Mixer::Update() {
     return voice.position >= voice.clip->Length();
   });
   const Camera* camera = Camera::Main();
-  for (Voice& voice : voices) Measure(voice, camera ? camera->Owner().Position() : Vec2(0));
+  Hearing hearing{.listener = camera ? camera->Owner().Position() : Vec2(0), .masterGain = GainOf(masterVolumeDb)};
+  for (size_t group = 0; group < groups.size(); ++group) hearing.groupGains[group] = GainOf(groups[group].volumeDb);
+  for (Voice& voice : voices) Measure(voice, hearing);
   if (device) FeedDevice();
 }
 
-void Mixer::Measure(Voice& voice, Vec2 listener) {
+void Mixer::Measure(Voice& voice, const Hearing& hearing) {
   const AudioSource& source = *voice.source;
   const float speed = source.pitch * (source.time == TimeBase::Game ? Time::Scale() : 1);
   voice.speed = speed > 0 ? std::min(speed, kFastest) : 0;
 
-  const Vec3 offset(source.Owner().Position() - listener, -kListenerDepth - std::max(source.Owner().Z(), 0.0f));
+  const Vec3 offset(source.Owner().Position() - hearing.listener, -kListenerDepth - std::max(source.Owner().Z(), 0.0f));
   const float fade = source.minDistance / Clamp(glm::length(offset), source.minDistance, source.maxDistance);
   const float gain = source.volume * voice.volume * Lerp(1.0f, fade, source.spatialBlend) *
-                     GainOf(Group(source.group).volumeDb) * GainOf(masterVolumeDb);
+                     hearing.groupGains[size_t(source.group)] * hearing.masterGain;
   voice.gain = gain > 0 ? std::min(gain, 1.0f) : 0;
   voice.offset = {Vec2(offset) * Clamp01(source.spatialBlend), offset.z};
 }

@@ -46,6 +46,8 @@ class Mixer {
  private:
   friend class AudioSource;
 
+  static constexpr std::size_t kGroupCount = 3;
+
   struct Voice {
     Ref<AudioSource> source;
     ClipPtr clip;
@@ -63,11 +65,17 @@ class Mixer {
   /// Ends those from the `from`th on that pass the test, keeping the order of the others.
   template <class Test>
   void EndVoices(Test ends, size_t from = 0);
-  void Measure(Voice& voice, Vec2 listener);
+  /// What every voice is heard through in a frame, worked out once for them all.
+  struct Hearing {
+    Vec2 listener{0};
+    std::array<float, kGroupCount> groupGains{};
+    float masterGain = 1;
+  };
+  void Measure(Voice& voice, const Hearing& hearing);
   void FeedDevice();
   void ReleaseChannel(Voice& voice);
 
-  std::array<GroupSettings, 3> groups;
+  std::array<GroupSettings, kGroupCount> groups;
   std::vector<Voice> voices;
   std::vector<Voice*> byLoudness;
   std::unique_ptr<AudioDevice> device;

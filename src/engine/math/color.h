@@ -9,9 +9,10 @@
 
 namespace kavit {
 
-/// One pixel as it is stored, with straight alpha.
+/// One pixel as it is stored, with straight alpha. Plain data, so that pictures and corners are copied and cleared as
+/// blocks: `Color32{}` is transparent black.
 struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
+  uint8_t r, g, b, a;
 
   bool operator==(const Color32&) const = default;
 };

@@ -45,8 +45,15 @@ size_t ShapesWorthBorrowing(size_t moving) {
   return size_t(kGatherAlone / (kTestEach * float(moving)) + kFewAbout);
 }
 
-/// A cheap, smooth wave of period 1 between -1 and 1.
-float Wave(float x) { return 2 * Smoothstep(2 * std::abs(x - std::floor(x) - 0.5f)) - 1; }
+/// A cheap, smooth wave of period 1 between -1 and 1. Inlined, as it runs twice for each particle of a blaze.
+__attribute__((always_inline)) inline float Wave(float x) {
+  // Rounded down through a whole number where one holds it, which is cheaper than the library and gives the same.
+  const float whole = std::abs(x) < 1e6f ? float(int(x)) : std::floor(x);
+  const float below = whole > x ? whole - 1 : whole;
+  // Already within 0..1, where Smoothstep would clamp it.
+  const float t = 2 * std::abs(x - below - 0.5f);
+  return 2 * (t * t * (3 - 2 * t)) - 1;
+}
 
 Vec2 Swirl(Vec2 at, float time) { return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)}; }
 
@@ -226,27 +233,46 @@ void ParticleSystem::Move(float seconds) {
   Physics& physics = Service<Physics>();
   Vec2 pull = (physics.Gravity() * settings.gravity + settings.force) * seconds;
   if (settings.local) pull = Owner().WorldPose().InverseTransformVector(pull);
-  // Thousands of systems move in a blaze: those without drag or swirl need not work them out.
-  const float kept = settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
+  // Thousands of systems move in a blaze: those without drag or swirl need not work them out, and the rest need not
+  // work out the same drag again in every frame.
+  if (settings.drag != keptDrag || seconds != keptSeconds) {
+    keptDrag = settings.drag, keptSeconds = seconds;
+    kept = settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
+  }
+  const float kept = this->kept;
   const float swirl = settings.turbulence * seconds;
   const float now = swirl == 0 ? 0 : float(std::fmod(Time::Now(settings.time), 1000));
   const bool collides = settings.collision.enabled && !settings.local;
   if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
-  reach = {particles[0].position, particles[0].position};
+  // Kept here, one side at a time, and not in the members while the particles are written, which the compiler cannot
+  // tell apart from them.
+  const Vec2 first = particles[0].position;
+  float left = first.x, bottom = first.y, right = first.x, top = first.y;
+  const auto bound = [&](Vec2 point) {
+    left = std::min(left, point.x), bottom = std::min(bottom, point.y);
+    right = std::max(right, point.x), top = std::max(top, point.y);
+  };
+  float biggest = largest;
+  const float stretch = settings.stretch;
   // Through a plain pointer, as the vector's own bounds would be read again for every particle.
   LiveParticle* const all = particles.data();
   const size_t count = particles.size();
   size_t alive = 0;
-  const auto keepOrMourn = [&](const LiveParticle& particle) {
-    if (particle.life < 1) {
-      Include(particle);
-      all[alive++] = particle;
-    } else if (mourner) {
-      mourner->EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position,
-                      mourner->BurstCount());
+  // Inlined at both its calls, as a call for each particle would cost as much as all that it does.
+  const auto keepOrMourn = [&](size_t i) __attribute__((always_inline)) {
+    const LiveParticle& particle = all[i];
+    if (particle.life >= 1) {
+      if (mourner) Mourn(*mourner, particle);
+      return;
     }
+    // Without a trail its end is the particle itself, or not a number, which bounds nothing.
+    bound(particle.position);
+    if (stretch != 0) bound(particle.position - particle.velocity * stretch);
+    biggest = std::max(biggest, particle.size);
+    if (alive != i) all[alive] = particle;
+    ++alive;
   };
 
   // Those that collide all fly first, so that one query of the world finds whatever any of them may meet.
@@ -266,7 +292,7 @@ void ParticleSystem::Move(float seconds) {
       particle.rotation += particle.spin * seconds;
     }
     if (!collides) {
-      keepOrMourn(particle);
+      keepOrMourn(i);
       continue;
     }
     starts[i] = from;
@@ -293,10 +319,16 @@ void ParticleSystem::Move(float seconds) {
     const bool anyMet = met && !met->Empty();
     for (size_t i = 0; i < count; ++i) {
       if (anyMet) Collide(all[i], starts[i], *met, passedThrough);
-      keepOrMourn(all[i]);
+      keepOrMourn(i);
     }
   }
   particles.resize(alive);
+  reach = {{left, bottom}, {right, top}};
+  largest = biggest;
+}
+
+void ParticleSystem::Mourn(ParticleSystem& mourner, const LiveParticle& particle) {
+  mourner.EmitAt(settings.local ? Owner().TransformPoint(particle.position) : particle.position, mourner.BurstCount());
 }
 
 void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, const NearbyShapes& nearby,

@@ -85,6 +85,8 @@ class ParticleSystem final : public Renderer {
   void Spawn(const Pose& emitter, float age);
   void Include(const LiveParticle& particle);
   void Move(float seconds);
+  /// Emits the burst of `mourner` where the particle died.
+  void Mourn(ParticleSystem& mourner, const LiveParticle& particle);
   /// What it passes through is left out of the shapes, or else passed over among them.
   void Collide(LiveParticle& particle, Vec2 from, const NearbyShapes& nearby, const Object* passedThrough);
   void ReportHits();
@@ -99,6 +101,8 @@ class ParticleSystem final : public Renderer {
   float largest = 0;
   std::optional<Vec2> lastPosition;
   Vec2 velocity{0};
+  /// The share of speed that drag leaves over a frame, kept while the drag and the frame's length stay as they were.
+  float keptDrag = 0, keptSeconds = 0, kept = 1;
   float roundTime = 0, owed = 0;
   bool emitting = false, burstDue = false, played = false;
 };

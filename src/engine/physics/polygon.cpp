@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
+#include <optional>
 #include <polyclipping/clipper.hpp>
 #include <utility>
 
@@ -78,18 +78,53 @@ bool IsConvex(std::span<const Vec2> points, const std::vector<int>& ring) {
   return true;
 }
 
+/// The ring that each edge between corners of an outline last bordered, by the corner that it leaves. A corner has few
+/// edges, and an outline is rebuilt whenever its body is dented, so they are kept in two flat lists.
+class RingOfEdge {
+ public:
+  explicit RingOfEdge(std::size_t corners) : first(corners, kNone) {}
+
+  std::optional<std::size_t> Find(int from, int to) const {
+    const int edge = IndexOf(from, to);
+    if (edge == kNone) return std::nullopt;
+    return edges[edge].ring;
+  }
+  void Set(int from, int to, std::size_t ring) {
+    if (const int edge = IndexOf(from, to); edge != kNone) {
+      edges[edge].ring = ring;
+      return;
+    }
+    edges.push_back({to, first[from], ring});
+    first[from] = int(edges.size()) - 1;
+  }
+
+ private:
+  static constexpr int kNone = -1;
+  int IndexOf(int from, int to) const {
+    for (int edge = first[from]; edge != kNone; edge = edges[edge].next)
+      if (edges[edge].to == to) return edge;
+    return kNone;
+  }
+  struct Edge {
+    int to, next;
+    std::size_t ring;
+  };
+  std::vector<int> first;
+  std::vector<Edge> edges;
+};
+
 /// Triangulates, and glues each triangle to its earlier neighbours for as long as the result stays convex.
 void SplitSimple(const Polygon& outline, std::size_t maxCorners, std::vector<Polygon>& pieces) {
   const std::vector<int> triangles = Triangulate(outline);
   std::vector<std::vector<int>> rings;
-  std::map<std::pair<int, int>, std::size_t> ringOfEdge;
+  RingOfEdge ringOfEdge(outline.size());
   for (std::size_t t = 0; t < triangles.size(); t += 3) {
     std::vector<int> ring{triangles[t], triangles[t + 1], triangles[t + 2]};
     for (std::size_t side = 0; side < 3; ++side) {
       const int from = triangles[t + side], to = triangles[t + (side + 1) % 3];
-      const auto found = ringOfEdge.find({to, from});
-      if (found == ringOfEdge.end()) continue;
-      std::vector<int>& neighbour = rings[found->second];
+      const std::optional<std::size_t> found = ringOfEdge.Find(to, from);
+      if (!found) continue;
+      std::vector<int>& neighbour = rings[*found];
       if (neighbour.empty() || ring.size() + neighbour.size() - 2 > maxCorners) continue;
       std::ranges::rotate(neighbour, std::ranges::find(neighbour, from));  // Now runs from `from` round to `to`.
       std::vector<int> merged = ring;
@@ -98,11 +133,12 @@ void SplitSimple(const Polygon& outline, std::size_t maxCorners, std::vector<Pol
       ring = std::move(merged);
       neighbour.clear();
     }
-    for (std::size_t i = 0; i < ring.size(); ++i) ringOfEdge[{ring[i], After(ring, i)}] = rings.size();
+    for (std::size_t i = 0; i < ring.size(); ++i) ringOfEdge.Set(ring[i], After(ring, i), rings.size());
     rings.push_back(std::move(ring));
   }
   for (const std::vector<int>& ring : rings) {
     Polygon corners;
+    corners.reserve(ring.size());
     for (int index : ring) corners.push_back(outline[index]);
     if (Polygon piece = ConvexHull(corners); piece.size() >= 3) pieces.push_back(std::move(piece));
   }
@@ -162,6 +198,7 @@ Polygon ConvexHull(std::span<const Vec2> points) {
   if (sorted.size() < 3) return sorted;
   std::ranges::sort(sorted, {}, [](Vec2 p) { return std::pair{p.x, p.y}; });
   Polygon hull;
+  hull.reserve(2 * sorted.size());  // Both halves at their longest.
   for (int half = 0; half < 2; ++half) {
     const std::size_t start = hull.size();
     for (Vec2 p : sorted) {

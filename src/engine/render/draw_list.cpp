@@ -161,12 +161,14 @@ void DrawList::AddQuadsFrom(size_t stored) {
   const size_t start = indices.size();
   indices.resize(start + count * 6);
   uint32_t* out = indices.data() + start;
-  for (uint32_t quad = 0; quad < count; ++quad, out += 6) {
-    const uint32_t a = first + quad * 4;
+  // Summed in a local, as the indices written could otherwise be taken to change it.
+  float area = openArea;
+  uint32_t a = first;
+  for (const Vertex* corner = added; corner != added + count * 4; corner += 4, out += 6, a += 4) {
     out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
-    const Vertex* corner = added + size_t(quad) * 4;
-    openArea += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
+    area += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
   }
+  openArea = area;
 }
 
 void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
@@ -208,13 +210,33 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
 void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area) {
   SettlePicture();
   const uint32_t first = NextVertex();
+  AddCheckedCorners(corners, area);
+  AppendRaised(indices, triangles, first);
+}
+
+void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                                Numbering& numbering) {
+  SettlePicture();
+  const uint32_t first = NextVertex();
+  if (numbering.first != first || numbering.indices.size() != triangles.size()) {
+    numbering.indices.clear();
+    AppendRaised(numbering.indices, triangles, first);
+    numbering.first = first;
+  }
+  AddCheckedCorners(corners, area);
+  indices.insert(indices.end(), numbering.indices.begin(), numbering.indices.end());
+}
+
+void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
   const size_t stored = vertices.size();
   vertices.insert(vertices.end(), corners.begin(), corners.end());
   if (transformed) {
-    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = transform.TransformPoint(added.position);
+    // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a moving mesh is
+    // placed in every frame.
+    const Pose pose = transform;
+    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = pose.TransformPoint(added.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
-  AppendRaised(indices, triangles, first);
   openArea += area;
 }
 
@@ -293,6 +315,8 @@ void DrawList::StartRecording(Recording& into) {
   into.areas.clear();
   into.areasLayout.reset();
   into.raised.clear();
+  into.playedAt.reset();
+  into.textures.clear();
   into.list = this;
   into.whole = clips.empty() && !open.style.hideOutside && !open.style.hideInside;
   recording = &into;
@@ -330,63 +354,23 @@ void DrawList::Record(Recording::Kind kind) {
 bool DrawList::Replay(Recording& played) {
   if (played.list != this || !played.whole || recording) return false;
   if (!clips.empty() || open.style.hideOutside || open.style.hideInside) return false;
-
-  // The pictures first: if one no longer fits, the shapes are worked out anew, which leaves it out alone. While the
-  // atlas keeps its layout, they lie where they did, and need only be marked as drawn.
-  const auto keep = [&](const Recording::Piece& piece) {
-    return piece.kind != Recording::Kind::Shapes ||
-           (atlas.Keep(*piece.picture) && (!piece.glowMap || atlas.Keep(*piece.glowMap)));
-  };
-  if (played.areasLayout != atlas.Layout() || !std::ranges::all_of(played.pieces, keep)) {
-    played.areas.clear();
-    played.areasLayout.reset();
-    for (const Recording::Piece& piece : played.pieces) {
-      if (piece.kind != Recording::Kind::Shapes) continue;
-      const auto picture = atlas.Place(*piece.picture, piece.part);
-      if (!picture) return false;
-      played.areas.push_back(*picture);
-      played.areas.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
-                                           : piece.run.style.glowMap);
-    }
-    played.areasLayout = atlas.Layout();
-  }
+  if (!PlacePictures(played)) return false;
 
   whiteLater.reset();
   CloseRun();
   // The vertices are lent, not copied: a canvas's are most of the interface's, and would be copied in every frame.
   const uint32_t vertexBase = NextVertex();
   const uint32_t indexBase = NextIndex();
+  if (played.playedAt != std::tuple(vertexBase, indexBase, view)) PreparePlayback(played, vertexBase, indexBase);
   lentCount += uint32_t(played.vertices.size());
-  if (played.raised.size() != played.indices.size() || played.raisedFrom != vertexBase) {
-    played.raised.clear();
-    AppendRaised(played.raised, played.indices, vertexBase);
-    played.raisedFrom = vertexBase;
-  }
   lentIndexCount += uint32_t(played.raised.size());
+  const size_t firstRun = runs.size();
+  runs.insert(runs.end(), played.played.begin(), played.played.end());
+  BatchPlayback(played, firstRun);
+  blooms |= played.blooms;
 
-  const AtlasArea* area = played.areas.data();
-  const Recording::Piece* last = nullptr;
-  for (const Recording::Piece& piece : played.pieces) {
-    if (piece.kind == Recording::Kind::PushClip) {
-      clips.push_back(piece.clip);
-    } else if (piece.kind == Recording::Kind::PopClip) {
-      clips.pop_back();
-    } else {
-      Run& run = runs.emplace_back(piece.run);
-      run.lent = played.vertices.data() + run.vertices.first;
-      run.lentIndices = played.raised.data() + run.indices.first;
-      run.vertices.first += vertexBase;
-      run.indices.first += indexBase;
-      run.style.picture = *area++;
-      run.style.glowMap = *area++;
-      openArea = piece.area;
-      AddToBatch(run);
-      blooms |= run.style.Blooms();
-      last = &piece;
-    }
-  }
   // The list goes on in the style of the last shapes, as it would have after adding them anew.
-  if (last) {
+  if (const Recording::Piece* last = played.lastShapes) {
     open.style = runs.back().style;
     openPicture = last->picture;
     openPart = last->part;
@@ -397,6 +381,117 @@ bool DrawList::Replay(Recording& played) {
   open.indices.first = NextIndex();
   openArea = 0;
   return true;
+}
+
+bool DrawList::PlacePictures(Recording& played) {
+  // If one no longer fits, the shapes are worked out anew, which leaves it out alone. While the atlas keeps its
+  // layout, they lie where they did, and need only be marked as drawn.
+  const auto keep = [&](const Texture* texture) { return atlas.Keep(*texture); };
+  if (played.areasLayout == atlas.Layout() && std::ranges::all_of(played.textures, keep)) return true;
+  played.areas.clear();
+  played.areasLayout.reset();
+  played.textures.clear();
+  played.playedAt.reset();
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind != Recording::Kind::Shapes) continue;
+    const auto picture = atlas.Place(*piece.picture, piece.part);
+    if (!picture) return false;
+    played.areas.push_back(*picture);
+    played.areas.push_back(piece.glowMap ? atlas.Place(*piece.glowMap, piece.glowMap->Area()).value_or(*picture)
+                                         : piece.run.style.glowMap);
+    for (const Texture* texture : {piece.picture, piece.glowMap}) {
+      if (texture && std::ranges::find(played.textures, texture) == played.textures.end())
+        played.textures.push_back(texture);
+    }
+  }
+  played.areasLayout = atlas.Layout();
+  return true;
+}
+
+void DrawList::PreparePlayback(Recording& played, uint32_t vertexBase, uint32_t indexBase) {
+  if (played.raised.size() != played.indices.size() || played.raisedFrom != vertexBase) {
+    played.raised.clear();
+    AppendRaised(played.raised, played.indices, vertexBase);
+    played.raisedFrom = vertexBase;
+  }
+  played.played.clear();
+  played.playedAreas.clear();
+  played.playedBatches.clear();
+  played.firstBatchRuns = 0;
+  played.plain = true;
+  played.blooms = false;
+  played.clipsAtFirst.clear();
+  played.lastShapes = nullptr;
+  std::vector<Rect>& shownClips = played.clipsAfter;
+  shownClips.clear();
+  const AtlasArea* area = played.areas.data();
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind == Recording::Kind::PushClip) {
+      shownClips.push_back(piece.clip);
+      continue;
+    }
+    if (piece.kind == Recording::Kind::PopClip) {
+      shownClips.pop_back();
+      continue;
+    }
+    Run& run = played.played.emplace_back(piece.run);
+    run.lent = played.vertices.data() + run.vertices.first;
+    run.lentIndices = played.raised.data() + run.indices.first;
+    run.vertices.first += vertexBase;
+    run.indices.first += indexBase;
+    run.style.picture = *area++;
+    run.style.glowMap = *area++;
+    played.playedAreas.push_back(piece.area);
+    played.plain &= !run.style.NeedsEffects();
+    played.blooms |= run.style.Blooms();
+    played.lastShapes = &piece;
+
+    // Plain runs share a draw call for as long as the clip stays the same.
+    const Rect& clip = shownClips.empty() ? view : shownClips.back();
+    if (played.playedBatches.empty()) played.clipsAtFirst = shownClips;
+    if (played.playedBatches.empty() || played.playedBatches.back().clip != clip) {
+      played.playedBatches.push_back({{run.indices.first, 0}, clip});
+    }
+    Batch& batch = played.playedBatches.back();
+    batch.indices.count += run.indices.count;
+    batch.plainArea += piece.area;
+    played.firstBatchRuns += played.playedBatches.size() == 1;
+  }
+  played.playedAt = std::tuple(vertexBase, indexBase, view);
+}
+
+void DrawList::BatchPlayback(const Recording& played, size_t firstRun) {
+  const std::span added = std::span(runs).subspan(firstRun);
+  size_t batched = 0;
+  if (played.plain && !added.empty()) {
+    // The first may join the draw call before it, which decides whether the rest can follow as they did.
+    clips = played.clipsAtFirst;
+    openArea = played.playedAreas[0];
+    AddToBatch(added[0]);
+    batched = 1;
+    if (!batches.back().effects) {
+      Batch& joined = batches.back();
+      for (; batched < played.firstBatchRuns; ++batched) {
+        joined.indices.count += added[batched].indices.count;
+        joined.plainArea += played.playedAreas[batched];
+      }
+      batches.insert(batches.end(), played.playedBatches.begin() + 1, played.playedBatches.end());
+      clips = played.clipsAfter;
+      return;
+    }
+    clips.clear();
+  }
+  size_t next = 0;
+  for (const Recording::Piece& piece : played.pieces) {
+    if (piece.kind == Recording::Kind::PushClip) {
+      clips.push_back(piece.clip);
+    } else if (piece.kind == Recording::Kind::PopClip) {
+      clips.pop_back();
+    } else if (next++ >= batched) {
+      openArea = played.playedAreas[next - 1];
+      AddToBatch(added[next - 1]);
+    }
+  }
 }
 
 void DrawList::AddToBatch(const Run& run) {

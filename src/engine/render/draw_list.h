@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/pose.h"
@@ -64,6 +65,14 @@ class DrawList {
   /// The same for triangles that `WholeTriangles` has checked, with the area that it gave: a mesh that keeps its shape
   /// need not be checked again in every frame.
   void CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area);
+  /// Checked triangles as a list last numbered them, kept by their owner, who clears it when they change: a mesh tends
+  /// to land at the same place in the list in every frame, and then they need not be numbered again.
+  struct Numbering {
+    std::vector<uint32_t> indices;
+    uint32_t first = 0;
+  };
+  void CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                        Numbering& numbering);
   /// Keeps in `whole` the triangles whose corners all exist, and gives the area that they cover.
   static float WholeTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles,
                               std::vector<uint32_t>& whole);
@@ -114,6 +123,11 @@ class DrawList {
   /// them out anew. Their pictures are placed afresh, and must still be alive then.
   class Recording {
    public:
+    // Moved but never copied, as what it plays back points into it.
+    Recording() = default;
+    Recording(Recording&&) = default;
+    Recording& operator=(Recording&&) = default;
+
     /// It can be played back. A list that plays it back reads its vertices where they lie, so it must stay as it is
     /// until that list is begun again.
     bool Whole() const { return whole; }
@@ -143,6 +157,23 @@ class DrawList {
     uint32_t raisedFrom = 0;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+
+    // What the last playback added, ready to be added again in one piece by the next that starts at the same place in
+    // a list of the same view, as most do: a canvas is over a hundred runs, and most frames change none.
+    /// A run for each piece of shapes, numbered and placed as the list holds them, and the area that each covers.
+    std::vector<Run> played;
+    std::vector<float> playedAreas;
+    /// How the runs fall into draw calls when they start one of their own, if none of them needs effects: then only a
+    /// change of clip ends one, wherever they start.
+    std::vector<Batch> playedBatches;
+    uint32_t firstBatchRuns = 0;  ///< The runs in the first of them.
+    bool plain = false, blooms = false;
+    std::vector<Rect> clipsAtFirst, clipsAfter;  ///< Those in force at its first run, and after its last piece.
+    const Piece* lastShapes = nullptr;
+    /// Where the runs were numbered from and the view they were batched in. None while they must be made afresh.
+    std::optional<std::tuple<uint32_t, uint32_t, Rect>> playedAt;
+    /// The pictures and glow maps of the pieces, each once.
+    std::vector<const Texture*> textures;
   };
 
   explicit DrawList(Atlas& atlas) : atlas(atlas) {}
@@ -192,12 +223,20 @@ class DrawList {
     if (NextVertex() != open.vertices.first) CloseFullRun();
   }
   void CloseFullRun();
+  /// Adds the corners of checked triangles, placed by the transform, and the area that they cover.
+  void AddCheckedCorners(std::span<const Vertex> corners, float area);
   /// Numbers the quads whose corners were stored from `stored` on, placed by the transform.
   void AddQuadsFrom(size_t stored);
   /// The number that the next vertex added gets.
   uint32_t NextVertex() const { return uint32_t(vertices.size()) + lentCount; }
   uint32_t NextIndex() const { return uint32_t(indices.size()) + lentIndexCount; }
   void Record(Recording::Kind kind);
+  /// Places the pictures of a recording where the atlas has them; false if one no longer fits.
+  bool PlacePictures(Recording& played);
+  /// Makes the runs of a recording for a playback that numbers its first vertex and index so.
+  void PreparePlayback(Recording& played, uint32_t vertexBase, uint32_t indexBase);
+  /// Adds to the batches the runs of a playback, which start at `firstRun` in the list's.
+  void BatchPlayback(const Recording& played, size_t firstRun);
   void AddToBatch(const Run& run);
   const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
 

@@ -9,8 +9,11 @@
 
 namespace kavit {
 
+// Each entry ranks above or below every other, as ties fall by the place in the list, so the same renderers with the
+// same keys come out as they did: in a steady scene, nearly every frame.
 std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
                                            std::span<const SortingGroup* const> groups) {
+  if (groups.empty() && IsLastSort(renderers)) return sorted;
   byOwner.clear();
   for (const SortingGroup* group : groups) byOwner.push_back({&group->Owner(), group});
   std::ranges::sort(byOwner, {}, &Group::owner);
@@ -27,7 +30,21 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
 
   sorted.clear();
   Flatten(kNone, renderers);
+  lastKeys.clear();
+  if (groups.empty())
+    for (const Renderer* renderer : renderers) lastKeys.push_back(KeyOf(*renderer));
   return sorted;
+}
+
+DrawOrder::Key DrawOrder::KeyOf(const Renderer& renderer) {
+  return {&renderer, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z()};
+}
+
+bool DrawOrder::IsLastSort(std::span<Renderer* const> renderers) const {
+  if (renderers.size() != lastKeys.size() || renderers.empty()) return false;
+  for (size_t i = 0; i < renderers.size(); ++i)
+    if (!(KeyOf(*renderers[i]) == lastKeys[i])) return false;
+  return true;
 }
 
 // The last frame's order nearly always still holds, and checking it is far cheaper than sorting. Renderers come and

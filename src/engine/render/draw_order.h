@@ -28,6 +28,19 @@ class DrawOrder {
  private:
   static constexpr int kNone = -1;
 
+  /// What decides a renderer's place when no sorting group is about.
+  struct Key {
+    const Renderer* renderer;
+    SortingLayer layer;
+    int order;
+    float nearness;
+
+    bool operator==(const Key&) const = default;
+  };
+  static Key KeyOf(const Renderer& renderer);
+  /// Whether the renderers and their keys are those of the last sort, which had no groups either.
+  bool IsLastSort(std::span<Renderer* const> renderers) const;
+
   /// A renderer or a group, among the others of the group that it is in.
   struct Entry {
     int inGroup;
@@ -76,6 +89,8 @@ class DrawOrder {
   /// By group, kNone first: where its entries start, how many of them were sorted last time, and where the next goes.
   std::vector<std::ptrdiff_t> starts, stayed, fill;
   std::vector<Renderer*> sorted;
+  /// Of the last sort, in the order in which they were given; empty if it had groups.
+  std::vector<Key> lastKeys;
 };
 
 }  // namespace kavit

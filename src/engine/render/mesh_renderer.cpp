@@ -36,11 +36,11 @@ void MeshRenderer::Draw(DrawList& list) {
     placedNow = false;
     placedAt = pose;
     list.SetTransform(pose);
-    list.CheckedTriangles(corners, whole, area);
+    list.CheckedTriangles(corners, whole, area, numbering);
     return;
   }
   if (!placedNow) Place(pose);
-  list.CheckedTriangles(placed, whole, area * std::abs(placedAt.scale.x * placedAt.scale.y));
+  list.CheckedTriangles(placed, whole, area * std::abs(placedAt.scale.x * placedAt.scale.y), numbering);
 }
 
 void MeshRenderer::Place(const Pose& pose) {
@@ -70,6 +70,7 @@ void MeshRenderer::Prepare() const {
   const size_t colored = std::min(corners.size(), mesh.colors.size());
   for (size_t i = 0; i < colored; ++i) corners[i].color = (mesh.colors[i] * color).ToBytes();
   area = DrawList::WholeTriangles(corners, mesh.triangles, whole);
+  numbering.indices.clear();
 }
 
 }  // namespace kavit

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/vertex.h"
@@ -38,6 +39,7 @@ class MeshRenderer final : public Renderer {
   mutable bool ready = false;
   mutable std::vector<Vertex> corners;
   mutable std::vector<uint32_t> whole;
+  mutable DrawList::Numbering numbering;  ///< Of `whole`.
   mutable float area = 0;
   mutable Rect bounds;  ///< Around the vertices, in the object's space.
 

@@ -142,6 +142,7 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
   Renderer::OnDisable();
   shown.clear();
+  reach.clear();
   placing = 0;
   ++placings;
   painted = {};

@@ -36,6 +36,8 @@ class Canvas final : public Renderer {
 
   /// Back to front, as of the last layout.
   const std::vector<Ref<RectTransform>>& Shown() const { return shown; }
+  /// Beside each of them: the box on the canvas outside which it cannot catch a pointer, a little larger than it.
+  const std::vector<Rect>& Reach() const { return reach; }
 
   void Draw(DrawList& list) override;
 
@@ -58,6 +60,7 @@ class Canvas final : public Renderer {
   void FindPainting();
 
   std::vector<Ref<RectTransform>> shown;
+  std::vector<Rect> reach;
   uint64_t placing = 0;            ///< A fingerprint of what the last layout placed them from.
   uint64_t placings = 0;           ///< Counts the times that `shown` was made.
   std::vector<uint32_t> painting;  ///< Into `shown`, as of `paintingFor` placings.

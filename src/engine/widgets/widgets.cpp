@@ -51,7 +51,11 @@ void Widgets::VisitHits(Vec2 screenPoint, Visit&& visit) const {
     const Pose pose = canvas->ScreenPose();
     if (pose.scale.x == 0 || pose.scale.y == 0) continue;
     const Vec2 point = pose.InverseTransformPoint(screenPoint);
-    for (const RectTransform* rect : std::views::reverse(canvas->Shown())) {
+    // Most lie far from the point, which their reach tells at a glance.
+    const std::vector<Rect>& reach = canvas->Reach();
+    for (size_t index = reach.size(); index-- > 0;) {
+      if (!reach[index].Contains(point)) continue;
+      const RectTransform* rect = canvas->Shown()[index];
       if (rect && Catches(*rect, point) && !visit(rect->Owner(), *canvas)) return;
     }
   }

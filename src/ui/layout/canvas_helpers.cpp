@@ -63,12 +63,19 @@ void UIParalax::Update() {
   lastX = x;
 }
 
-void TextApplier::SetValue(float value) {
-  Owner().Require<Text>().text = fmt::format("{}{}", Snap(value, 100), suffix);
-}
+void TextApplier::SetValue(float value) { Owner().Require<Text>().text = Format(value); }
+
+std::string TextApplier::Format(float value) const { return fmt::format("{}{}", Snap(value, 100), suffix); }
 
 void TextApplier::Update() {
-  if (slider) SetValue(slider->value);
+  if (!slider) return;
+  if (slider->value != shownValue || suffix != shownSuffix) {
+    shownValue = slider->value;
+    shownSuffix = suffix;
+    shown = Format(shownValue);
+  }
+  std::string& text = Owner().Require<Text>().text;
+  if (text != shown) text = shown;
 }
 
 }  // namespace kavit

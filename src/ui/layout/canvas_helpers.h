@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "engine/scene/object.h"
 
@@ -84,6 +86,11 @@ class TextApplier final : public Component {
 
  private:
   void Update() override;
+  std::string Format(float value) const;
+
+  // What the text was last made from, and what it came to: most frames it is the same.
+  float shownValue = std::numeric_limits<float>::quiet_NaN();
+  std::string shownSuffix, shown;
 };
 
 /// Lets the look of the time controls follow the speed of the game.

@@ -2,6 +2,7 @@
 
 #include "engine/engine_test.h"
 #include "engine/physics/collider.h"
+#include "engine/render/draw_list.h"
 
 namespace kavit {
 namespace {
@@ -91,6 +92,50 @@ TEST_F(Particles, TheyAreBornOnAMirroredSpritesVisiblePixelsInItsColours) {
   for (const LiveParticle& particle : system.Particles()) {
     EXPECT_LE(particle.position.x, 0);
     EXPECT_EQ(particle.color, (Color32{255, 0, 0, 255}));
+  }
+}
+
+TEST_F(Particles, ChangesToTheirDragAndColoursTakeHoldInFlight) {
+  for (const int count : {1, 20}) {
+    SCOPED_TRACE(count);
+    auto& system = scene.Create().Add<ParticleSystem>(ParticleSettings{.burst = float(count),
+                                                                       .lifetime = 10,
+                                                                       .speed = 1,
+                                                                       .color = Color::Hex(0x336699),
+                                                                       .colorOverLife = {{0, kWhite.WithAlpha(0.5f)}}});
+    Atlas atlas;
+    DrawList list(atlas);
+    const auto drawn = [&] {
+      list.Begin({{-10, -10}, {10, 10}}, {100, 100});
+      list.StartRenderer(nullptr);
+      system.Draw(list);
+      list.End();
+      return list.VerticesOf(list.Runs()[0])[0].color;
+    };
+    const auto speed = [&] { return Length(system.Particles()[0].velocity); };
+    Frames(2);
+    ASSERT_EQ(system.Particles().size(), count);
+    EXPECT_EQ(drawn(), (Color32{0x33, 0x66, 0x99, 128}));
+    system.settings.colorOverLife = {{0, Color{1, 0, 1, 0.5f}}};
+    EXPECT_EQ(drawn(), (Color32{0x33, 0, 0x99, 128}));
+    // Between keys, just as the curve itself gives it, however many keys it has.
+    const float life = system.Particles()[0].life;
+    ASSERT_GT(life, 0.001f);
+    for (const int keys : {3, 5}) {
+      system.settings.colorOverLife = {{0, Color{1, 0, 1, 0.5f}}, {0.001f, kWhite}, {0.01f, kClear}};
+      if (keys == 5)
+        system.settings.colorOverLife.keys.insert(system.settings.colorOverLife.keys.begin(), 2, {0, kWhite});
+      EXPECT_EQ(drawn(), (Color::Hex(0x336699) * system.settings.colorOverLife.At(life)).ToBytes()) << keys;
+    }
+
+    EXPECT_FLOAT_EQ(speed(), 1);
+    system.settings.drag = 6;
+    Frames(1);
+    EXPECT_FLOAT_EQ(speed(), std::exp(-0.1f));
+    system.settings.drag = 0;
+    Frames(1);
+    EXPECT_FLOAT_EQ(speed(), std::exp(-0.1f));
+    system.Owner().Destroy();
   }
 }
 

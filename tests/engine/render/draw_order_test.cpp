@@ -50,7 +50,9 @@ class DrawOrdering : public EngineTest {
         break;
       }
       case 3:
-        if (auto* group = thing.Get<SortingGroup>()) {
+        if (!withGroups) {
+          Restyle(*thing.Get<Renderer>());
+        } else if (auto* group = thing.Get<SortingGroup>()) {
           group->SetEnabled(!group->Enabled());
         } else {
           thing.Add<SortingGroup>().sortingOrder = random.Int(0, 3);
@@ -109,18 +111,27 @@ class DrawOrdering : public EngineTest {
     return order;
   }
 
+  bool withGroups = true;
   RandomStream random{7};
   std::vector<Object*> things;
   DrawOrder carriedOn;
 };
 
+// Without groups, a frame in which nothing changed reuses the last order outright.
 TEST_F(DrawOrdering, CarriesOnAsAFreshSortWould) {
-  for (int i = 0; i < 60; ++i) Add();
-  for (int frame = 0; frame < 300; ++frame) {
-    const int changes = frame % 3 == 0 ? 0 : random.Int(1, 6);
-    for (int i = 0; i < changes; ++i) Change();
-    Sort();
-    if (HasFatalFailure()) return;
+  for (const bool groups : {true, false}) {
+    SCOPED_TRACE(groups ? "with groups" : "without groups");
+    withGroups = groups;
+    for (int i = 0; i < 60; ++i) Add();
+    for (int frame = 0; frame < 300; ++frame) {
+      const int changes = frame % 3 == 0 ? 0 : random.Int(1, 6);
+      for (int i = 0; i < changes; ++i) Change();
+      Sort();
+      if (HasFatalFailure()) return;
+    }
+    for (Object* thing : things) thing->Destroy();
+    things.clear();
+    Frames(1);
   }
 }
 

@@ -275,6 +275,11 @@ TEST_F(Drawing, LinesTrailsAndMeshesCoverTheirPaths) {
   mesh.Owner().SetPosition({0, 0});
   // Drawn where it went, and then where it stays.
   for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Shows(At({-3, -3}), kRed)) << frame;
+  // As many triangles, rewritten, show in place of the old.
+  mesh.mesh.vertices.push_back({2, -1});
+  mesh.mesh.triangles = {1, 2, 3, 0, 1, 99};
+  EXPECT_TRUE(Shows(At({1.5f, -1.5f}), kRed));
+  EXPECT_TRUE(Shows(At({-3.5f, -3.5f}), kBlack));
 
   auto& trail = engine.scene.Create().Add<TrailRenderer>();
   trail.time = 0.05f;

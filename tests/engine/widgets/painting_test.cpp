@@ -97,19 +97,69 @@ TEST_F(Painting, UnchangedCanvasGivesItsShapesAgainWithoutPainting) {
   EXPECT_EQ(square->paintings, paintings + 1);
 }
 
+// A canvas played back after other shapes gives what painting it anew after them would, down to its draw calls: it
+// may join the last call of what came before, plain or with effects, or begin its own.
+TEST_F(Painting, PlayedBackAfterOtherShapesAsIfPaintedAnew) {
+  const Material frosted{.frost = 1};
+  const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> befores = {
+      {"nothing", [](DrawList&) {}},
+      {"plain",
+       [](DrawList& drawn) {
+         drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 0, 0, 255});
+       }},
+      {"effects, small",
+       [&](DrawList& drawn) {
+         drawn.UseWhite(&frosted);
+         drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 0, 0, 255});
+       }},
+      {"effects, large",
+       [&](DrawList& drawn) {
+         drawn.UseWhite(&frosted);
+         drawn.Quad({{0, 0}, {1900, 1000}}, Color32{255, 0, 0, 255});
+       }},
+      {"clipped", [](DrawList& drawn) {
+         drawn.PushClip({{0, 0}, {500, 500}});
+         drawn.Quad({{0, 0}, {10, 10}}, Color32{255, 0, 0, 255});
+         drawn.PopClip();
+       }}};
+  for (const auto& [name, before] : befores) {
+    SCOPED_TRACE(name);
+    const auto pass = [&](DrawList& drawn) {
+      atlas.BeginFrame();
+      drawn.Begin({{0, 0}, {1920, 1080}}, {1920, 1080});
+      before(drawn);
+      drawn.StartRenderer(nullptr);
+      canvas.Draw(drawn);
+      drawn.End();
+      return Contents(drawn);
+    };
+    pass(list);
+    pass(list);
+    const int paintings = square->paintings;
+    const std::vector<float> played = pass(list);
+    EXPECT_EQ(square->paintings, paintings);
+    EXPECT_EQ(pass(other), played);
+    EXPECT_EQ(square->paintings, paintings + 1);
+  }
+}
+
 TEST_F(Painting, ChangeShowsInTheNextPass) {
+  CanvasGroup& group = alone->Owner().Add<CanvasGroup>();
+  widgets.LayOut();
   Draw(list);
-  const std::vector<float> before = Draw(list);
+  std::vector<float> last = Draw(list);
 
   // Plain writes, with no frame between: only the layout, as the frame loop runs it before drawing.
+  int change = 0;
   const auto changed = [&] {
+    SCOPED_TRACE(++change);
     widgets.LayOut();
     const std::vector<float> now = Draw(list);
-    EXPECT_NE(now, before);
+    EXPECT_NE(now, last);
     EXPECT_EQ(Draw(other), now);
     // Kept again, for the next change to be found.
     Draw(list);
-    Draw(list);
+    last = Draw(list);
   };
   label->text = "Second";
   changed();
@@ -126,6 +176,23 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   // As a panel slides in.
   alone->Frame().anchoredPosition.x -= 10;
   changed();
+  alone->Frame().anchoredPosition.x += 10;
+  group.alpha = 0.5f;
+  changed();
+  group.alpha = 1;
+  button->interactable = false;
+  changed();
+  button->interactable = true;
+  // As a window opens or closes.
+  Object& added = ui::Build(panel->Owner(), Label("Added"));
+  changed();
+  added.SetActive(false);
+  changed();
+  alone->Owner().SetActive(false);
+  changed();
+  // A pass drawn before the layout, as a save's icon may be, still shows a new text.
+  label->text = "Third";
+  EXPECT_NE(Draw(list), last);
 }
 
 TEST(PlayingBack, FindsItsPicturesWhereTheyLieInANewAtlasLayout) {

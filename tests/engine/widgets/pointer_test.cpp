@@ -128,6 +128,24 @@ TEST_F(Pointers, ControlsSayWhatCanBeReached) {
   EXPECT_FALSE(Info("20").point);
 }
 
+// Pointers are first sorted by the upright box of each widget, kept from the layout, which must neither cut off a
+// turned or scaled widget nor stay behind when it moves.
+TEST_F(Pointers, TurnedWidgetCatchesUpToItsCornersWhereverItMoves) {
+  Object& turned = Show(Area().Size(200, 100).OnClick(Note("turned")));
+  turned.SetLocalAngle(30);
+  turned.SetLocalScale({1.5f, 0.5f});
+  for (const Vec2 offset : {Vec2(0), Vec2(300, -200)}) {
+    SCOPED_TRACE(offset.x);
+    turned.Require<RectTransform>().anchoredPosition = offset;
+    Frames(1);
+    const Pose pose = turned.Require<RectTransform>().ScreenPose();
+    for (const Vec2 corner : {Vec2(-100, -50), Vec2(100, -50), Vec2(100, 50), Vec2(-100, 50)}) {
+      EXPECT_EQ(widgets.WidgetAt(pose.TransformPoint(corner * 0.999f)), &turned);
+      EXPECT_EQ(widgets.WidgetAt(pose.TransformPoint(corner * 1.01f)), nullptr);
+    }
+  }
+}
+
 TEST_F(Pointers, ScreenComesBeforeWorldBeforeBackdrop) {
   auto& camera = scene.Create().Add<Camera>();
   Object& world = scene.Create();

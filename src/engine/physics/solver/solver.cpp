@@ -180,8 +180,9 @@ bool Solver::PrepareBodies() {
 // Box2D sweeps whatever is awake against the scenery anyway. A bullet is swept against other bodies too, and costs as
 // much again at each impact, so a fast body is made one only if something that it may meet in the step closes on it
 // fast: the debris of a blast mostly flies along with what flies beside it. What comes at it from beyond its own path
-// is looked for as far again as the fastest body goes, and counts if its own path crosses this one's.
-bool Solver::MeetsFast(const BodyState& body) const {
+// is looked for as far again as the fastest body goes, and counts if its own path crosses this one's. The tree is
+// searched once around all of the body's paths, as they mostly overlap, and each find is held against each path.
+bool Solver::MeetsFast(const BodyState& body) {
   const auto sweep = [](b2AABB box, Vec2 travel, float turn) {
     box.lowerBound += ToSolver(glm::min(travel, Vec2(0)) - turn);
     box.upperBound += ToSolver(glm::max(travel, Vec2(0)) + turn);
@@ -189,8 +190,22 @@ bool Solver::MeetsFast(const BodyState& body) const {
   };
   const Vec2 velocity = body.StepVelocity();
   const float turn = body.StepTurn();
-  b2AABB path;
-  const auto closesFast = [&](b2Fixture& near) {
+  reaches.clear();
+  for (const b2Fixture* fixture = body.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      b2AABB box;
+      fixture->GetShape()->ComputeAABB(&box, body.body->GetTransform(), child);
+      const b2AABB path = sweep(box, velocity * Time::kStep, turn);
+      reaches.push_back({path, sweep(path, {0, 0}, fastestTravel)});
+    }
+  }
+  if (reaches.empty()) return false;
+  b2AABB around = reaches[0].around;
+  for (const Reach& reach : reaches) around.Combine(reach.around);
+
+  const auto closesFast = [&](int proxy) {
+    b2Fixture& near = FixtureOf(proxy);
     b2Body& other = *near.GetBody();
     if (&other == body.body || other.GetType() != b2_dynamicBody || near.IsSensor()) return false;
     const BodyState& state = BodyState::Of(other);
@@ -199,20 +214,22 @@ bool Solver::MeetsFast(const BodyState& body) const {
     const Vec2 otherVelocity = state.StepVelocity();
     const float closing = Length(velocity - otherVelocity) * Time::kStep + turn + state.StepTurn();
     if (closing <= std::min(body.safeTravel, state.safeTravel)) return false;
-    for (int child = 0; child < near.GetShape()->GetChildCount(); ++child)
-      if (b2TestOverlap(path, sweep(near.GetAABB(child), otherVelocity * Time::kStep, state.StepTurn()))) return true;
+    const b2AABB& fat = BroadPhase().GetFatAABB(proxy);
+    for (const Reach& reach : reaches) {
+      if (!b2TestOverlap(fat, reach.around)) continue;
+      for (int child = 0; child < near.GetShape()->GetChildCount(); ++child)
+        if (b2TestOverlap(reach.path, sweep(near.GetAABB(child), otherVelocity * Time::kStep, state.StepTurn())))
+          return true;
+    }
     return false;
   };
-  for (const b2Fixture* fixture = body.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-    if (fixture->IsSensor()) continue;
-    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-      b2AABB box;
-      fixture->GetShape()->ComputeAABB(&box, body.body->GetTransform(), child);
-      path = sweep(box, velocity * Time::kStep, turn);
-      if (AnyFixtureIn(sweep(path, {0, 0}, fastestTravel), closesFast)) return true;
-    }
-  }
-  return false;
+  struct Callback {
+    bool QueryCallback(int proxy) { return !(found = test(proxy)); }
+    decltype(closesFast)& test;
+    bool found = false;
+  } callback{closesFast};
+  BroadPhase().Query(&callback, around);
+  return callback.found;
 }
 
 // Once for each swept body, as a body that lies in a pile has dozens of contacts to look through.

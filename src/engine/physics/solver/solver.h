@@ -102,7 +102,7 @@ class Solver final : private b2ContactFilter {
   void ApplyEffectors();
   bool PrepareBodies();
   /// Whether the fast body may meet another that it could pass through, were it not swept against bodies too.
-  bool MeetsFast(const BodyState& body) const;
+  bool MeetsFast(const BodyState& body);
   /// Marks the bodies that a swept one has contacts with.
   void MarkNearSwept();
   void Solve();
@@ -111,6 +111,11 @@ class Solver final : private b2ContactFilter {
   void FindTriggerOverlaps();
   void BreakOverloadedJoints();
 
+  /// Where one of a fast body's shapes goes in the step, and how far around that path others are looked for.
+  struct Reach {
+    b2AABB path, around;
+  };
+  std::vector<Reach> reaches;    ///< Of the body that `MeetsFast` looks at.
   std::vector<BodyState*> fast;  ///< In this step.
   float fastestTravel = 0;       ///< Of those, in this step.
   std::vector<JointState*> overloaded;

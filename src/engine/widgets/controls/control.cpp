@@ -32,8 +32,12 @@ void Control::PaintStates(Painter& painter, const Rect& box, float radius) const
 void Control::Update() {
   const PointerRouter& pointers = Service<Widgets>().Pointers();
   const bool usable = Frame().State().interactable;
-  Approach(hover, usable && pointers.IsHovered(Owner()));
-  if (usable && pointers.IsPressed(Owner())) {
+  const bool hovered = usable && pointers.IsHovered(Owner());
+  const bool pressed = usable && pointers.IsPressed(Owner());
+  // Nearly all are at rest, with nothing to fade.
+  if (!hovered && !pressed && hover == 0 && press == 0) return;
+  Approach(hover, hovered);
+  if (pressed) {
     press = 1;
   } else {
     Approach(press, false);

@@ -11,7 +11,7 @@ constexpr float kSlack = 0.01f;
 }  // namespace
 
 void LayoutGroup::AddSettings(Fingerprint& print) const {
-  print.Add(flow, padding.left, padding.right, padding.top, padding.bottom, spacing, justify, items, columns, cellSize);
+  print.Add(flow, padding, spacing, justify, items, columns, cellSize);
 }
 
 Extent LayoutGroup::Measure(Axis axis) {

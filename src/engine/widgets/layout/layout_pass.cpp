@@ -1,5 +1,8 @@
 #include "engine/widgets/layout/layout_pass.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/widgets/drawing/graphic.h"
 #include "engine/widgets/pointer/key_shortcut.h"
@@ -9,12 +12,15 @@ namespace {
 
 /// A scroll bar that appears takes room, and so calls for another round.
 constexpr int kMostRounds = 3;
+/// Of the largest coordinate, which rounding errors scale with.
+constexpr float kReachSlack = 1e-4f;
 
 }  // namespace
 
 int LayoutPass::Run() {
   if (!canvas.IsRoot()) {
     canvas.shown.clear();
+    canvas.reach.clear();
     canvas.placing = 0;
     ++canvas.placings;
     return 0;
@@ -41,6 +47,7 @@ int LayoutPass::Run() {
   const bool asBefore = std::exchange(canvas.placing, placing.Value()) == placing.Value();
   if (measured == 0 && asBefore) return 0;
   canvas.shown.clear();
+  canvas.reach.clear();
   ++canvas.placings;
   root.canvasPose = {};
   Show(root, {});
@@ -53,10 +60,15 @@ void LayoutPass::Survey(RectTransform& rect) {
     rect.surveyedMakeup = owner.Makeup();
     rect.parts.clear();
     rect.graphics.clear();
+    rect.settlers.clear();
     owner.ForEach<WidgetPart>([&](WidgetPart& part) {
       if (!part.Running()) return;
       rect.parts.push_back(&part);
       if (const auto* graphic = part.As<Graphic>()) rect.graphics.push_back(graphic);
+      // Most kinds pass nothing down, and need not be asked in every frame.
+      Fingerprint shown;
+      part.AddShownSettings(shown);
+      if (shown.Value() != Fingerprint().Value()) rect.settlers.push_back(&part);
     });
     rect.shortcuts.clear();
     owner.ForEach<KeyShortcut>([&](KeyShortcut& shortcut) { rect.shortcuts.push_back(&shortcut); });
@@ -66,22 +78,21 @@ void LayoutPass::Survey(RectTransform& rect) {
         rect.children.push_back(child);
     }
     rect.innerCanvas = owner.Get<Canvas>();
+    // Its parts or children may differ, and then so do its measures and where the widgets after it are shown; those
+    // that lie where they did are measured again at little cost.
+    rect.stale = true;
   }
 
   Fingerprint print;
   print.Add(rect.anchorMin, rect.anchorMax, rect.size, rect.fitsContent, rect.minSize, rect.maxSize, rect.flexible,
             rect.ignoresLayout, rect.sizeYields, rect.parentMargin);
-  for (const WidgetPart* part : rect.parts) {
-    print.Add(part);
-    part->AddSettings(print);
-  }
+  for (const WidgetPart* part : rect.parts) part->AddSettings(print);
   // What placing and showing it read, besides the sizes that only measuring changes; in the order that it is shown.
-  placing.Add(&rect, owner.LocalPose(), rect.pivot, rect.anchoredPosition, rect.clipsChildren, rect.state.steady,
+  placing.Add(owner.LocalPose(), rect.pivot, rect.anchoredPosition, rect.clipsChildren, rect.state.steady,
               rect.innerCanvas && rect.innerCanvas->Enabled());
-  for (const WidgetPart* part : rect.parts) part->AddShownSettings(placing);
+  for (const WidgetPart* part : rect.settlers) part->AddShownSettings(placing);
   for (RectTransform* child : rect.children) {
     Survey(*child);
-    print.Add(child);
     rect.stale |= child->stale;
   }
   rect.stale |= std::exchange(rect.fingerprint, print.Value()) != print.Value();
@@ -156,6 +167,11 @@ void LayoutPass::Show(RectTransform& rect, Inherited state) {
   rect.state = state;
   if (!rect.self) rect.self = rect;
   canvas.shown.push_back(rect.self);
+  // Grown by more than rounding could move an edge, as a pointer is then tested against the rectangle itself.
+  const Rect bounds = BoundsOf(rect.LocalRect(), rect.canvasPose).Intersection(state.clip);
+  const float largest =
+      std::max({std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y), 1.0f});
+  canvas.reach.push_back(bounds.Grown(Vec2(largest * kReachSlack)));
 
   if (rect.clipsChildren) state.clip = state.clip.Intersection(BoundsOf(rect.LocalRect(), rect.canvasPose));
   for (RectTransform* child : rect.children) Place(*child, rect, state);

@@ -100,7 +100,8 @@ class RectTransform final : public Component {
 
   // What the layout found on its object and among its children, kept while the object's makeup stays the same.
   std::vector<RectTransform*> children, laidOut;
-  std::vector<WidgetPart*> parts;  ///< Those running.
+  std::vector<WidgetPart*> parts;           ///< Those running.
+  std::vector<const WidgetPart*> settlers;  ///< Those of them that add shown settings.
   std::vector<const Graphic*> graphics;
   std::vector<KeyShortcut*> shortcuts;
   const Canvas* innerCanvas = nullptr;

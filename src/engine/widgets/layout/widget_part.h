@@ -99,7 +99,9 @@ class WidgetPart : public Component {
   /// Each frame, when sizes are final and the children are about to be placed, unless nothing on the canvas moved,
   /// was measured or changed what `AddShownSettings` adds: then it would give what it gave before.
   virtual void Settle(Inherited&) {}
-  /// Adds every setting of its own that `Settle` reads. A kind that overrides `Settle` overrides this too.
+  /// Adds every setting of its own that `Settle` reads. A kind that overrides `Settle` overrides this too. It adds the
+  /// same settings every time, whatever their values: a part that adds none when its object is surveyed is not asked
+  /// again until the object changes makeup.
   virtual void AddShownSettings(Fingerprint&) const {}
 
  protected:
