@@ -38,7 +38,7 @@ class Deformation : public EngineTest {
   MeshRenderer& renderer = panel.Add<MeshRenderer>();
   DeformableSprite& sprite = panel.Add<DeformableSprite>();
   PolygonCollider& collider = panel.Add<PolygonCollider>(Polygon{{-1, -0.5f}, {1.1f, -0.6f}, {0, 0.5f}});
-  Mesh& mesh = renderer.mesh;
+  const Mesh& mesh = renderer.GetMesh();
 };
 
 TEST_F(Deformation, TheGridFollowsTheShownShape) {
@@ -53,7 +53,7 @@ TEST_F(Deformation, TheGridFollowsTheShownShape) {
 
 TEST_F(Deformation, SheetMetalDentsToTheShallowestLimitAndTakesItsColliderAlong) {
   const std::vector areas{Area({0, 0.5f}, 0.3f, 0.4f, 1), Area({0, 0.5f}, 0.1f, 0.25f, 1)};
-  PolygonDeformationSystemXO metal(collider, mesh, areas);
+  PolygonDeformationSystemXO metal(collider, renderer, areas);
   metal.Deform({0, 0.5f}, {0, -1}, 30);
   EXPECT_FALSE(metal.Update(0));
   EXPECT_TRUE(metal.Update(1));
@@ -66,15 +66,24 @@ TEST_F(Deformation, SheetMetalDentsToTheShallowestLimitAndTakesItsColliderAlong)
   EXPECT_THAT(collider.Points()[1], IsNear(1.1f, -0.6f, 1e-4f));
 }
 
+TEST_F(Deformation, ADentShowsInTheNextFrame) {
+  const Vec2 corner = mesh.vertices[0];
+  const float width = renderer.Bounds().Size().x;
+  PolygonDeformationSystemXO metal(collider, renderer, std::vector{Area(corner, 0.1f, 0.3f, 1)});
+  metal.Deform(corner, {-1, 0}, 30);
+  EXPECT_TRUE(metal.Update(1));
+  EXPECT_NEAR(renderer.Bounds().Size().x, width + 0.3f, 1e-4f);
+}
+
 TEST_F(Deformation, ABlowRightOnAVertexOutsideEveryAreaDoesNothing) {
-  PolygonDeformationSystemXO metal(collider, mesh, {});
+  PolygonDeformationSystemXO metal(collider, renderer, {});
   metal.Deform(mesh.vertices[0], {1, 0}, 30);
   EXPECT_FALSE(metal.Update(1));
   EXPECT_THAT(mesh.vertices[0], IsNear(-1, 0.5f, 0));
 }
 
 TEST_F(Deformation, JellyIgnoresAnEvenPushAndSpringsBackFromAPoke) {
-  PolygonDeformationSystem jelly(collider, mesh, kPerRow);
+  PolygonDeformationSystem jelly(collider, renderer, kPerRow);
   jelly.SetParameters({.ForceCurve = {{0, 1}}});
   jelly.Deform({0, 0.5f}, {0, -1}, 30);
   EXPECT_FALSE(jelly.Update(1));

@@ -309,7 +309,7 @@ TEST_F(Vehicles, ACrashDentsPictureAndColliderInwardsAndTheDentSurvivesAResize) 
   for (const float facing : {1.0f, -1.0f}) {
     const Thing jeep = Park("Jeep", 30 - 10 * facing);
     if (facing < 0) Mirror(jeep);
-    const Mesh& mesh = jeep->Require<MeshRenderer>().mesh;
+    const Mesh& mesh = jeep->Require<MeshRenderer>().GetMesh();
     const Mesh before = mesh;
     const float area = PolygonArea(jeep.Get<PolygonCollider>().Points());
     BuildWall(jeep.Position().x + 4 * facing);

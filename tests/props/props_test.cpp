@@ -61,7 +61,7 @@ TEST_F(Props, CornPopsOnlyWhileItBurns) {
 TEST_F(Props, JellyWobblesAndSettles) {
   const Thing jelly = player.Spawn("Jelly", {5, 0.32f});
   player.Wait(2s);
-  const Vec2& corner = jelly.Get<MeshRenderer>().mesh.vertices.back();
+  const Vec2& corner = jelly.Get<MeshRenderer>().GetMesh().vertices.back();
   const Vec2 atRest = corner;
   jelly.Child("Top").Get<Body>().AddImpulse({1.2f, 0});
   EXPECT_TRUE(player.WaitUntil([&] { return corner.x > atRest.x + 0.03f; }, 0.5s));

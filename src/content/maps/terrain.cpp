@@ -33,8 +33,8 @@ void AddFill(Object& map, Object& ground, const Terrain& terrain) {
   auto& fill = ground.Add<MeshRenderer>();
   fill.sprite = LoadSprite(terrain.kind.fill);
   fill.sortingOrder = kGroundOrder;
-  fill.mesh = Curtain(terrain.profile.Points(), kBedrock);
-  for (Vec2 vertex : fill.mesh.vertices) fill.mesh.uvs.push_back(vertex / fill.sprite.Size());
+  Mesh& mesh = fill.EditMesh() = Curtain(terrain.profile.Points(), kBedrock);
+  for (Vec2 vertex : mesh.vertices) mesh.uvs.push_back(vertex / fill.sprite.Size());
   map.Require<MapController>().spritesToRepaint.push_back(fill);
 }
 
@@ -80,9 +80,8 @@ std::vector<Vec2> Hollow(const Profile& bed, float level) {
 MeshRenderer& AddDepths(Object& map, const std::vector<Vec2>& hollow, float level, Color shallow, Color deep) {
   constexpr float kDarkDepth = 12;
   auto& depths = map.AddChild("Depths").Add<MeshRenderer>();
-  depths.mesh = Curtain(hollow, level);
-  for (Vec2 vertex : depths.mesh.vertices)
-    depths.mesh.colors.push_back(Lerp(shallow, deep, (level - vertex.y) / kDarkDepth));
+  Mesh& mesh = depths.EditMesh() = Curtain(hollow, level);
+  for (Vec2 vertex : mesh.vertices) mesh.colors.push_back(Lerp(shallow, deep, (level - vertex.y) / kDarkDepth));
   return depths;
 }
 

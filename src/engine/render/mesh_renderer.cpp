@@ -1,17 +1,9 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <cstring>
-
 #include "engine/render/draw_list.h"
 
 namespace kavit {
 namespace {
-
-/// Compared bit for bit, which is quick, and at worst takes a value for changed that is not.
-template <class Value>
-bool Same(const std::vector<Value>& a, const std::vector<Value>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0);
-}
 
 bool SamePlace(const Pose& a, const Pose& b) {
   return a.position == b.position && a.angle == b.angle && a.right == b.right && a.scale == b.scale;
@@ -22,8 +14,8 @@ bool SamePlace(const Pose& a, const Pose& b) {
 Rect Mesh::Bounds() const { return BoundsOf(vertices); }
 
 Rect MeshRenderer::Bounds() const {
-  // Asked of every mesh in every frame, before it is drawn; only the vertices matter here.
-  if (!ready || !Same(mesh.vertices, prepared.vertices)) Prepare();
+  // Asked of every mesh in every frame, before it is drawn.
+  Prepare();
   return BoundsOf(bounds, DrawnPose(Owner()));
 }
 
@@ -52,12 +44,9 @@ void MeshRenderer::Place(const Pose& pose) {
 }
 
 void MeshRenderer::Prepare() const {
-  if (ready && preparedColor == color && Same(mesh.vertices, prepared.vertices) && Same(mesh.uvs, prepared.uvs) &&
-      Same(mesh.colors, prepared.colors) && Same(mesh.triangles, prepared.triangles))
-    return;
-  ready = true;
+  if (preparedEdits == edits && preparedColor == color) return;
+  preparedEdits = edits;
   placedNow = false;
-  prepared = mesh;
   preparedColor = color;
   bounds = mesh.Bounds();
 

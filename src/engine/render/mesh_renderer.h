@@ -10,7 +10,7 @@
 
 namespace kavit {
 
-/// Triangles in an object's space. Whatever is written shows in the next frame.
+/// Triangles in an object's space.
 struct Mesh {
   std::vector<Vec2> vertices;
   std::vector<Vec2> uvs;            ///< One for each vertex, (0, 0) to (1, 1) across the sprite; or none.
@@ -23,7 +23,14 @@ struct Mesh {
 /// Shows a mesh with a sprite laid over it: dented panels, terrain and gradients.
 class MeshRenderer final : public Renderer {
  public:
-  Mesh mesh;
+  const Mesh& GetMesh() const { return mesh; }
+  /// For writing the mesh: what is written through it shows in the next frame. Ask again for each change, as a frame
+  /// drawn in between takes the mesh for done.
+  Mesh& EditMesh() {
+    ++edits;
+    return mesh;
+  }
+
   Sprite sprite;  ///< None: only the colours show.
   Color color;
 
@@ -31,12 +38,13 @@ class MeshRenderer final : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
-  /// The corners and whole triangles, made again only when the mesh or colour has changed since they last were.
+  /// The corners and whole triangles, made again only once the mesh was edited or the colour changed.
   void Prepare() const;
 
-  mutable Mesh prepared;  ///< What they were made from.
+  Mesh mesh;
+  uint64_t edits = 1;                  ///< Counts the times that the mesh was given out for writing.
+  mutable uint64_t preparedEdits = 0;  ///< What that count was when the corners were made.
   mutable Color preparedColor;
-  mutable bool ready = false;
   mutable std::vector<Vertex> corners;
   mutable std::vector<uint32_t> whole;
   mutable DrawList::Numbering numbering;  ///< Of `whole`.

@@ -14,7 +14,7 @@ void Anchor::OnCreate() {
   const Vec2 point = panel.InverseTransformPoint(Owner().TransformPoint(AttachPoint));
   offset = (joint ? joint->ConnectedAnchor() : panel.InverseTransformPoint(Owner().Position())) - point;
 
-  if (const auto found = LocateOnMesh(meshRenderer->mesh, point)) {
+  if (const auto found = LocateOnMesh(meshRenderer->GetMesh(), point)) {
     segmentVertex = *found;
   } else {
     Log::Warning("Can't find AttachPoint on a Mesh. Try to change AttachPoint position");
@@ -24,7 +24,7 @@ void Anchor::OnCreate() {
 
 void Anchor::Update() {
   if (!meshRenderer || (useAnchoredJoint2D && !joint)) return;
-  const Vec2 point = segmentVertex.In(meshRenderer->mesh) + (UseOffset ? offset : Vec2(0));
+  const Vec2 point = segmentVertex.In(meshRenderer->GetMesh()) + (UseOffset ? offset : Vec2(0));
   if (joint) {
     joint->SetConnectedAnchor(point);
   } else if (Owner().Parent() == &meshRenderer->Owner()) {

@@ -15,10 +15,10 @@ constexpr float kMaxImpulseValue = 2000;  ///< Anything greater is the solver pu
 
 void DeformableObject::OnCreate() {
   const auto* sprite = Get<DeformableSprite>();
-  if (!sprite || sprite->meshRenderer->mesh.triangles.empty()) return;
+  if (!sprite || sprite->meshRenderer->GetMesh().triangles.empty()) return;
   if (const auto* preset = presets ? presets->Find(Parameters.GUID) : nullptr) Parameters = *preset;
   deformationSystem = std::make_unique<PolygonDeformationSystemXO>(
-      Owner().Require<PolygonCollider>(), sprite->meshRenderer->mesh,
+      Owner().Require<PolygonCollider>(), *sprite->meshRenderer,
       Owner().Require<VehicleDeformablePartController>().ReturnVehicleVertextContext());
   deformationSystem->SetParameters(Parameters);
 }

@@ -37,7 +37,7 @@ void DeformableSprite::ForceUpdate() {
   if (!IsFinite(wanted) || std::min(wanted.x, wanted.y) < 1 || (wanted.x + 1) * (wanted.y + 1) >= kTooManyVertices)
     return;
   cells = wanted;
-  meshRenderer->mesh = Grid(size, cells);
+  meshRenderer->EditMesh() = Grid(size, cells);
 }
 
 void DeformableSprite::UpdateRenderParams() {

@@ -17,13 +17,17 @@ void KeepSmallest(float& limit, float value) { limit = limit == 0 ? value : std:
 
 float VertexContextModel::ZoneRadius() const { return Owner().LocalScale().x / 2; }
 
-DeformationSystem::DeformationSystem(PolygonCollider& collider, Mesh& mesh)
-    : mesh(mesh),
-      startVertices(mesh.vertices),
-      externalForces(mesh.vertices.size(), Vec2(0)),
+DeformationSystem::DeformationSystem(PolygonCollider& collider, MeshRenderer& look)
+    : startVertices(look.GetMesh().vertices),
+      externalForces(startVertices.size(), Vec2(0)),
+      look(look),
       polygonCollider(collider) {
-  for (const Vec2 point : collider.Points()) segmentsVertices.push_back(LocateNearMesh(mesh, point));
+  for (const Vec2 point : collider.Points()) segmentsVertices.push_back(LocateNearMesh(Shape(), point));
 }
+
+const Mesh& DeformationSystem::Shape() const { return look.GetMesh(); }
+
+Mesh& DeformationSystem::EditShape() { return look.EditMesh(); }
 
 bool DeformationSystem::Update(float timeScale) {
   if (timeScale == 0 || !UpdateVertices(timeScale)) return false;
@@ -33,21 +37,21 @@ bool DeformationSystem::Update(float timeScale) {
 }
 
 void DeformationSystem::RecalculateBounds() {
-  const Vec2 center = mesh.Bounds().Including({0, 0}).Center();
-  for (Vec2& vertex : mesh.vertices) vertex -= center;
+  const Vec2 center = Shape().Bounds().Including({0, 0}).Center();
+  for (Vec2& vertex : EditShape().vertices) vertex -= center;
 }
 
 void DeformationSystem::UpdateCollider() {
   Polygon points;
   points.reserve(segmentsVertices.size());
-  for (const SegmentVertex& point : segmentsVertices) points.push_back(point.In(mesh));
+  for (const SegmentVertex& point : segmentsVertices) points.push_back(point.In(Shape()));
   // Where a thin piece folds over, the last outline that made sense serves.
   if (!HasCrossingEdges(points)) polygonCollider.SetPoints(std::move(points));
 }
 
-PolygonDeformationSystemXO::PolygonDeformationSystemXO(PolygonCollider& collider, Mesh& mesh,
+PolygonDeformationSystemXO::PolygonDeformationSystemXO(PolygonCollider& collider, MeshRenderer& look,
                                                        std::span<const Ref<VertexContextModel>> areas)
-    : DeformationSystem(collider, mesh), limits(startVertices.size()) {
+    : DeformationSystem(collider, look), limits(startVertices.size()) {
   for (const VertexContextModel* area : areas) {
     for (size_t i = 0; i < limits.size(); ++i) {
       if (Distance(startVertices[i], area->Owner().LocalPosition()) > area->ZoneRadius()) continue;
@@ -59,6 +63,7 @@ PolygonDeformationSystemXO::PolygonDeformationSystemXO(PolygonCollider& collider
 }
 
 void PolygonDeformationSystemXO::Deform(Vec2 point, Vec2 direction, float impulse) {
+  const Mesh& mesh = Shape();
   for (size_t i = 0; i < limits.size(); ++i) {
     const float distance = Distance(mesh.vertices[i], point), reach = limits[i].affectRadius;
     if (distance >= reach) continue;
@@ -69,6 +74,7 @@ void PolygonDeformationSystemXO::Deform(Vec2 point, Vec2 direction, float impuls
 
 bool PolygonDeformationSystemXO::UpdateVertices(float timeScale) {
   if (!std::exchange(wasHit, false)) return false;
+  Mesh& mesh = EditShape();
   bool changed = false;
   for (size_t i = 0; i < limits.size(); ++i) {
     const Vec2 pushed = mesh.vertices[i] + std::exchange(externalForces[i], Vec2(0)) / parameters.mass * timeScale;
@@ -79,14 +85,15 @@ bool PolygonDeformationSystemXO::UpdateVertices(float timeScale) {
   return changed;
 }
 
-PolygonDeformationSystem::PolygonDeformationSystem(PolygonCollider& collider, Mesh& mesh, size_t verticesPerRow)
-    : DeformationSystem(collider, mesh),
+PolygonDeformationSystem::PolygonDeformationSystem(PolygonCollider& collider, MeshRenderer& look, size_t verticesPerRow)
+    : DeformationSystem(collider, look),
       verticesPerRow(verticesPerRow),
       velocity(externalForces),
       totalForces(externalForces) {}
 
 void PolygonDeformationSystem::Deform(Vec2 point, Vec2 direction, float impulse) {
   const Vec2 force = direction * impulse / parameters.hardness * parameters.forceRatio;
+  const Mesh& mesh = Shape();
   const Vec2 size = mesh.Bounds().Size();
   for (size_t i = 0; i < externalForces.size(); ++i)
     externalForces[i] += force * parameters.ForceCurve.At(Distance(mesh.vertices[i], point) / std::max(size.x, size.y));
@@ -97,6 +104,7 @@ bool PolygonDeformationSystem::UpdateVertices(float timeScale) {
   RemoveUniformPush();
   if (parameters.elasticity > 0) AddSpringForces();
 
+  Mesh& mesh = EditShape();
   bool changed = false;
   for (size_t i = 0; i < velocity.size(); ++i) {
     velocity[i] += (totalForces[i] + TakeExternalForce(i, timeScale)) / parameters.mass;
@@ -117,6 +125,7 @@ void PolygonDeformationSystem::RemoveUniformPush() {
 }
 
 void PolygonDeformationSystem::AddSpringForces() {
+  const Mesh& mesh = Shape();
   for (size_t a = 0; a + verticesPerRow < totalForces.size(); ++a) {
     if ((a + 1) % verticesPerRow == 0) continue;
     for (const size_t b : {a + 1, a + verticesPerRow, a + verticesPerRow + 1}) {

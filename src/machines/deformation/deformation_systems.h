@@ -8,8 +8,9 @@
 #include "machines/deformation/mesh_point.h"
 
 namespace kavit {
+class MeshRenderer;
 class PolygonCollider;
-}
+}  // namespace kavit
 
 namespace kavit::Deformation2D {
 
@@ -24,8 +25,8 @@ class VertexContextModel final : public Component {
   float ZoneRadius() const;
 };
 
-/// Bends a grid mesh under blows, and a polygon collider along with it. Points and directions are in the mesh's space.
-/// The mesh and the collider must outlast it.
+/// Bends the grid mesh of a renderer under blows, and a polygon collider along with it. Points and directions are in
+/// the mesh's space. The renderer and the collider must outlast it.
 class DeformationSystem {
  public:
   virtual ~DeformationSystem() = default;
@@ -37,12 +38,15 @@ class DeformationSystem {
   bool Update(float timeScale);
 
  protected:
-  DeformationSystem(PolygonCollider& collider, Mesh& mesh);
+  DeformationSystem(PolygonCollider& collider, MeshRenderer& look);
 
   /// Returns whether any moved.
   virtual bool UpdateVertices(float timeScale) = 0;
 
-  Mesh& mesh;
+  const Mesh& Shape() const;
+  /// For moving vertices, which then show in the next frame.
+  Mesh& EditShape();
+
   DeformationParameters parameters;
   const std::vector<Vec2> startVertices;
   std::vector<Vec2> externalForces;
@@ -51,6 +55,7 @@ class DeformationSystem {
   void RecalculateBounds();
   void UpdateCollider();
 
+  MeshRenderer& look;
   PolygonCollider& polygonCollider;
   std::vector<SegmentVertex> segmentsVertices;  ///< One for each point of the collider.
 };
@@ -59,7 +64,8 @@ class DeformationSystem {
 /// in no area never moves.
 class PolygonDeformationSystemXO final : public DeformationSystem {
  public:
-  PolygonDeformationSystemXO(PolygonCollider& collider, Mesh& mesh, std::span<const Ref<VertexContextModel>> areas);
+  PolygonDeformationSystemXO(PolygonCollider& collider, MeshRenderer& look,
+                             std::span<const Ref<VertexContextModel>> areas);
 
   void Deform(Vec2 point, Vec2 direction, float impulse) override;
 
@@ -77,7 +83,7 @@ class PolygonDeformationSystemXO final : public DeformationSystem {
 /// Jelly: vertices keep their speed and pull on their neighbours, and nothing limits them.
 class PolygonDeformationSystem final : public DeformationSystem {
  public:
-  PolygonDeformationSystem(PolygonCollider& collider, Mesh& mesh, size_t verticesPerRow);
+  PolygonDeformationSystem(PolygonCollider& collider, MeshRenderer& look, size_t verticesPerRow);
 
   void Deform(Vec2 point, Vec2 direction, float impulse) override;
 

@@ -36,8 +36,12 @@ void MeshRandomizer::OnStart() {
 
 void MeshRandomizer::LateUpdate() {
   auto& look = Owner().Require<MeshRenderer>();
-  for (size_t i = 0; i < std::min(points.size(), look.mesh.vertices.size()); ++i)
-    if (points[i]) look.mesh.vertices[i] = Owner().InverseTransformPoint(points[i]->Position());
+  // Most frames, a jelly at rest moves none.
+  for (size_t i = 0; i < std::min(points.size(), look.GetMesh().vertices.size()); ++i) {
+    if (!points[i]) continue;
+    const Vec2 vertex = Owner().InverseTransformPoint(points[i]->Position());
+    if (vertex != look.GetMesh().vertices[i]) look.EditMesh().vertices[i] = vertex;
+  }
   // The menus colour and sort a thing through its sprite, hidden or not.
   if (const auto* sprite = Get<SpriteRenderer>()) {
     look.color = sprite->color;
@@ -49,7 +53,7 @@ void MeshRandomizer::LateUpdate() {
 void SpriteDeformController::OnCollisionEnter(const Collision& collision) {
   constexpr float kReach = 0.2f, kSag = 0.1f;
   if (collision.other.Owner().tag != tag::kTestRB) return;
-  for (Vec2& vertex : Owner().Require<MeshRenderer>().mesh.vertices)
+  for (Vec2& vertex : Owner().Require<MeshRenderer>().EditMesh().vertices)
     if (Distance(Owner().Position() + vertex, collision.contacts.front().point) < kReach) vertex.y -= kSag;
 }
 

@@ -259,14 +259,14 @@ TEST_F(Drawing, LinesTrailsAndMeshesCoverTheirPaths) {
   EXPECT_TRUE(Shows(At({0.1f, 4.4f}), kBlack));
 
   auto& mesh = engine.scene.Create().Add<MeshRenderer>();
-  mesh.mesh = {.vertices = {{-4, -4}, {-4, -1}, {-1, -4}}, .triangles = {0, 1, 2, 0, 1, 99}};
+  mesh.EditMesh() = {.vertices = {{-4, -4}, {-4, -1}, {-1, -4}}, .triangles = {0, 1, 2, 0, 1, 99}};
   EXPECT_TRUE(Shows(At({-3, -3}), kWhite));
   EXPECT_TRUE(Shows(At({-2, -2}), kBlack));
   // Written in place, as a dent is, a change shows in the next frame, also once it was out of view.
-  for (Vec2& vertex : mesh.mesh.vertices) vertex.x += 100;
+  for (Vec2& vertex : mesh.EditMesh().vertices) vertex.x += 100;
   EXPECT_TRUE(Shows(At({-3, -3}), kBlack));
-  for (Vec2& vertex : mesh.mesh.vertices) vertex.x -= 100;
-  mesh.mesh.vertices[2] = {2, -4};
+  for (Vec2& vertex : mesh.EditMesh().vertices) vertex.x -= 100;
+  mesh.EditMesh().vertices[2] = {2, -4};
   EXPECT_TRUE(Shows(At({0, -3.5f}), kWhite));
   mesh.color = kRed;
   mesh.Owner().SetPosition({0, 2});
@@ -276,8 +276,8 @@ TEST_F(Drawing, LinesTrailsAndMeshesCoverTheirPaths) {
   // Drawn where it went, and then where it stays.
   for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Shows(At({-3, -3}), kRed)) << frame;
   // As many triangles, rewritten, show in place of the old.
-  mesh.mesh.vertices.push_back({2, -1});
-  mesh.mesh.triangles = {1, 2, 3, 0, 1, 99};
+  mesh.EditMesh().vertices.push_back({2, -1});
+  mesh.EditMesh().triangles = {1, 2, 3, 0, 1, 99};
   EXPECT_TRUE(Shows(At({1.5f, -1.5f}), kRed));
   EXPECT_TRUE(Shows(At({-3.5f, -3.5f}), kBlack));
 

@@ -46,15 +46,16 @@ void AddCanopy(Parachute& parachute) {
 void AddJellyRow(Object& jelly, Object& carrier, float height) {
   auto& look = jelly.Require<MeshRenderer>();
   const Rect picture = look.sprite.Bounds();
-  const auto first = uint32_t(look.mesh.vertices.size());
+  Mesh& mesh = look.EditMesh();
+  const auto first = uint32_t(mesh.vertices.size());
   for (const float x : {picture.min.x, picture.max.x}) {
     const Vec2 vertex{x, height};
-    look.mesh.vertices.push_back(vertex);
-    look.mesh.uvs.push_back((vertex - picture.min) / picture.Size());
+    mesh.vertices.push_back(vertex);
+    mesh.uvs.push_back((vertex - picture.min) / picture.Size());
     jelly.Require<MeshRandomizer>().points.push_back(carrier.AddChild("Point", carrier.InverseTransformPoint(vertex)));
   }
   if (first > 0)
-    look.mesh.triangles.insert(look.mesh.triangles.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
+    mesh.triangles.insert(mesh.triangles.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
 }
 
 }  // namespace
