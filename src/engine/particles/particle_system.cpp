@@ -17,9 +17,10 @@ constexpr float kRestSeconds = 0.4f;
 
 bool HasSettled(const LiveParticle& particle, const RayHit& hit) {
   constexpr float kSlow = 0.15f, kLevel = 0.8f;
+  if (!(Length(particle.velocity) < kSlow && hit.normal.y > kLevel)) return false;
+  // Looked up only now, as it is sought through the collider's parents.
   const Body* support = hit.collider->AttachedBody();
-  return Length(particle.velocity) < kSlow && hit.normal.y > kLevel &&
-         (!support || Length(support->Velocity()) < kSlow);
+  return !support || Length(support->Velocity()) < kSlow;
 }
 
 /// A random visible texel, or nothing if several tries find none.
@@ -55,7 +56,9 @@ __attribute__((always_inline)) inline float Wave(float x) {
   return 2 * (t * t * (3 - 2 * t)) - 1;
 }
 
-Vec2 Swirl(Vec2 at, float time) { return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)}; }
+__attribute__((always_inline)) inline Vec2 Swirl(Vec2 at, float time) {
+  return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)};
+}
 
 /// A box taken in point by point, as its near corner beside its far one negated, so that taking in a point is one
 /// comparison of four lanes and not four. It gives just what the smaller and the larger of each side would give.
@@ -64,7 +67,8 @@ class Extent {
   explicit Extent(Rect start) : lanes{start.min.x, start.min.y, -start.max.x, -start.max.y} {}
 
   void Include(Vec2 point) {
-    const Lanes lanesOf{point.x, point.y, -point.x, -point.y};
+    // Times one or minus one, which is exact.
+    const Lanes lanesOf = Lanes{point.x, point.y, point.x, point.y} * Lanes{1, 1, -1, -1};
     lanes = lanesOf < lanes ? lanesOf : lanes;
   }
   Rect Box() const { return {{lanes[0], lanes[1]}, {-lanes[2], -lanes[3]}}; }
