@@ -1,5 +1,8 @@
 #include "engine/particles/particle_system.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/particles/particle_surroundings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -60,6 +63,20 @@ __attribute__((always_inline)) inline Vec2 Swirl(Vec2 at, float time) {
   return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)};
 }
 
+/// Four floats worked on at once, lane for lane, each taking just the steps that it would take on its own.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+/// A particle's position and velocity, which lie one after the other, as one set of lanes, so that a step of its flight
+/// is worked out for both axes at once.
+Lanes MotionOf(const LiveParticle& particle) {
+  static_assert(offsetof(LiveParticle, velocity) == offsetof(LiveParticle, position) + sizeof(Vec2));
+  Lanes motion;
+  std::memcpy(&motion, &particle.position, sizeof motion);
+  return motion;
+}
+
+void SetMotion(LiveParticle& particle, Lanes motion) { std::memcpy(&particle.position, &motion, sizeof motion); }
+
 /// A box taken in point by point, as its near corner beside its far one negated, so that taking in a point is one
 /// comparison of four lanes and not four. It gives just what the smaller and the larger of each side would give.
 class Extent {
@@ -74,7 +91,6 @@ class Extent {
   Rect Box() const { return {{lanes[0], lanes[1]}, {-lanes[2], -lanes[3]}}; }
 
  private:
-  using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
   Lanes lanes;
 };
 
@@ -261,6 +277,7 @@ void ParticleSystem::Move(float seconds) {
     kept = settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
   }
   const float kept = this->kept;
+  const Lanes pulls{pull.x, pull.y, pull.x, pull.y};
   const float swirl = settings.turbulence * seconds;
   const float now = swirl == 0 ? 0 : float(std::fmod(Time::Now(settings.time), 1000));
   const bool collides = settings.collision.enabled && !settings.local;
@@ -283,10 +300,14 @@ void ParticleSystem::Move(float seconds) {
       particle.rest -= seconds;
       return;
     }
-    const Vec2 from = particle.position;
-    particle.velocity = (particle.velocity + pull) * kept;
-    if constexpr (swirls) particle.velocity += Swirl(from, now + particle.ageing) * swirl;
-    particle.position += particle.velocity * seconds;
+    // Position and velocity, and the velocity again in the lanes of the position.
+    const Lanes motion = MotionOf(particle);
+    Lanes velocity = (__builtin_shufflevector(motion, motion, 2, 3, 2, 3) + pulls) * kept;
+    if constexpr (swirls) {
+      const Vec2 swirled = Swirl(particle.position, now + particle.ageing) * swirl;
+      velocity += Lanes{swirled.x, swirled.y, swirled.x, swirled.y};
+    }
+    SetMotion(particle, __builtin_shufflevector(motion + velocity * seconds, velocity, 0, 1, 4, 5));
     particle.rotation += particle.spin * seconds;
   };
   const auto keepOrMourn = [&](size_t i, auto trails) __attribute__((always_inline)) {
