@@ -68,14 +68,18 @@ using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
 
 /// A particle's position and velocity, which lie one after the other, as one set of lanes, so that a step of its flight
 /// is worked out for both axes at once.
+constexpr size_t kMotionAt = offsetof(LiveParticle, position);
+static_assert(offsetof(LiveParticle, velocity) == kMotionAt + sizeof(Vec2));
+
 Lanes MotionOf(const LiveParticle& particle) {
-  static_assert(offsetof(LiveParticle, velocity) == offsetof(LiveParticle, position) + sizeof(Vec2));
   Lanes motion;
-  std::memcpy(&motion, &particle.position, sizeof motion);
+  std::memcpy(&motion, reinterpret_cast<const char*>(&particle) + kMotionAt, sizeof motion);
   return motion;
 }
 
-void SetMotion(LiveParticle& particle, Lanes motion) { std::memcpy(&particle.position, &motion, sizeof motion); }
+void SetMotion(LiveParticle& particle, Lanes motion) {
+  std::memcpy(reinterpret_cast<char*>(&particle) + kMotionAt, &motion, sizeof motion);
+}
 
 /// A box taken in point by point, as its near corner beside its far one negated, so that taking in a point is one
 /// comparison of four lanes and not four. It gives just what the smaller and the larger of each side would give.
