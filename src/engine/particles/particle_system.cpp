@@ -1,5 +1,8 @@
 #include "engine/particles/particle_system.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/particles/particle_surroundings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -17,9 +20,10 @@ constexpr float kRestSeconds = 0.4f;
 
 bool HasSettled(const LiveParticle& particle, const RayHit& hit) {
   constexpr float kSlow = 0.15f, kLevel = 0.8f;
+  if (!(Length(particle.velocity) < kSlow && hit.normal.y > kLevel)) return false;
+  // Looked up only now, as it is sought through the collider's parents.
   const Body* support = hit.collider->AttachedBody();
-  return Length(particle.velocity) < kSlow && hit.normal.y > kLevel &&
-         (!support || Length(support->Velocity()) < kSlow);
+  return !support || Length(support->Velocity()) < kSlow;
 }
 
 /// A random visible texel, or nothing if several tries find none.
@@ -55,7 +59,44 @@ __attribute__((always_inline)) inline float Wave(float x) {
   return 2 * (t * t * (3 - 2 * t)) - 1;
 }
 
-Vec2 Swirl(Vec2 at, float time) { return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)}; }
+__attribute__((always_inline)) inline Vec2 Swirl(Vec2 at, float time) {
+  return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)};
+}
+
+/// Four floats worked on at once, lane for lane, each taking just the steps that it would take on its own.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+/// A particle's position and velocity, which lie one after the other, as one set of lanes, so that a step of its flight
+/// is worked out for both axes at once.
+constexpr size_t kMotionAt = offsetof(LiveParticle, position);
+static_assert(offsetof(LiveParticle, velocity) == kMotionAt + sizeof(Vec2));
+
+Lanes MotionOf(const LiveParticle& particle) {
+  Lanes motion;
+  std::memcpy(&motion, reinterpret_cast<const char*>(&particle) + kMotionAt, sizeof motion);
+  return motion;
+}
+
+void SetMotion(LiveParticle& particle, Lanes motion) {
+  std::memcpy(reinterpret_cast<char*>(&particle) + kMotionAt, &motion, sizeof motion);
+}
+
+/// A box taken in point by point, as its near corner beside its far one negated, so that taking in a point is one
+/// comparison of four lanes and not four. It gives just what the smaller and the larger of each side would give.
+class Extent {
+ public:
+  explicit Extent(Rect start) : lanes{start.min.x, start.min.y, -start.max.x, -start.max.y} {}
+
+  void Include(Vec2 point) {
+    // Times one or minus one, which is exact.
+    const Lanes lanesOf = Lanes{point.x, point.y, point.x, point.y} * Lanes{1, 1, -1, -1};
+    lanes = lanesOf < lanes ? lanesOf : lanes;
+  }
+  Rect Box() const { return {{lanes[0], lanes[1]}, {-lanes[2], -lanes[3]}}; }
+
+ private:
+  Lanes lanes;
+};
 
 /// Each particle that collides costs a query a frame, so a scene makes fewer of them as their number grows.
 class CollisionBudget {
@@ -240,69 +281,81 @@ void ParticleSystem::Move(float seconds) {
     kept = settings.drag == 0 ? 1 : std::exp(-settings.drag * seconds);
   }
   const float kept = this->kept;
+  const Lanes pulls{pull.x, pull.y, pull.x, pull.y};
   const float swirl = settings.turbulence * seconds;
   const float now = swirl == 0 ? 0 : float(std::fmod(Time::Now(settings.time), 1000));
   const bool collides = settings.collision.enabled && !settings.local;
   if (collides) CollisionBudget::Instance().Count(particles.size());
   ParticleSystem* mourner = onDeath == this ? nullptr : onDeath.Ptr();
 
-  // Kept here, one side at a time, and not in the members while the particles are written, which the compiler cannot
-  // tell apart from them.
-  const Vec2 first = particles[0].position;
-  float left = first.x, bottom = first.y, right = first.x, top = first.y;
-  const auto bound = [&](Vec2 point) {
-    left = std::min(left, point.x), bottom = std::min(bottom, point.y);
-    right = std::max(right, point.x), top = std::max(top, point.y);
-  };
+  // Kept here, and not in the members while the particles are written, which the compiler cannot tell apart from them.
+  Extent bounds(Rect{particles[0].position, particles[0].position});
   float biggest = largest;
   const float stretch = settings.stretch;
   // Through a plain pointer, as the vector's own bounds would be read again for every particle.
   LiveParticle* const all = particles.data();
   const size_t count = particles.size();
   size_t alive = 0;
-  // Inlined at both its calls, as a call for each particle would cost as much as all that it does.
-  const auto keepOrMourn = [&](size_t i) __attribute__((always_inline)) {
+  // Each step is written once and made twice over, with and without the swirl or the trail, as the compiler would
+  // otherwise test for them again at every particle.
+  const auto fly = [&](LiveParticle & particle, auto swirls) __attribute__((always_inline)) {
+    particle.life += particle.ageing * seconds;
+    if (particle.rest > 0) {
+      particle.rest -= seconds;
+      return;
+    }
+    // Position and velocity, and the velocity again in the lanes of the position.
+    const Lanes motion = MotionOf(particle);
+    Lanes velocity = (__builtin_shufflevector(motion, motion, 2, 3, 2, 3) + pulls) * kept;
+    if constexpr (swirls) {
+      const Vec2 swirled = Swirl(particle.position, now + particle.ageing) * swirl;
+      velocity += Lanes{swirled.x, swirled.y, swirled.x, swirled.y};
+    }
+    SetMotion(particle, __builtin_shufflevector(motion + velocity * seconds, velocity, 0, 1, 4, 5));
+    particle.rotation += particle.spin * seconds;
+  };
+  const auto keepOrMourn = [&](size_t i, auto trails) __attribute__((always_inline)) {
     const LiveParticle& particle = all[i];
     if (particle.life >= 1) {
       if (mourner) Mourn(*mourner, particle);
       return;
     }
     // Without a trail its end is the particle itself, or not a number, which bounds nothing.
-    bound(particle.position);
-    if (stretch != 0) bound(particle.position - particle.velocity * stretch);
+    bounds.Include(particle.position);
+    if constexpr (trails) bounds.Include(particle.position - particle.velocity * stretch);
     biggest = std::max(biggest, particle.size);
     if (alive != i) all[alive] = particle;
     ++alive;
   };
+  const auto eitherWay = [](bool test, auto&& step) { test ? step(std::true_type{}) : step(std::false_type{}); };
 
-  // Those that collide all fly first, so that one query of the world finds whatever any of them may meet.
-  starts.resize(collides ? count : 0);
-  Rect swept{Vec2(kUnlimited), Vec2(-kUnlimited)};
-  size_t moving = 0;
-  for (size_t i = 0; i < count; ++i) {
-    LiveParticle& particle = all[i];
-    const Vec2 from = particle.position;
-    particle.life += particle.ageing * seconds;
-    if (particle.rest > 0) {
-      particle.rest -= seconds;
-    } else {
-      particle.velocity = (particle.velocity + pull) * kept;
-      if (swirl != 0) particle.velocity += Swirl(from, now + particle.ageing) * swirl;
-      particle.position += particle.velocity * seconds;
-      particle.rotation += particle.spin * seconds;
-    }
-    if (!collides) {
-      keepOrMourn(i);
-      continue;
-    }
-    starts[i] = from;
-    if (particle.position != from) {
-      swept = swept.Including(from).Including(particle.position);
-      ++moving;
-    }
-  }
+  if (!collides) {
+    eitherWay(swirl != 0, [&](auto swirls) {
+      eitherWay(stretch != 0, [&](auto trails) {
+        for (size_t i = 0; i < count; ++i) {
+          fly(all[i], swirls);
+          keepOrMourn(i, trails);
+        }
+      });
+    });
+  } else {
+    // Those that collide all fly first, so that one query of the world finds whatever any of them may meet.
+    starts.resize(count);
+    Extent swept(Rect{Vec2(kUnlimited), Vec2(-kUnlimited)});
+    size_t moving = 0;
+    eitherWay(swirl != 0, [&](auto swirls) {
+      for (size_t i = 0; i < count; ++i) {
+        LiveParticle& particle = all[i];
+        const Vec2 from = starts[i] = particle.position;
+        fly(particle, swirls);
+        if (particle.position != from) {
+          swept.Include(from);
+          swept.Include(particle.position);
+          ++moving;
+        }
+      }
+    });
 
-  if (collides) {
     // Its own tree only ever lets particles through, and is most of what is about them as they fly out of it. Unless
     // such a pass is reported, its shapes need not be met at all.
     const ParticleCollision& rules = settings.collision;
@@ -310,20 +363,23 @@ void ParticleSystem::Move(float seconds) {
     const NearbyShapes* met = nullptr;
     if (moving > 0) {
       const QueryFilter filter = QueryFilter::SolidOnly(rules.layers);
-      met = ParticleSurroundings::Instance().About(swept, filter, ShapesWorthBorrowing(moving));
+      met = ParticleSurroundings::Instance().About(swept.Box(), filter, ShapesWorthBorrowing(moving));
       if (!met) {
-        nearby.Gather(swept, filter, ShapesWorthGathering(moving), passedThrough);
+        nearby.Gather(swept.Box(), filter, ShapesWorthGathering(moving), passedThrough);
         met = &nearby;
       }
     }
     const bool anyMet = met && !met->Empty();
-    for (size_t i = 0; i < count; ++i) {
-      if (anyMet) Collide(all[i], starts[i], *met, passedThrough);
-      keepOrMourn(i);
-    }
+    eitherWay(stretch != 0, [&](auto trails) {
+      for (size_t i = 0; i < count; ++i) {
+        // Those that lie still, most of a spill, have nothing to meet.
+        if (anyMet && all[i].position - starts[i] != Vec2(0)) Collide(all[i], starts[i], *met, passedThrough);
+        keepOrMourn(i, trails);
+      }
+    });
   }
   particles.resize(alive);
-  reach = {{left, bottom}, {right, top}};
+  reach = bounds.Box();
   largest = biggest;
 }
 
@@ -335,7 +391,6 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, const NearbyShap
                              const Object* passedThrough) {
   const ParticleCollision& rules = settings.collision;
   const Vec2 move = particle.position - from;
-  if (move == Vec2(0)) return;
   const auto isOwn = [&](const RayHit& hit) {
     return rules.ignoreOwnTree && &hit.collider->Owner().Root() == &Owner().Root();
   };

@@ -87,7 +87,7 @@ class ParticleSystem final : public Renderer {
   void Move(float seconds);
   /// Emits the burst of `mourner` where the particle died.
   void Mourn(ParticleSystem& mourner, const LiveParticle& particle);
-  /// What it passes through is left out of the shapes, or else passed over among them.
+  /// For one that moved since `from`. What it passes through is left out of the shapes, or else passed over among them.
   void Collide(LiveParticle& particle, Vec2 from, const NearbyShapes& nearby, const Object* passedThrough);
   void ReportHits();
   void Finish();

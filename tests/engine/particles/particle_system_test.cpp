@@ -139,5 +139,39 @@ TEST_F(Particles, ChangesToTheirDragAndColoursTakeHoldInFlight) {
   }
 }
 
+TEST_F(Particles, TheirBoundsHoldEveryParticleAndItsTrailAsTheyFlySwirlLandAndDie) {
+  scene.Create("Floor").Add<BoxCollider>(Vec2(20, 0.5f), Vec2(0, -1.5f));
+  struct Case {
+    const char* name;
+    float stretch, turbulence;
+    bool collides;
+  };
+  for (const Case& each : {Case{"plain", 0, 0, false}, Case{"trailing", 0.2f, 0, false}, Case{"swirling", 0, 3, false},
+                           Case{"landing", 0.1f, 0, true}}) {
+    SCOPED_TRACE(each.name);
+    auto& system = scene.Create().Add<ParticleSystem>(ParticleSettings{.loop = true,
+                                                                       .burst = 30,
+                                                                       .rate = 40,
+                                                                       .lifetime = {0.2f, 1.5f},
+                                                                       .speed = {1, 6},
+                                                                       .size = 0.1f,
+                                                                       .gravity = 1,
+                                                                       .turbulence = each.turbulence,
+                                                                       .collision = {.enabled = each.collides},
+                                                                       .stretch = each.stretch});
+    for (int frame = 0; frame < 90; ++frame) {
+      Frames(1);
+      ASSERT_FALSE(system.Particles().empty());
+      const Rect bounds = system.Bounds();
+      Rect tight{system.Particles()[0].position, system.Particles()[0].position};
+      for (const LiveParticle& particle : system.Particles()) {
+        tight = tight.Including(particle.position).Including(particle.position - particle.velocity * each.stretch);
+      }
+      ASSERT_TRUE(bounds.Contains(tight.min) && bounds.Contains(tight.max)) << frame;
+    }
+    system.Owner().Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace kavit
