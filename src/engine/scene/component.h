@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/math/vec.h"
-#include "engine/scene/arena.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/services.h"
 #include "engine/time/actor.h"
@@ -50,10 +49,6 @@ struct ComponentClass {
 /// so that its maker can still fill in fields; then OnDisable and, at the end of the frame, OnDestroy.
 class Component : public Actor {
  public:
-  // In the arena, beside the objects: a crowd waits for memory.
-  static void* operator new(std::size_t bytes) { return arena::Allocate(bytes); }
-  static void operator delete(void* place, std::size_t bytes) noexcept { arena::Free(place, bytes); }
-
   Object& Owner() const { return *owner; }
   /// The first T on the same object, or null.
   template <class T>

@@ -23,10 +23,6 @@ enum class Keep { WorldPose, LocalPose };
 /// The scene owns it. Hold one across frames only through a Ref.
 class Object final : public Tracked {
  public:
-  // In the arena, beside the components: a crowd waits for memory.
-  static void* operator new(std::size_t bytes) { return arena::Allocate(bytes); }
-  static void operator delete(void* place, std::size_t bytes) noexcept { arena::Free(place, bytes); }
-
   std::string name;
   std::string tag;
   Vec2 tilt{0};  ///< Degrees about the x and y axes. Only drawn, as foreshortening; not passed on to children.
