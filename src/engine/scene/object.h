@@ -195,13 +195,7 @@ class Object final : public Tracked {
   template <class Interface, class... Params, class... Args>
   bool Send(void (Interface::*message)(Params...), Args&&... args) const {
     bool received = false;
-    for (size_t i = 0, count = components.size(); i < count && active; ++i) {
-      auto* receiver = static_cast<Interface*>(CastAt(i, detail::kCastTo<Interface>));
-      const Component& component = *components[i];
-      if (!receiver || !component.created) continue;
-      received = true;
-      Guarded(component, [&] { (receiver->*message)(args...); });
-    }
+    for (size_t i = 0, count = components.size(); i < count && active; ++i) received |= SendTo(i, message, args...);
     return received;
   }
   /// The same, for a message that is sent many times a step: which components hear it is kept until the makeup
@@ -211,14 +205,8 @@ class Object final : public Tracked {
     if (!active) return false;
     if (components.size() > kMostKnown) return Send(message, std::forward<Args>(args)...);
     bool received = false;
-    for (uint64_t left = ReceiversOf(detail::kCastTo<Interface>); left && active; left &= left - 1) {
-      const int i = std::countr_zero(left);
-      auto* receiver = static_cast<Interface*>(CastAt(i, detail::kCastTo<Interface>));
-      const Component& component = *components[i];
-      if (!receiver || !component.created) continue;
-      received = true;
-      Guarded(component, [&] { (receiver->*message)(args...); });
-    }
+    for (uint64_t left = ReceiversOf(detail::kCastTo<Interface>); left && active; left &= left - 1)
+      received |= SendTo(std::countr_zero(left), message, args...);
     return received;
   }
 
@@ -234,6 +222,15 @@ class Object final : public Tracked {
   void RemoveComponent(Component& component);
   bool IsSearched(Inactive inactive) const { return !doomed && (activeSelf || inactive == Inactive::Include); }
   void* FindHere(const detail::CastTarget& target) const;
+  /// Whether the component at that place has the interface and was created, and so got the message.
+  template <class Interface, class... Params, class... Args>
+  bool SendTo(size_t index, void (Interface::*message)(Params...), Args&... args) const {
+    auto* receiver = static_cast<Interface*>(CastAt(index, detail::kCastTo<Interface>));
+    const Component& component = *components[index];
+    if (!receiver || !component.created) return false;
+    Guarded(component, [&] { (receiver->*message)(args...); });
+    return true;
+  }
   /// Bit i is whether component i is the target; for an object of at most `kMostKnown` components.
   uint64_t ReceiversOf(const detail::CastTarget& target) const;
   /// The component at that place as the target, or null if it is not one or has been removed. Its class is looked up
