@@ -182,6 +182,23 @@ void* Object::FindHere(const detail::CastTarget& target) const {
   return nullptr;
 }
 
+uint64_t Object::ReceiversOf(const detail::CastTarget& target) const {
+  // The scene clears out removed components without a change of makeup, which moves those behind them forward.
+  if (knownMakeup != makeup || knownCount != components.size()) {
+    known.fill({});
+    knownMakeup = makeup;
+    knownCount = uint32_t(components.size());
+  }
+  for (const Known& answer : known)
+    if (answer.target == target.id) return answer.receivers;
+  uint64_t receivers = 0;
+  for (size_t i = 0; i < components.size(); ++i)
+    if (CastAt(i, target)) receivers |= uint64_t(1) << i;
+  known[nextKnown] = {uint32_t(target.id), receivers};
+  nextKnown = (nextKnown + 1) % known.size();
+  return receivers;
+}
+
 void* Object::FindAbove(const detail::CastTarget& target) const {
   void* found = FindHere(target);
   return found || !parent ? found : parent->FindAbove(target);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -139,6 +142,12 @@ class Object final : public Tracked {
   T* Get() const {
     return static_cast<T*>(FindHere(detail::kCastTo<T>));
   }
+  /// Whether it has a component that is a T, enabled or not. The answer is kept until the makeup changes.
+  template <class T>
+  bool Has() const {
+    return components.size() > kMostKnown ? FindHere(detail::kCastTo<T>) != nullptr
+                                          : ReceiversOf(detail::kCastTo<T>) != 0;
+  }
   /// The same, but throws when there is none.
   template <class T>
   T& Require() const {
@@ -186,13 +195,18 @@ class Object final : public Tracked {
   template <class Interface, class... Params, class... Args>
   bool Send(void (Interface::*message)(Params...), Args&&... args) const {
     bool received = false;
-    for (size_t i = 0, count = components.size(); i < count && active; ++i) {
-      auto* receiver = static_cast<Interface*>(CastAt(i, detail::kCastTo<Interface>));
-      const Component& component = *components[i];
-      if (!receiver || !component.created) continue;
-      received = true;
-      Guarded(component, [&] { (receiver->*message)(args...); });
-    }
+    for (size_t i = 0, count = components.size(); i < count && active; ++i) received |= SendTo(i, message, args...);
+    return received;
+  }
+  /// The same, for a message that is sent many times a step: which components hear it is kept until the makeup
+  /// changes, so that they are not looked through each time.
+  template <class Interface, class... Params, class... Args>
+  bool SendOften(void (Interface::*message)(Params...), Args&&... args) const {
+    if (!active) return false;
+    if (components.size() > kMostKnown) return Send(message, std::forward<Args>(args)...);
+    bool received = false;
+    for (uint64_t left = ReceiversOf(detail::kCastTo<Interface>); left && active; left &= left - 1)
+      received |= SendTo(std::countr_zero(left), message, args...);
     return received;
   }
 
@@ -208,6 +222,17 @@ class Object final : public Tracked {
   void RemoveComponent(Component& component);
   bool IsSearched(Inactive inactive) const { return !doomed && (activeSelf || inactive == Inactive::Include); }
   void* FindHere(const detail::CastTarget& target) const;
+  /// Whether the component at that place has the interface and was created, and so got the message.
+  template <class Interface, class... Params, class... Args>
+  bool SendTo(size_t index, void (Interface::*message)(Params...), Args&... args) const {
+    auto* receiver = static_cast<Interface*>(CastAt(index, detail::kCastTo<Interface>));
+    const Component& component = *components[index];
+    if (!receiver || !component.created) return false;
+    Guarded(component, [&] { (receiver->*message)(args...); });
+    return true;
+  }
+  /// Bit i is whether component i is the target; for an object of at most `kMostKnown` components.
+  uint64_t ReceiversOf(const detail::CastTarget& target) const;
   /// The component at that place as the target, or null if it is not one or has been removed. Its class is looked up
   /// in `classes`, so that the search reads the component itself only when it finds it: a lookup on a body part would
   /// otherwise wait for each of a dozen components in turn.
@@ -276,6 +301,16 @@ class Object final : public Tracked {
   Ref<const Template> source;
   size_t sceneSlot = 0;
   uint32_t makeup = 1;
+  /// What `ReceiversOf` found, as of `knownMakeup`. A few answers are enough: of the messages that are sent often, an
+  /// object hears only a few kinds.
+  static constexpr size_t kMostKnown = 64;
+  struct Known {
+    uint32_t target = UINT32_MAX;  ///< A CastTarget's id.
+    uint64_t receivers = 0;
+  };
+  mutable std::array<Known, 4> known;
+  mutable uint32_t knownMakeup = 0, knownCount = 0;
+  mutable uint8_t nextKnown = 0;
 };
 
 template <class T>

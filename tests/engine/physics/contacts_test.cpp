@@ -119,6 +119,29 @@ TEST_F(Contacts, ATriggerWithoutABodyMeetsSleepersAndTriggersButNotScenery) {
   EXPECT_THAT(log.Take(), testing::UnorderedElementsAre("exit crate", "exit zone"));
 }
 
+TEST_F(Contacts, AListenerAddedAfterATouchBeganHearsWhatFollows) {
+  Collider& floor = Floor();
+  Body& crate = Crate({0, 0.6f});
+  Zone({0, 0.5f}, {3, 3});
+  Wait(2);
+  ASSERT_FALSE(crate.IsAwake());
+  auto& crateLog = crate.Owner().Add<ContactLog>();
+  Steps(3);
+  EXPECT_EQ(crateLog.triggerStays, 3);
+
+  // One that a listener adds while the touch is being told of.
+  crate.Owner().SetPosition({0, 1});
+  ContactLog* floorLog = nullptr;
+  crateLog.onHit = [&](const Collision&) {
+    if (!floorLog) floorLog = &floor.Owner().Add<ContactLog>();
+  };
+  Wait(1);
+  ASSERT_TRUE(floorLog);
+  crate.Owner().Destroy();
+  Steps(1);
+  EXPECT_THAT(floorLog->Take(), testing::Contains("part crate"));
+}
+
 using Queries = PhysicsTest;
 
 std::string Names(const ColliderList& found) {

@@ -22,8 +22,7 @@ void ForEachAudience(const Collider& collider, Visit&& visit) {
 bool HasStayListener(const ContactPair& pair) {
   bool found = false;
   for (const ColliderState* side : pair.sides)
-    ForEachAudience(side->component,
-                    [&](const Object& object) { found |= object.Get<CollisionStayListener>() != nullptr; });
+    ForEachAudience(side->component, [&](const Object& object) { found |= object.Has<CollisionStayListener>(); });
   return found;
 }
 
@@ -226,14 +225,14 @@ void ContactBook::Deliver(const Notice& notice) {
     ForEachAudience(own, [&](const Object& object) {
       switch (notice.moment) {
         case Moment::Enter:
-          return notice.trigger ? object.Send(&TriggerListener::OnTriggerEnter, other, own)
-                                : object.Send(&CollisionListener::OnCollisionEnter, collision);
+          return notice.trigger ? object.SendOften(&TriggerListener::OnTriggerEnter, other, own)
+                                : object.SendOften(&CollisionListener::OnCollisionEnter, collision);
         case Moment::Stay:
-          return notice.trigger ? object.Send(&TriggerStayListener::OnTriggerStay, other, own)
-                                : object.Send(&CollisionStayListener::OnCollisionStay, collision);
+          return notice.trigger ? object.SendOften(&TriggerStayListener::OnTriggerStay, other, own)
+                                : object.SendOften(&CollisionStayListener::OnCollisionStay, collision);
         default:
-          return notice.trigger ? object.Send(&TriggerListener::OnTriggerExit, other, own)
-                                : object.Send(&CollisionListener::OnCollisionExit, collision);
+          return notice.trigger ? object.SendOften(&TriggerListener::OnTriggerExit, other, own)
+                                : object.SendOften(&CollisionListener::OnCollisionExit, collision);
       }
     });
     detail.relativeVelocity = -detail.relativeVelocity;
