@@ -142,6 +142,17 @@ TEST_F(Contacts, AListenerAddedAfterATouchBeganHearsWhatFollows) {
   EXPECT_THAT(floorLog->Take(), testing::Contains("part crate"));
 }
 
+TEST_F(Contacts, ABodyThatTurnsDynamicTouchesWhatItLiesOnInTheNextStep) {
+  const Collider& floor = Floor();
+  Body& crate = Crate({0, 0.5f});
+  crate.SetType(BodyType::Static);
+  Steps(2);
+  ASSERT_FALSE(crate.Get<Collider>()->IsTouching(floor));
+  crate.SetType(BodyType::Dynamic);
+  Steps(1);
+  EXPECT_TRUE(crate.Get<Collider>()->IsTouching(floor));
+}
+
 // A trigger on a body looks only among what the world has lately found about it, yet it misses nothing that comes by
 // another way: carried along after the step, moved by code, let go by a joint, or met before its body turned dynamic.
 TEST_F(Contacts, ATriggerOnABodyMeetsWhatComesByEveryWay) {

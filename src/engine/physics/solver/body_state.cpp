@@ -61,6 +61,7 @@ void BodyState::Refresh() {
   if (carrier != oldCarrier) solver->Refilter(*body);
   if (body->GetType() != ToSolver(type)) {
     body->SetType(ToSolver(type));
+    solver->retouched = true;
     MarkMassDirty();
   }
   if (body->IsFixedRotation() != rotationLocked) {

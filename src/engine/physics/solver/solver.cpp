@@ -103,6 +103,7 @@ void Solver::Wake(b2Body& body) {
 
 void Solver::Refilter(b2Body& body) {
   for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  retouched = true;
   Wake(body);
 }
 
@@ -236,8 +237,10 @@ void Solver::MarkNearSwept() {
 
 void Solver::Solve() {
   const auto start = CpuTime();
-  // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late.
-  if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late. For
+  // new fixtures and moves it looks at the start.
+  disturbed = false;
+  if (std::exchange(retouched, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   contacts.BeginStep(world);
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
   contacts.RestoreSpared();

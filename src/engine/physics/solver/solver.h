@@ -87,6 +87,7 @@ class Solver final : private b2ContactFilter {
   std::vector<Ref<Joint>> dirtyJoints;
   bool bodiesAppeared = false;  ///< Since joints were last built: some may have been waiting for them.
   bool disturbed = false;       ///< Code has changed the world since the last step.
+  bool retouched = false;       ///< Since the last step, the filter or type of a body has changed.
 
   std::uint64_t colliderCount = 0;
   /// Counts what may have changed the shapes that a query meets: steps, and whatever code made, moved or removed.
