@@ -75,7 +75,7 @@ class Collider : public Component {
   void OnReparented() final;
   void OnLayerChanged() final;
 
-  InPlace<ColliderState, 192> state;
+  InPlace<ColliderState, 208> state;
 };
 
 class BoxCollider final : public Collider {

@@ -142,6 +142,89 @@ TEST_F(Contacts, AListenerAddedAfterATouchBeganHearsWhatFollows) {
   EXPECT_THAT(floorLog->Take(), testing::Contains("part crate"));
 }
 
+TEST_F(Contacts, ABodyThatTurnsDynamicTouchesWhatItLiesOnInTheNextStep) {
+  const Collider& floor = Floor();
+  Body& crate = Crate({0, 0.5f});
+  crate.SetType(BodyType::Static);
+  Steps(2);
+  ASSERT_FALSE(crate.Get<Collider>()->IsTouching(floor));
+  crate.SetType(BodyType::Dynamic);
+  Steps(1);
+  EXPECT_TRUE(crate.Get<Collider>()->IsTouching(floor));
+}
+
+// A trigger on a body looks only among what the world has lately found about it, yet it misses nothing that comes by
+// another way: carried along after the step, moved by code, let go by a joint, or met before its body turned dynamic.
+TEST_F(Contacts, ATriggerOnABodyMeetsWhatComesByEveryWay) {
+  SwitchOffGravity();
+  Body* zoneBody = nullptr;
+  Object* moved = nullptr;
+  Joint* hold = nullptr;
+  struct Case {
+    std::string name;
+    std::function<Collider&()> make;
+    std::function<void(int step)> act;
+    int heldUntil = 0;  ///< The step before which the two may overlap without meeting.
+  };
+  const std::vector<Case> cases{
+      {"carried",
+       [&]() -> Collider& {
+         Body& carrier = Crate({-3, 5});
+         carrier.SetVelocity({30, 0});
+         Body& rider = Crate({-3, 0}, Vec2(0.5f), &carrier.Owner());
+         rider.SetType(BodyType::Kinematic);
+         return *rider.Get<Collider>();
+       },
+       [](int) {}},
+      {"moved by code",
+       [&]() -> Collider& {
+         Collider& scenery = At({-3, 0}).Add<BoxCollider>(Vec2(0.5f));
+         moved = &scenery.Owner();
+         return scenery;
+       },
+       [&](int) { moved->SetPosition(moved->Position() + Vec2(0.05f, 0)); }},
+      {"let go",
+       [&]() -> Collider& {
+         Body& held = Crate({0.2f, 0}, Vec2(0.5f));
+         hold = &held.Owner().Add<HingeJoint>();
+         hold->SetConnectedBody(zoneBody);
+         return *held.Get<Collider>();
+       },
+       [&](int step) {
+         if (step == 10) hold->Remove();
+       },
+       10},
+      {"turned dynamic",
+       [&]() -> Collider& {
+         zoneBody->SetType(BodyType::Kinematic);
+         Body& other = Crate({0.2f, 0}, Vec2(0.5f));
+         other.SetType(BodyType::Kinematic);
+         return *other.Get<Collider>();
+       },
+       [&](int step) {
+         if (step == 10) zoneBody->SetType(BodyType::Dynamic);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    zoneBody = &Crate({0, 0});
+    Collider& zone = *zoneBody->Get<Collider>();
+    zone.SetTrigger(true);
+    Collider& visitor = test.make();
+    int touching = 0;
+    for (int step = 0; step < 120; ++step) {
+      test.act(step);
+      Steps(1);
+      ASSERT_EQ(zone.IsTouching(visitor), step >= test.heldUntil && zone.Overlaps(visitor)) << "in step " << step;
+      touching += zone.IsTouching(visitor);
+    }
+    EXPECT_GT(touching, 0);
+    zone.Owner().Destroy();
+    visitor.Owner().Root().Destroy();
+    Steps(1);
+  }
+}
+
 using Queries = PhysicsTest;
 
 std::string Names(const ColliderList& found) {

@@ -61,6 +61,7 @@ void BodyState::Refresh() {
   if (carrier != oldCarrier) solver->Refilter(*body);
   if (body->GetType() != ToSolver(type)) {
     body->SetType(ToSolver(type));
+    solver->retouched = true;
     MarkMassDirty();
   }
   if (body->IsFixedRotation() != rotationLocked) {
@@ -177,12 +178,13 @@ bool BodyState::PrepareStep() {
 
 // Box2D closes the gap of a hinge or a weld at once, whatever its width. Joints that contradict each other, such as a
 // long weld between two limbs, then overshoot further with every step until the numbers overflow.
-void BodyState::LimitLeap() {
+bool BodyState::LimitLeap() {
   constexpr float kLongestLeap = 1.5f * b2_maxTranslation, kLeapAllowed = 0.5f;
   const b2Vec2 leap = body->GetPosition() - startPosition;
   const bool leaps = leap.LengthSquared() > kLongestLeap * kLongestLeap;
-  if (std::exchange(leapt, leaps) && leaps)
-    body->SetTransform(startPosition + kLeapAllowed / leap.Length() * leap, startAngle);
+  if (!std::exchange(leapt, leaps) || !leaps) return false;
+  body->SetTransform(startPosition + kLeapAllowed / leap.Length() * leap, startAngle);
+  return true;
 }
 
 Vec2 BodyState::StepVelocity() const { return FromSolver(body->GetLinearVelocity()) + force * (Time::kStep / mass); }

@@ -43,8 +43,8 @@ struct BodyState {
   bool IsFast() const;
   /// Whether the step that is being solved moved it far enough to need a sweep: it was swept, or it moved at all.
   bool NeedsSweep() const;
-  /// Takes back most of a leap that no speed explains, if the step before had one too.
-  void LimitLeap();
+  /// Takes back most of a leap that no speed explains, if the step before had one too. Returns whether it did.
+  bool LimitLeap();
   /// Passes the result of the step on to the object.
   void FinishStep();
   /// Has it made anew, at rest where it last was, with fresh contacts and joints.

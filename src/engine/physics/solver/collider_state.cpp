@@ -111,6 +111,8 @@ void ColliderState::ClearFixtures() {
   solver->disturbed = true;
   if (body) body->MarkMassDirty();
   if (!fixtures.empty() && fixtures.front()->IsSensor()) std::erase(solver->triggers, this);
+  near.clear();
+  solver->ForgetNear(*this);
   for (const ContactPair* pair = pairs; pair; pair = pair->Next(*this))
     if (b2Body* other = pair->Other(*this).host; other && !pair->trigger) Rouse(*other);
   for (b2Fixture* fixture : fixtures) host->DestroyFixture(fixture);

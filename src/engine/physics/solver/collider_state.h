@@ -14,6 +14,13 @@ class Solver;
 struct BodyState;
 struct ContactPair;
 
+/// One of a trigger's fixtures, and one that may overlap it.
+struct NearFixture {
+  b2Fixture* own;
+  b2Fixture* other;
+  bool operator==(const NearFixture&) const = default;
+};
+
 /// A collider's settings, and the fixtures that stand for it while it is in the world.
 struct ColliderState {
   explicit ColliderState(Collider& component) : component(component) {}
@@ -46,6 +53,10 @@ struct ColliderState {
   Solver* solver = nullptr;
   b2Body* host = nullptr;  ///< Its body's, or a static one of its own. Null while it is out of the world.
   std::vector<b2Fixture*> fixtures;
+  /// Of a trigger on a dynamic body: the fixtures whose fattened bounds reach into those of its own. The broad phase
+  /// offers each such pair when one of the two is made or moves out of its bounds, so a pair is kept until their
+  /// bounds part or either fixture goes.
+  std::vector<NearFixture> near;
   Pose builtPose;  ///< Against the host.
   Vec2 offset{0};
   const PhysicsMaterial* material = nullptr;

@@ -12,12 +12,6 @@ namespace {
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 constexpr int kStillStepsToSleep = 50;
 
-bool IsJointedWithoutCollision(const b2Body& a, const b2Body& b) {
-  for (const b2JointEdge* edge = a.GetJointList(); edge; edge = edge->next)
-    if (edge->other == &b && !edge->joint->GetCollideConnected()) return true;
-  return false;
-}
-
 bool IsDerailed(const b2Body& body) {
   return !InRange(FromSolver(body.GetPosition()), 10 * kFarthest) || !InRange(body.GetAngle(), 1e7f) ||
          !body.GetLinearVelocity().IsValid() || !IsFinite(body.GetAngularVelocity());
@@ -109,6 +103,7 @@ void Solver::Wake(b2Body& body) {
 
 void Solver::Refilter(b2Body& body) {
   for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  retouched = true;
   Wake(body);
 }
 
@@ -117,13 +112,12 @@ bool Solver::Meet(const ColliderState& a, const ColliderState& b) const {
 }
 
 // Triggers get no contacts: Box2D's sensors miss sleepers and whatever is not dynamic, so they are looked up apart.
+// What the broad phase offers them tells where to look.
 bool Solver::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return !a->IsSensor() && !b->IsSensor() && Meet(ColliderState::Of(*a), ColliderState::Of(*b));
-}
-
-bool Solver::TriggerMeets(const ColliderState& trigger, const ColliderState& other) const {
-  return trigger.host != other.host && (trigger.body || other.body || other.trigger) && Meet(trigger, other) &&
-         !IsJointedWithoutCollision(*trigger.host, *other.host);
+  if (!a->IsSensor() && !b->IsSensor()) return Meet(ColliderState::Of(*a), ColliderState::Of(*b));
+  NoteNear(*a, *b);
+  NoteNear(*b, *a);
+  return false;
 }
 
 void Solver::Step() {
@@ -243,15 +237,17 @@ void Solver::MarkNearSwept() {
 
 void Solver::Solve() {
   const auto start = CpuTime();
-  // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late.
-  if (std::exchange(disturbed, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  // After a change of filter or type Box2D would look for contacts only at the end of the step, a step too late. For
+  // new fixtures and moves it looks at the start.
+  disturbed = false;
+  if (std::exchange(retouched, false)) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   contacts.BeginStep(world);
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
   contacts.RestoreSpared();
   solverTime += CpuTime() - start;
   bool anyDerailed = false;
   for (BodyState* body : bodies) {
-    body->LimitLeap();
+    leapsTakenBack |= body->LimitLeap();
     anyDerailed |= IsDerailed(*body->body);
   }
   if (anyDerailed) RestartDerailed();
@@ -296,21 +292,6 @@ void Solver::SleepStillPiles() {
   }
   for (const BodyState* body : bodies)
     if (!isRestless[body->slot]) body->body->SetAwake(false);
-}
-
-void Solver::FindTriggerOverlaps() {
-  for (ColliderState* trigger : triggers) {
-    for (const b2Fixture* own : trigger->fixtures) {
-      ForEachFixtureIn(own->GetAABB(0), [&](b2Fixture& fixture) {
-        ColliderState& other = ColliderState::Of(fixture);
-        if (b2TestOverlap(own->GetAABB(0), fixture.GetAABB(0)) && TriggerMeets(*trigger, other) &&
-            !contacts.HasOverlap(*trigger, other) &&
-            b2TestOverlap(own->GetShape(), 0, fixture.GetShape(), 0, trigger->host->GetTransform(),
-                          other.host->GetTransform()))
-          contacts.NoteOverlap(*trigger, other);
-      });
-    }
-  }
 }
 
 void Solver::BreakOverloadedJoints() {

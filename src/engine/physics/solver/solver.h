@@ -38,6 +38,8 @@ class Solver final : private b2ContactFilter {
   void Wake(b2Body& body);
   /// Has the solver decide anew what the body collides with.
   void Refilter(b2Body& body);
+  /// Drops the collider's fixtures from what triggers keep near them, before they go.
+  void ForgetNear(const ColliderState& collider);
 
   /// Calls `visit` with each fixture whose bounds may reach into the box.
   template <class Visit>
@@ -85,6 +87,7 @@ class Solver final : private b2ContactFilter {
   std::vector<Ref<Joint>> dirtyJoints;
   bool bodiesAppeared = false;  ///< Since joints were last built: some may have been waiting for them.
   bool disturbed = false;       ///< Code has changed the world since the last step.
+  bool retouched = false;       ///< Since the last step, the filter or type of a body has changed.
 
   std::uint64_t colliderCount = 0;
   /// Counts what may have changed the shapes that a query meets: steps, and whatever code made, moved or removed.
@@ -109,6 +112,15 @@ class Solver final : private b2ContactFilter {
   void RestartDerailed();
   void SleepStillPiles();
   void FindTriggerOverlaps();
+  /// Keeps the other fixture near the trigger's own, if that is one on a dynamic body.
+  void NoteNear(b2Fixture& own, b2Fixture& other);
+  /// Notes the overlaps that the trigger has had with what it keeps near. Returns whether it has any new one.
+  bool RevisitNear(ColliderState& trigger);
+  /// Notes every overlap of the trigger, searching the tree around each of its fixtures.
+  void SearchAround(ColliderState& trigger);
+  /// Whether the two fixtures overlap, and the trigger meets the other collider but has not noted it in this step.
+  bool Overlap(const ColliderState& trigger, const b2Fixture& own, const ColliderState& other,
+               const b2Fixture& fixture) const;
   void BreakOverloadedJoints();
 
   /// Where one of a fast body's shapes goes in the step, and how far around that path others are looked for.
@@ -119,6 +131,7 @@ class Solver final : private b2ContactFilter {
   std::vector<BodyState*> fast;  ///< In this step.
   float fastestTravel = 0;       ///< Of those, in this step.
   std::vector<JointState*> overloaded;
+  bool leapsTakenBack = false;  ///< In this step, after the broad phase paired what moved.
   std::vector<b2Body*> restless;
   std::vector<bool> isRestless;  ///< By the body's slot.
   int stepsSinceSleepCheck = 0;
