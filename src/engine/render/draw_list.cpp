@@ -39,11 +39,13 @@ void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uin
 void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
   view = newView;
   targetSize = newTargetSize;
+  ++frameNumber;
   vertices.clear();
   lentCount = 0;
   indices.clear();
   lentIndexCount = 0;
   runs.clear();
+  placements.clear();
   batches.clear();
   blooms = false;
   open = {};
@@ -214,17 +216,42 @@ void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const
   AppendRaised(indices, triangles, first);
 }
 
-void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
-                                Numbering& numbering) {
+void DrawList::KeptTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                             Numbering& numbering) {
   SettlePicture();
+  // A recording keeps what it plays back, so it is given copies.
+  if (recording) return CheckedTriangles(corners, triangles, area);
+  CloseRun();
+  if (pictureMissing || triangles.empty()) return;
   const uint32_t first = NextVertex();
-  if (numbering.first != first || numbering.indices.size() != triangles.size()) {
+  const bool renumber = numbering.first != first || numbering.indices.size() != triangles.size();
+  // The list may already read these numbers for an earlier copy of the same triangles, which keeps them.
+  if (renumber && numbering.lentTo == this && numbering.lentInFrame == frameNumber)
+    return CheckedTriangles(corners, triangles, area);
+  if (renumber) {
     numbering.indices.clear();
     AppendRaised(numbering.indices, triangles, first);
     numbering.first = first;
   }
-  AddCheckedCorners(corners, area);
-  indices.insert(indices.end(), numbering.indices.begin(), numbering.indices.end());
+  numbering.lentTo = this;
+  numbering.lentInFrame = frameNumber;
+  Run& run = runs.emplace_back(open);
+  run.vertices = {first, uint32_t(corners.size())};
+  run.indices = {NextIndex(), uint32_t(triangles.size())};
+  run.lent = corners.data();
+  run.lentIndices = numbering.indices.data();
+  if (transformed) {
+    placements.push_back(transform);
+    run.toView = uint32_t(placements.size());
+  }
+  openArea = transformed ? area * std::abs(transform.scale.x * transform.scale.y) : area;
+  AddToBatch(run);
+  blooms |= run.style.Blooms();
+  lentCount += run.vertices.count;
+  lentIndexCount += run.indices.count;
+  open.vertices.first = NextVertex();
+  open.indices.first = NextIndex();
+  openArea = 0;
 }
 
 void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
