@@ -34,6 +34,15 @@ void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uin
   for (; i < count; ++i) raised[i] += offset;
 }
 
+/// Appends `corners` as one block, and gives where they went. Room in the list is made uncleared, which a range
+/// insert would fill one corner at a time.
+Vertex* Append(std::vector<Vertex, UnclearedAllocator<Vertex>>& to, std::span<const Vertex> corners) {
+  const size_t stored = to.size();
+  to.resize(stored + corners.size());
+  if (!corners.empty()) std::memcpy(to.data() + stored, corners.data(), corners.size_bytes());
+  return to.data() + stored;
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
@@ -184,9 +193,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   SettlePicture();
   const uint32_t first = NextVertex();
   const auto count = uint32_t(corners.size());
-  const size_t stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
-  Vertex* const added = vertices.data() + stored;
+  Vertex* const added = Append(vertices, corners);
   if (transformed) {
     for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
@@ -255,13 +262,12 @@ void DrawList::KeptTriangles(std::span<const Vertex> corners, std::span<const ui
 }
 
 void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
-  const size_t stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  Vertex* const added = Append(vertices, corners);
   if (transformed) {
-    // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a moving mesh is
-    // placed in every frame.
+    // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a lamp's fan is placed
+    // in every frame.
     const Pose pose = transform;
-    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = pose.TransformPoint(added.position);
+    for (Vertex& corner : std::span(added, corners.size())) corner.position = pose.TransformPoint(corner.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
   openArea += area;

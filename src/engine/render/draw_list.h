@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/vertex.h"
+#include "engine/uncleared_allocator.h"
 
 namespace kavit {
 
@@ -257,7 +258,8 @@ class DrawList {
   Vec2i targetSize{1, 1};
   uint64_t frameNumber = 0;  ///< Counts the times that the list was begun.
 
-  std::vector<Vertex> vertices;   ///< Those of the runs that are not lent.
+  /// Those of the runs that are not lent. Room for them is made uncleared, as `Quads` lays them out in place.
+  std::vector<Vertex, UnclearedAllocator<Vertex>> vertices;
   uint32_t lentCount = 0;         ///< The vertices of lent runs, which are numbered as if they lay among the others.
   std::vector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
   uint32_t lentIndexCount = 0;
