@@ -34,16 +34,27 @@ void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uin
   for (; i < count; ++i) raised[i] += offset;
 }
 
+/// Appends `corners` as one block, and gives where they went. Room in the list is made uncleared, which a range
+/// insert would fill one corner at a time.
+Vertex* Append(std::vector<Vertex, UnclearedAllocator<Vertex>>& to, std::span<const Vertex> corners) {
+  const size_t stored = to.size();
+  to.resize(stored + corners.size());
+  if (!corners.empty()) std::memcpy(to.data() + stored, corners.data(), corners.size_bytes());
+  return to.data() + stored;
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
   view = newView;
   targetSize = newTargetSize;
+  ++frameNumber;
   vertices.clear();
   lentCount = 0;
   indices.clear();
   lentIndexCount = 0;
   runs.clear();
+  placements.clear();
   batches.clear();
   blooms = false;
   open = {};
@@ -182,9 +193,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   SettlePicture();
   const uint32_t first = NextVertex();
   const auto count = uint32_t(corners.size());
-  const size_t stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
-  Vertex* const added = vertices.data() + stored;
+  Vertex* const added = Append(vertices, corners);
   if (transformed) {
     for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
   }
@@ -214,27 +223,51 @@ void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const
   AppendRaised(indices, triangles, first);
 }
 
-void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
-                                Numbering& numbering) {
+void DrawList::KeptTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                             Numbering& numbering) {
   SettlePicture();
+  // A recording keeps what it plays back, so it is given copies.
+  if (recording) return CheckedTriangles(corners, triangles, area);
+  CloseRun();
+  if (pictureMissing || triangles.empty()) return;
   const uint32_t first = NextVertex();
-  if (numbering.first != first || numbering.indices.size() != triangles.size()) {
+  const bool renumber = numbering.first != first || numbering.indices.size() != triangles.size();
+  // The list may already read these numbers for an earlier copy of the same triangles, which keeps them.
+  if (renumber && numbering.lentTo == this && numbering.lentInFrame == frameNumber)
+    return CheckedTriangles(corners, triangles, area);
+  if (renumber) {
     numbering.indices.clear();
     AppendRaised(numbering.indices, triangles, first);
     numbering.first = first;
   }
-  AddCheckedCorners(corners, area);
-  indices.insert(indices.end(), numbering.indices.begin(), numbering.indices.end());
+  numbering.lentTo = this;
+  numbering.lentInFrame = frameNumber;
+  Run& run = runs.emplace_back(open);
+  run.vertices = {first, uint32_t(corners.size())};
+  run.indices = {NextIndex(), uint32_t(triangles.size())};
+  run.lent = corners.data();
+  run.lentIndices = numbering.indices.data();
+  if (transformed) {
+    placements.push_back(transform);
+    run.toView = uint32_t(placements.size());
+  }
+  openArea = transformed ? area * std::abs(transform.scale.x * transform.scale.y) : area;
+  AddToBatch(run);
+  blooms |= run.style.Blooms();
+  lentCount += run.vertices.count;
+  lentIndexCount += run.indices.count;
+  open.vertices.first = NextVertex();
+  open.indices.first = NextIndex();
+  openArea = 0;
 }
 
 void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
-  const size_t stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  Vertex* const added = Append(vertices, corners);
   if (transformed) {
-    // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a moving mesh is
-    // placed in every frame.
+    // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a lamp's fan is placed
+    // in every frame.
     const Pose pose = transform;
-    for (Vertex& added : std::span(vertices).subspan(stored)) added.position = pose.TransformPoint(added.position);
+    for (Vertex& corner : std::span(added, corners.size())) corner.position = pose.TransformPoint(corner.position);
     area *= std::abs(transform.scale.x * transform.scale.y);
   }
   openArea += area;

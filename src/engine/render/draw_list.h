@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/vertex.h"
+#include "engine/uncleared_allocator.h"
 
 namespace kavit {
 
@@ -70,9 +71,15 @@ class DrawList {
   struct Numbering {
     std::vector<uint32_t> indices;
     uint32_t first = 0;
+    /// The list and the frame of it that reads them in place, where they must stay as they are.
+    const DrawList* lentTo = nullptr;
+    uint64_t lentInFrame = 0;
   };
-  void CheckedTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
-                        Numbering& numbering);
+  /// The same for corners that their owner keeps as they are until the list is begun again, as a mesh does: the list
+  /// reads them and the numbering where they lie, and they are placed by the transform only as they are painted, so
+  /// that a moving mesh is not copied into every frame.
+  void KeptTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles, float area,
+                     Numbering& numbering);
   /// Keeps in `whole` the triangles whose corners all exist, and gives the area that they cover.
   static float WholeTriangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles,
                               std::vector<uint32_t>& whole);
@@ -106,9 +113,12 @@ class DrawList {
     Style style;
     /// The vertices are numbered across the whole list, as the indices count them, whether or not they lie in it.
     Range vertices, indices;
-    /// Where the vertices and indices lie instead, for a recording played back: they are read in place, not copied.
+    /// Where the vertices and indices lie instead, for a recording played back or kept triangles: they are read in
+    /// place, not copied.
     const Vertex* lent = nullptr;
     const uint32_t* lentIndices = nullptr;
+    /// For lent vertices that are not placed yet, one more than the number of the pose that places them in the view.
+    uint32_t toView = 0;
     uint32_t stored = 0, storedIndices = 0;  ///< Otherwise, where the first of each lies in the list's own.
   };
   /// One draw call.
@@ -197,10 +207,12 @@ class DrawList {
   void End();
 
   Vec2i TargetSize() const { return targetSize; }
-  /// The vertices of a run of this list, wherever they lie.
+  /// The vertices of a run of this list, wherever they lie, still to be placed by `PlacementOf` if it has one.
   std::span<const Vertex> VerticesOf(const Run& run) const {
     return {run.lent ? run.lent : vertices.data() + run.stored, run.vertices.count};
   }
+  /// What places the vertices of a run in the view, or none if they are placed.
+  const Pose* PlacementOf(const Run& run) const { return run.toView ? &placements[run.toView - 1] : nullptr; }
   /// The indices of a run of this list, wherever they lie. The runs hold all, in order.
   std::span<const uint32_t> IndicesOf(const Run& run) const {
     return {run.lentIndices ? run.lentIndices : indices.data() + run.storedIndices, run.indices.count};
@@ -244,12 +256,15 @@ class DrawList {
   Texture white{1, 1, {255, 255, 255, 255}};
   Rect view;
   Vec2i targetSize{1, 1};
+  uint64_t frameNumber = 0;  ///< Counts the times that the list was begun.
 
-  std::vector<Vertex> vertices;   ///< Those of the runs that are not lent.
+  /// Those of the runs that are not lent. Room for them is made uncleared, as `Quads` lays them out in place.
+  std::vector<Vertex, UnclearedAllocator<Vertex>> vertices;
   uint32_t lentCount = 0;         ///< The vertices of lent runs, which are numbered as if they lay among the others.
   std::vector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
   uint32_t lentIndexCount = 0;
   std::vector<Run> runs;
+  std::vector<Pose> placements;  ///< Those that `PlacementOf` gives, apart from the runs, as few runs have one.
   std::vector<Batch> batches;
   bool blooms = false;
 

@@ -38,7 +38,8 @@ class MeshRenderer final : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
-  /// The corners and whole triangles, made again only once the mesh was edited or the colour changed.
+  /// The corners and whole triangles, made again only once the mesh was edited or the colour changed. They are lent
+  /// to the draw list, which reads them until the frame is painted.
   void Prepare() const;
 
   Mesh mesh;
@@ -50,13 +51,6 @@ class MeshRenderer final : public Renderer {
   mutable DrawList::Numbering numbering;  ///< Of `whole`.
   mutable float area = 0;
   mutable Rect bounds;  ///< Around the vertices, in the object's space.
-
-  /// The corners in the world, moved again only when the object or the mesh has moved.
-  void Place(const Pose& pose);
-
-  std::vector<Vertex> placed;
-  Pose placedAt;
-  mutable bool placedNow = false;
 };
 
 }  // namespace kavit

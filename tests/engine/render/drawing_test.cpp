@@ -123,6 +123,24 @@ TEST_F(Drawing, MaskClipsItsOwnChildrenToWhatItsObjectShows) {
   EXPECT_TRUE(Shows(At({0, -1}), kGreen));
 }
 
+TEST_F(Drawing, AMovingMeshIsMaskedWhereItIsShown) {
+  SpriteRenderer& body = Square(kWhite, {0, 0}, 4);
+  body.sprite = Halves(kRed, kClear);
+  body.Owner().Add<SpriteMask>();
+  Object& panel = engine.scene.Create();
+  panel.SetParent(&body.Owner());
+  auto& mesh = panel.Add<MeshRenderer>();
+  mesh.EditMesh() = {.vertices = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, .triangles = {0, 1, 2, 0, 2, 3}};
+  mesh.color = kGreen;
+  mesh.maskInteraction = MaskInteraction::VisibleInside;
+  for (const float x : {0.f, 2.f, -1.f}) {
+    body.Owner().SetPosition({x, 0});
+    EXPECT_TRUE(Shows(At({x - 1, 0}), kGreen)) << x;
+    EXPECT_TRUE(Shows(At({x + 1, 0}), kBlack)) << x;
+    EXPECT_TRUE(Shows(At({x - 3, 0}), kBlack)) << x;
+  }
+}
+
 TEST_F(Drawing, OwnTexturesMaterialsAndMasksShareOneDrawCall) {
   for (int i = 0; i < 300; ++i) {
     SpriteRenderer& body = Square(kWhite, Random::InCircle() * 4.f, 0.2f);
@@ -191,6 +209,38 @@ TEST(DrawList, RenderersInOnePictureShareARunAndKeepTheirOwnEdges) {
   ASSERT_EQ(list.Runs().size(), 2u);
   EXPECT_FALSE(list.Runs()[0].style.smoothEdges[0]);
   EXPECT_TRUE(list.Runs()[1].style.smoothEdges[0]);
+}
+
+TEST(DrawList, KeptTrianglesAddedTwiceEachNumberTheirOwnCorners) {
+  Atlas atlas;
+  DrawList list(atlas);
+  const std::vector<Vertex> corners{{{0, 0}}, {{1, 0}}, {{0, 1}}};
+  const std::vector<uint32_t> triangle{0, 1, 2};
+  DrawList::Numbering numbering;
+  for (int frame = 0; frame < 2; ++frame) {
+    list.Begin({{0, 0}, {10, 10}}, {100, 100});
+    list.Quad({{5, 5}, {6, 6}}, {255, 255, 255, 255});
+    for (const float x : {2.f, 4.f}) {
+      list.StartRenderer(nullptr);
+      list.SetTransform({.position = {x, 0}});
+      list.KeptTriangles(corners, triangle, 0.5f, numbering);
+    }
+    list.End();
+    // Each copy's triangle joins its own corners, placed where that copy was put.
+    std::vector<Vec2> shown;
+    for (const DrawList::Run& run : list.Runs()) {
+      for (const uint32_t index : list.IndicesOf(run)) {
+        ASSERT_GE(index, run.vertices.first);
+        ASSERT_LT(index - run.vertices.first, run.vertices.count);
+        const Vertex& corner = list.VerticesOf(run)[index - run.vertices.first];
+        const Pose* placement = list.PlacementOf(run);
+        shown.push_back(placement ? placement->TransformPoint(corner.position) : corner.position);
+      }
+    }
+    EXPECT_EQ(shown.size(), 12u);
+    EXPECT_EQ(shown[6], Vec2(2, 0)) << frame;
+    EXPECT_EQ(shown[11], Vec2(4, 1)) << frame;
+  }
 }
 
 TEST_F(Drawing, HeatFrostAndCharShowOnTheObject) {

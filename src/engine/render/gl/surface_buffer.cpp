@@ -58,7 +58,7 @@ SurfaceBuffer::~SurfaceBuffer() {
 void SurfaceBuffer::Fill(const DrawList& list, bool listBlooming) {
   vertices.clear();
   for (const DrawList::Run& run : list.Runs()) {
-    AddRun(run.style, list.VerticesOf(run));
+    AddRun(run.style, list.VerticesOf(run), list.PlacementOf(run));
   }
 
   indices.clear();
@@ -82,7 +82,7 @@ void SurfaceBuffer::Fill(const DrawList& list, bool listBlooming) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
-void SurfaceBuffer::AddRun(const DrawList::Style& style, std::span<const Vertex> corners) {
+void SurfaceBuffer::AddRun(const DrawList::Style& style, std::span<const Vertex> corners, const Pose* toView) {
   const AtlasArea &picture = style.picture, &glowMap = style.glowMap, &mask = style.mask;
   // Whole turns of a scroll are dropped, or the texels of one that has run for long would lose their precision.
   const Vec2 offset = glm::fract(style.offset);
@@ -108,12 +108,15 @@ void SurfaceBuffer::AddRun(const DrawList::Style& style, std::span<const Vertex>
   };
   const bool tinted = style.tint != kWhite;
   const bool masked = style.hideOutside || style.hideInside;
+  // Lent corners are placed here, where each is rewritten anyway.
+  const bool placed = toView == nullptr;
+  const Pose pose = placed ? Pose{} : *toView;
   for (const Vertex& corner : corners) {
-    vertex.position = corner.position;
+    vertex.position = placed ? corner.position : pose.TransformPoint(corner.position);
     vertex.texel = uvOf(corner) * Vec2(picture.width, picture.height);
     vertex.color = tinted ? (Color::From(corner.color) * style.tint).ToBytes() : corner.color;
     if (masked)
-      vertex.maskTexel = style.maskToView.InverseTransformPoint(corner.position) * Vec2(mask.width, mask.height);
+      vertex.maskTexel = style.maskToView.InverseTransformPoint(vertex.position) * Vec2(mask.width, mask.height);
     vertices.push_back(vertex);
   }
 }

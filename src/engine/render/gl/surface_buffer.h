@@ -35,7 +35,7 @@ class SurfaceBuffer {
     Vec2 maskTexel;
   };
 
-  void AddRun(const DrawList::Style& style, std::span<const Vertex> corners);
+  void AddRun(const DrawList::Style& style, std::span<const Vertex> corners, const Pose* toView);
 
   GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   std::vector<GlVertex> vertices;
