@@ -19,10 +19,12 @@ float TwiceArea(Vec2 a, Vec2 b) { return std::abs(Cross(a, b)); }
 
 /// Appends `from` with `offset` added to each. Every index of every mesh and of every canvas played back passes through
 /// here in each frame, so it goes four at a time, which the compiler would not do for a loop of unknown length.
-void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uint32_t offset) {
+template <class Indices>
+void AppendRaised(Indices& to, std::span<const uint32_t> from, uint32_t offset) {
   using Four = uint32_t __attribute__((vector_size(4 * sizeof(uint32_t))));
   const size_t start = to.size(), count = from.size();
-  to.insert(to.end(), from.begin(), from.end());
+  to.resize(start + count);
+  if (count > 0) std::memcpy(to.data() + start, from.data(), from.size_bytes());
   uint32_t* const raised = to.data() + start;
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
@@ -183,7 +185,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   const uint32_t first = NextVertex();
   const auto count = uint32_t(corners.size());
   const size_t stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  Append(vertices, corners);
   Vertex* const added = vertices.data() + stored;
   if (transformed) {
     for (uint32_t i = 0; i < count; ++i) added[i].position = transform.TransformPoint(added[i].position);
@@ -192,7 +194,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   // runs every frame.
   const size_t start = indices.size();
   const size_t given = triangles.size() / 3 * 3;
-  indices.insert(indices.end(), triangles.begin(), triangles.begin() + ptrdiff_t(given));
+  Append(indices, triangles.first(given));
   uint32_t* const in = indices.data() + start;
   uint32_t* out = in;
   for (size_t i = 0; i < given; i += 3) {
@@ -224,12 +226,12 @@ void DrawList::CheckedTriangles(std::span<const Vertex> corners, std::span<const
     numbering.first = first;
   }
   AddCheckedCorners(corners, area);
-  indices.insert(indices.end(), numbering.indices.begin(), numbering.indices.end());
+  Append(indices, std::span<const uint32_t>(numbering.indices));
 }
 
 void DrawList::AddCheckedCorners(std::span<const Vertex> corners, float area) {
   const size_t stored = vertices.size();
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  Append(vertices, corners);
   if (transformed) {
     // A copy, which the compiler knows that the corners cannot overwrite, so it stays at hand: a moving mesh is
     // placed in every frame.

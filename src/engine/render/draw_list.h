@@ -12,6 +12,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/unfilled.h"
 #include "engine/render/vertex.h"
 
 namespace kavit {
@@ -245,9 +246,9 @@ class DrawList {
   Rect view;
   Vec2i targetSize{1, 1};
 
-  std::vector<Vertex> vertices;   ///< Those of the runs that are not lent.
-  uint32_t lentCount = 0;         ///< The vertices of lent runs, which are numbered as if they lay among the others.
-  std::vector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
+  UnfilledVector<Vertex> vertices;   ///< Those of the runs that are not lent.
+  uint32_t lentCount = 0;            ///< The vertices of lent runs, which are numbered as if they lay among the others.
+  UnfilledVector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
   uint32_t lentIndexCount = 0;
   std::vector<Run> runs;
   std::vector<Batch> batches;
