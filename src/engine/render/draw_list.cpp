@@ -36,6 +36,24 @@ void AppendRaised(Indices& to, std::span<const uint32_t> from, uint32_t offset) 
   for (; i < count; ++i) raised[i] += offset;
 }
 
+/// Two triangles for each of `count` quads whose corners are numbered from `first`, two quads, twelve indices, at a
+/// time: a blaze draws thousands of particles.
+void AddQuadIndices(uint32_t* out, size_t count, uint32_t first) {
+  using Four = uint32_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+  constexpr Four kPairs[3] = {{0, 1, 2, 0}, {2, 3, 4, 5}, {6, 4, 6, 7}};
+  size_t quad = 0;
+  for (; quad + 2 <= count; quad += 2, out += 12, first += 8) {
+    for (int i = 0; i < 3; ++i) {
+      const Four four = kPairs[i] + first;
+      std::memcpy(out + i * 4, &four, sizeof four);
+    }
+  }
+  if (quad < count) {
+    const uint32_t a = first;
+    out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
+  }
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
@@ -162,14 +180,11 @@ void DrawList::AddQuadsFrom(size_t stored) {
   }
   const size_t start = indices.size();
   indices.resize(start + count * 6);
-  uint32_t* out = indices.data() + start;
+  AddQuadIndices(indices.data() + start, count, first);
   // Summed in a local, as the indices written could otherwise be taken to change it.
   float area = openArea;
-  uint32_t a = first;
-  for (const Vertex* corner = added; corner != added + count * 4; corner += 4, out += 6, a += 4) {
-    out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
+  for (const Vertex* corner = added; corner != added + count * 4; corner += 4)
     area += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
-  }
   openArea = area;
 }
 
