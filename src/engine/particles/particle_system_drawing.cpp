@@ -12,8 +12,6 @@ namespace {
 /// Far outside any view.
 constexpr Rect kNowhere{{1e30f, 1e30f}, {1e30f, 1e30f}};
 
-Color32 Tinted(Color32 color, Color tint) { return (Color::From(color) * tint).ToBytes(); }
-
 /// Four floats, or four whole numbers, worked on at once, lane for lane, each taking just the steps that it would take
 /// on its own: four particles are laid out side by side.
 using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
@@ -29,12 +27,23 @@ static_assert(std::endian::native == std::endian::little);
 int32_t Packed(Color32 color) { return std::bit_cast<int32_t>(color); }
 Color32 Unpacked(int32_t color) { return std::bit_cast<Color32>(color); }
 
+/// Channels of 0..1 as bytes, each as a colour's own conversion gives it.
+Whole Bytes(Lanes channels) {
+  const Whole rounded = __builtin_convertvector(channels * 255 + 0.5f, Whole);
+  return channels >= 1 ? Whole{255, 255, 255, 255} : channels > 0 ? rounded : Whole{};
+}
+
+/// A colour under a tint, its four channels side by side: what the colour's own conversions give.
+Color32 Tinted(Color32 color, Color tint) {
+  const Whole bytes{color.r, color.g, color.b, color.a};
+  const Whole tinted = Bytes(__builtin_convertvector(bytes, Lanes) / 255.0f * Lanes{tint.r, tint.g, tint.b, tint.a});
+  return {uint8_t(tinted[0]), uint8_t(tinted[1]), uint8_t(tinted[2]), uint8_t(tinted[3])};
+}
+
 /// Four colours under a tint of white with these alphas, which leaves the other channels their bytes: what the
 /// colour's own conversions give, for four at once.
 Whole Faded(Whole colors, Lanes alpha) {
-  const Lanes channel = __builtin_convertvector((colors >> 24) & 0xff, Lanes) / 255.0f * alpha;
-  const Whole rounded = __builtin_convertvector(channel * 255 + 0.5f, Whole);
-  const Whole bytes = channel >= 1 ? Whole{255, 255, 255, 255} : channel > 0 ? rounded : Whole{};
+  const Whole bytes = Bytes(__builtin_convertvector((colors >> 24) & 0xff, Lanes) / 255.0f * alpha);
   return (colors & 0xffffff) | (bytes << 24);
 }
 
