@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/physics/nearby_shapes.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/solver/solver.h"
@@ -28,6 +30,26 @@ bool IsUsable(Values... values) {
 
 b2AABB BoxAround(Vec2 a, Vec2 b, float margin) {
   return {ToSolver(glm::min(a, b) - margin), ToSolver(glm::max(a, b) + margin)};
+}
+
+/// Four floats compared at once, lane for lane.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+using Mask = int32_t __attribute__((vector_size(4 * sizeof(int32_t))));
+
+/// A box as its near corner beside its far one negated, and the reach of a cast the other way about, so that whether
+/// they overlap is one comparison of four lanes: a cast among gathered shapes tests every one of them. It gives just
+/// what the solver's own overlap test gives.
+Lanes BoundsLanes(const b2AABB& box) {
+  return Lanes{box.lowerBound.x, box.lowerBound.y, -box.upperBound.x, -box.upperBound.y};
+}
+Lanes ReachLanes(const b2AABB& box) {
+  return Lanes{box.upperBound.x, box.upperBound.y, -box.lowerBound.x, -box.lowerBound.y};
+}
+bool Overlap(Lanes bounds, Lanes reach) {
+  const Mask beyond = bounds > reach;
+  uint64_t halves[2];
+  std::memcpy(halves, &beyond, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
 }
 
 /// A circle, or with radius 0 a point, moved along a line.
@@ -73,9 +95,9 @@ class Cast {
   template <class Shapes, class Found>
   void RunAmong(const Shapes& shapes, const Object* exceptTree, Found&& found) const {
     if (!usable) return;
-    const b2AABB box = Box();
+    const Lanes reach = ReachLanes(Box());
     for (const auto& shape : shapes)
-      if (b2TestOverlap(shape.box, box) && shape.root != exceptTree)
+      if (Overlap(shape.bounds, reach) && shape.root != exceptTree)
         if (const std::optional<RayHit> hit = Meet(*shape.fixture)) found(*hit);
   }
 
@@ -230,7 +252,8 @@ ColliderList Physics::OverlapCollider(const Collider& collider, QueryFilter filt
 
 struct NearbyShapes::Shape {
   b2Fixture* fixture;
-  b2AABB box;  ///< About the shape over its last move: closer than the broad phase's, which is fattened for motion.
+  /// About the shape over its last move, closer than the broad phase's, which is fattened for motion.
+  Lanes bounds;
   const Object* root;
 };
 
@@ -257,7 +280,7 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most, const Ob
       const Object* root = &collider.component.Owner().Root();
       if (root == exceptTree) return true;
       if (shapes.size() == most) return whole = false;
-      shapes.push_back({&fixture, box, root});
+      shapes.push_back({&fixture, BoundsLanes(box), root});
       return true;
     }
     const Solver& solver;

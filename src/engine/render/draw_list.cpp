@@ -19,10 +19,12 @@ float TwiceArea(Vec2 a, Vec2 b) { return std::abs(Cross(a, b)); }
 
 /// Appends `from` with `offset` added to each. Every index of every mesh and of every canvas played back passes through
 /// here in each frame, so it goes four at a time, which the compiler would not do for a loop of unknown length.
-void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uint32_t offset) {
+template <class Indices>
+void AppendRaised(Indices& to, std::span<const uint32_t> from, uint32_t offset) {
   using Four = uint32_t __attribute__((vector_size(4 * sizeof(uint32_t))));
   const size_t start = to.size(), count = from.size();
-  to.insert(to.end(), from.begin(), from.end());
+  to.resize(start + count);
+  if (count > 0) std::memcpy(to.data() + start, from.data(), from.size_bytes());
   uint32_t* const raised = to.data() + start;
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
@@ -34,13 +36,22 @@ void AppendRaised(std::vector<uint32_t>& to, std::span<const uint32_t> from, uin
   for (; i < count; ++i) raised[i] += offset;
 }
 
-/// Appends `corners` as one block, and gives where they went. Room in the list is made uncleared, which a range
-/// insert would fill one corner at a time.
-Vertex* Append(std::vector<Vertex, UnclearedAllocator<Vertex>>& to, std::span<const Vertex> corners) {
-  const size_t stored = to.size();
-  to.resize(stored + corners.size());
-  if (!corners.empty()) std::memcpy(to.data() + stored, corners.data(), corners.size_bytes());
-  return to.data() + stored;
+/// Two triangles for each of `count` quads whose corners are numbered from `first`, two quads, twelve indices, at a
+/// time: a blaze draws thousands of particles.
+void AddQuadIndices(uint32_t* out, size_t count, uint32_t first) {
+  using Four = uint32_t __attribute__((vector_size(4 * sizeof(uint32_t))));
+  constexpr Four kPairs[3] = {{0, 1, 2, 0}, {2, 3, 4, 5}, {6, 4, 6, 7}};
+  size_t quad = 0;
+  for (; quad + 2 <= count; quad += 2, out += 12, first += 8) {
+    for (int i = 0; i < 3; ++i) {
+      const Four four = kPairs[i] + first;
+      std::memcpy(out + i * 4, &four, sizeof four);
+    }
+  }
+  if (quad < count) {
+    const uint32_t a = first;
+    out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
+  }
 }
 
 }  // namespace
@@ -171,14 +182,11 @@ void DrawList::AddQuadsFrom(size_t stored) {
   }
   const size_t start = indices.size();
   indices.resize(start + count * 6);
-  uint32_t* out = indices.data() + start;
+  AddQuadIndices(indices.data() + start, count, first);
   // Summed in a local, as the indices written could otherwise be taken to change it.
   float area = openArea;
-  uint32_t a = first;
-  for (const Vertex* corner = added; corner != added + count * 4; corner += 4, out += 6, a += 4) {
-    out[0] = a, out[1] = a + 1, out[2] = a + 2, out[3] = a, out[4] = a + 2, out[5] = a + 3;
+  for (const Vertex* corner = added; corner != added + count * 4; corner += 4)
     area += TwiceArea(corner[2].position - corner[0].position, corner[3].position - corner[1].position) / 2;
-  }
   openArea = area;
 }
 
@@ -201,7 +209,7 @@ void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32
   // runs every frame.
   const size_t start = indices.size();
   const size_t given = triangles.size() / 3 * 3;
-  indices.insert(indices.end(), triangles.begin(), triangles.begin() + ptrdiff_t(given));
+  Append(indices, triangles.first(given));
   uint32_t* const in = indices.data() + start;
   uint32_t* out = in;
   for (size_t i = 0; i < given; i += 3) {

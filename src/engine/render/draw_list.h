@@ -12,8 +12,8 @@
 #include "engine/render/atlas.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/unfilled.h"
 #include "engine/render/vertex.h"
-#include "engine/uncleared_allocator.h"
 
 namespace kavit {
 
@@ -258,10 +258,10 @@ class DrawList {
   Vec2i targetSize{1, 1};
   uint64_t frameNumber = 0;  ///< Counts the times that the list was begun.
 
-  /// Those of the runs that are not lent. Room for them is made uncleared, as `Quads` lays them out in place.
-  std::vector<Vertex, UnclearedAllocator<Vertex>> vertices;
-  uint32_t lentCount = 0;         ///< The vertices of lent runs, which are numbered as if they lay among the others.
-  std::vector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
+  /// Those of the runs that are not lent. Room for them is made unfilled, as `Quads` lays them out in place.
+  UnfilledVector<Vertex> vertices;
+  uint32_t lentCount = 0;            ///< The vertices of lent runs, which are numbered as if they lay among the others.
+  UnfilledVector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
   uint32_t lentIndexCount = 0;
   std::vector<Run> runs;
   std::vector<Pose> placements;  ///< Those that `PlacementOf` gives, apart from the runs, as few runs have one.

@@ -139,6 +139,38 @@ TEST_F(Particles, ChangesToTheirDragAndColoursTakeHoldInFlight) {
   }
 }
 
+TEST_F(Particles, EachIsDrawnAtTheSizeAndColourThatItsOwnLifeGivesOnTheCurves) {
+  // Seven, so that the last few are not a whole four, each at its own stage of life.
+  auto& system = scene.Create().Add<ParticleSystem>(
+      ParticleSettings{.burst = 7,
+                       .lifetime = {0.4f, 3},
+                       .size = {0.05f, 0.2f},
+                       .color = Color::Hex(0x336699, 0.9f),
+                       .sizeOverLife = {{0.1f, 1}, {0.3f, 2}, {0.3f, 0.5f}, {0.8f, 3}},
+                       .colorOverLife = {{0, kWhite}, {0.2f, kWhite.WithAlpha(0.7f)}, {0.9f, kClear}}});
+  Atlas atlas;
+  DrawList list(atlas);
+  for (int step = 0; step < 6; ++step) {
+    Frames(3);
+    list.Begin({{-10, -10}, {10, 10}}, {100, 100});
+    list.StartRenderer(nullptr);
+    system.Draw(list);
+    list.End();
+    const std::span particles = system.Particles();
+    ASSERT_FALSE(particles.empty());
+    const std::span corners = list.VerticesOf(list.Runs()[0]);
+    ASSERT_EQ(corners.size(), particles.size() * 4);
+    for (size_t i = 0; i < particles.size(); ++i) {
+      const LiveParticle& particle = particles[i];
+      const Color32 color = (Color::From(particle.color) * system.settings.colorOverLife.At(particle.life)).ToBytes();
+      for (int corner = 0; corner < 4; ++corner) ASSERT_EQ(corners[i * 4 + corner].color, color) << step << " " << i;
+      EXPECT_FLOAT_EQ(corners[i * 4 + 1].position.x - corners[i * 4].position.x,
+                      particle.size * system.settings.sizeOverLife.At(particle.life))
+          << step << " " << i;
+    }
+  }
+}
+
 TEST_F(Particles, TheirBoundsHoldEveryParticleAndItsTrailAsTheyFlySwirlLandAndDie) {
   scene.Create("Floor").Add<BoxCollider>(Vec2(20, 0.5f), Vec2(0, -1.5f));
   struct Case {
