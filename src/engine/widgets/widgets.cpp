@@ -153,7 +153,18 @@ void Widgets::LayOut() {
   Service<Input>().SetTyping(focus);
 }
 
-void Widgets::LayOut(Canvas& canvas) { layoutCount += LayoutPass(canvas).Run(); }
+void Widgets::LayOut(Canvas& canvas) {
+  AskMoves();
+  layoutCount += LayoutPass(canvas).Run();
+}
+
+void Widgets::NoteMove(RectTransform& rect) { moved.emplace_back(rect); }
+
+void Widgets::AskMoves() {
+  for (RectTransform* rect : moved)
+    if (rect && rect->MovedSinceAsked()) WidgetChanges::Note();
+  moved.clear();
+}
 
 void Widgets::AddCanvas(Canvas& canvas) { canvases.push_back(&canvas); }
 

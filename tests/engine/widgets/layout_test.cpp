@@ -132,6 +132,25 @@ TEST_F(Layout, FollowsPositionsWrittenOnTheObjectOrTheScreen) {
   EXPECT_THAT(BoxOf("Block").min, IsNear(0, 250, 0.01));
 }
 
+TEST_F(Layout, APoseWrittenByCodeIsPlacedInTheNextFrame) {
+  Object& holder = Show(Area({Block("Block", 100, 100)}).Size(400, 400));
+  Object& block = Find("Block").Owner();
+  Frames(2);
+  const Vec2 before = Find("Block").CanvasPose().position;
+  // Its world pose, which reaches the local one last.
+  block.SetPosition(block.Position() + Vec2(30, 0));
+  Frames(1);
+  EXPECT_THAT(Find("Block").CanvasPose().position, IsNear(before.x + 30, before.y, 0.01));
+  block.SetLocalAngle(90);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Find("Block").CanvasPose().angle, 90);
+  // Carried with its parent, it keeps its place in it.
+  holder.SetLocalScale(Vec2(2));
+  Frames(1);
+  EXPECT_FLOAT_EQ(Find("Block").CanvasPose().scale.x, 2);
+  EXPECT_FLOAT_EQ(Find("Block").CanvasPose().angle, 90);
+}
+
 TEST_F(Layout, TextWrapsShrinksOrEndsInAnEllipsis) {
   const auto fitted = [&](const Widget& widget) { return LinesOf(Show(widget).Require<Text>()); };
   EXPECT_THAT(fitted(Paragraph("Große Kiste voll Äpfel\nзрелых").Width(160)),

@@ -21,6 +21,21 @@ bool RectTransform::HasPointerCatcher() const {
   return catches;
 }
 
+void RectTransform::OnMoved() {
+  // A write of the world pose brings the local one up to date only after this, so it is compared at the layout.
+  if (movesToAsk) return;
+  if (auto* widgets = FindService<Widgets>()) {
+    movesToAsk = true;
+    widgets->NoteMove(*this);
+  }
+}
+
+bool RectTransform::MovedSinceAsked() {
+  movesToAsk = false;
+  const Pose& local = Owner().LocalPose();
+  return std::exchange(askedPose, local) != local;
+}
+
 void RectTransform::SetSize(Vec2 newSize) {
   size = newSize;
   fitsContent = {false, false};

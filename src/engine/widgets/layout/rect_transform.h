@@ -96,10 +96,15 @@ class RectTransform final : public Component {
   friend class Canvas;
   friend class LayoutPass;
 
+  friend class Widgets;
+
   // Whatever changes the tree of widgets or where one stands is a change to lay out.
   void OnEnable() override { WidgetChanges::Note(); }
   void OnDisable() override { WidgetChanges::Note(); }
-  void OnMoved() override { WidgetChanges::Note(); }
+  /// Often only carried along with an ancestor, such as the camera, which leaves its place in its parent as it was.
+  void OnMoved() override;
+  /// Whether its local pose differs from the one that it last compared, which it keeps.
+  bool MovedSinceAsked();
   void OnReparented() override { WidgetChanges::Note(); }
   void OnChildrenChanged() override { WidgetChanges::Note(); }
 
@@ -121,7 +126,9 @@ class RectTransform final : public Component {
   Vec2 actualSize{0}, slotStart{0};
   glm::bvec2 inSlot{false};
 
-  Vec2 placedAt{0};  ///< The local position that layout wrote; any other was written by code, and is adopted.
+  Pose askedPose;           ///< See `MovedSinceAsked`.
+  bool movesToAsk = false;  ///< It has been moved since then.
+  Vec2 placedAt{0};         ///< The local position that layout wrote; any other was written by code, and is adopted.
   Ref<Object> placedUnder;
   Ref<RectTransform> self;  ///< Made once: making a handle is slower than copying one.
   Pose canvasPose;
