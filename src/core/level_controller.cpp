@@ -64,7 +64,7 @@ void LevelCanvasController::CloseDriveUI(bool animated) {
 void LevelCanvasController::SetPanelLowering(float value) {
   auto& frame = drivePanel->Require<RectTransform>();
   const float halfScreen = frame.RootCanvas()->referenceSize.y / 2;
-  frame.anchoredPosition.y -= (value - lowering) * halfScreen;
+  frame.anchoredPosition.SetAt(kAxisY, frame.anchoredPosition->y - (value - lowering) * halfScreen);
   lowering = value;
 }
 

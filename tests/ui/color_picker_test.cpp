@@ -116,7 +116,7 @@ TEST_F(ColorPicking, AFieldTurnedToAnotherKindPicksAndShowsTheColourUnderThePoin
   for (const auto& [type, tint, at, over, picked] : kCases) {
     SCOPED_TRACE(int(type));
     picker.SetTypeOfPicker(type);
-    field.Require<Image>().color.a = tint;
+    field.Require<Image>().color = field.Require<Image>().color->WithAlpha(tint);
     const Rect area = field.Require<RectTransform>().ScreenRect();
     player.MouseMove(area.Center() + at * area.Size() / 2.0f);
     player.Frames(2);

@@ -81,7 +81,7 @@ TEST_F(Helpers, FollowersKeepUpWithWhatTheyFollow) {
   auto& echo = Show(Label()).Require<Text>();
   Show(Label("Said").With<ApplyTMPText>([&](ApplyTMPText& repeater) { repeater.thisTMP = echo; }));
   Frames(60);
-  EXPECT_EQ(Find("Button").anchoredPosition.x, 300);
+  EXPECT_EQ(Find("Button").anchoredPosition->x, 300);
   EXPECT_EQ(Find("Inner").ActualSize().x, 250);
   EXPECT_EQ(echo.text, "Said");
 
@@ -91,8 +91,8 @@ TEST_F(Helpers, FollowersKeepUpWithWhatTheyFollow) {
   Frames(10);
   EXPECT_FALSE(panel.Require<UISmoothSlide>().IsOpened());
   Frames(120);
-  EXPECT_EQ(Find("Button").anchoredPosition.x, 0);
-  EXPECT_NEAR(Find("Far").anchoredPosition.x, -50, 0.01f);
+  EXPECT_EQ(Find("Button").anchoredPosition->x, 0);
+  EXPECT_NEAR(Find("Far").anchoredPosition->x, -50, 0.01f);
 }
 // clang-format on
 

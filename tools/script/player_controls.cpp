@@ -107,7 +107,7 @@ bool Player::CanTap(std::string_view label, const std::function<bool(const Objec
 bool Player::Sees(std::string_view text) const {
   const Rect screen{Vec2(0), session->run->window.Size()};
   return std::ranges::any_of(CurrentScene().FindAll<Text>(), [&](const Text* label) {
-    return label->Running() && label->text.find(text) != std::string::npos && label->Frame().State().alpha > 0 &&
+    return label->Running() && label->text->find(text) != std::string::npos && label->Frame().State().alpha > 0 &&
            label->Frame().ScreenRect().Overlaps(screen);
   });
 }

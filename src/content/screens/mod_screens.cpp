@@ -49,8 +49,8 @@ struct ModButtonLinks {
 Widget Band(Color color, std::function<Vec2()> span) {
   return Area().Background(color, 0).Cover().EveryFrame([span](Object& band) {
     auto& rect = band.Require<RectTransform>();
-    rect.anchorMin.x = span().x;
-    rect.anchorMax.x = span().y;
+    rect.anchorMin.SetAt(kAxisX, span().x);
+    rect.anchorMax.SetAt(kAxisX, span().y);
   });
 }
 

@@ -28,8 +28,8 @@ constexpr float kToolsHeight = 112;
 /// is always where the hand left it.
 Widget BesideSpawnMenu(Widget widget) {
   return widget.Set<RectTransform>([](RectTransform& frame) {
-    frame.size.x = -2 * theme::kMargin - kSpawnMenuReach;
-    frame.anchoredPosition.x = kSpawnMenuReach / 2;
+    frame.size.SetAt(kAxisX, -2 * theme::kMargin - kSpawnMenuReach);
+    frame.anchoredPosition.SetAt(kAxisX, kSpawnMenuReach / 2);
   });
 }
 

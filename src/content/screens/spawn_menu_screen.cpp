@@ -54,7 +54,7 @@ const Template kItemButton{"Item", [](Scene& scene) -> Object& {
   question.confirmEvent = [&spawner] { spawner.DeleteSave(); };
   spawner.openConfirmation = question;
   root.Require<Button>().onClick.Subscribe(item, [&] {
-    question.confirmationText = "The save \"" + item.text->text + "\" will be deleted for good.";
+    question.confirmationText = "The save \"" + *item.text->text + "\" will be deleted for good.";
     spawner.DeleteSaveConfirmation();
   });
   return root;

@@ -78,13 +78,15 @@ Vec2 SizerStretch::SizeByCorner(const PointerEvent& event) const {
 
 Vec2 SizerStretch::SizeByBar(const PointerEvent& event) {
   const int axis = vertical ? 1 : 0;
-  BarLength() = Clamp(mainObjectRectTransform->ScreenToLocal(event.position)[axis], kShortest, kLongest);
+  SetBarLength(Clamp(mainObjectRectTransform->ScreenToLocal(event.position)[axis], kShortest, kLongest));
   Vec2 size = startSize;
   size[axis] += ScaleChange(BarLength() - kRestLength);
   return isGroup ? Vec2(size[axis]) : size;
 }
 
-float& SizerStretch::BarLength() const { return vertical ? mainRect->size.y : mainRect->size.x; }
+float SizerStretch::BarLength() const { return mainRect->size[vertical ? kAxisY : kAxisX]; }
+
+void SizerStretch::SetBarLength(float length) { mainRect->size.SetAt(vertical ? kAxisY : kAxisX, length); }
 
 void SizerStretch::EndStretch() {
   if (stretched) {
@@ -96,7 +98,7 @@ void SizerStretch::EndStretch() {
   }
   if (bothSides || !Running()) return;
   Tween({.seconds = lerpTime, .ease = Ease::Smooth, .time = TimeBase::Real},
-        [this, from = BarLength()](float t) { BarLength() = Lerp(from, kRestLength, t); });
+        [this, from = BarLength()](float t) { SetBarLength(Lerp(from, kRestLength, t)); });
 }
 
 }  // namespace kavit

@@ -52,7 +52,8 @@ class SizerStretch final : public Component, public IDragListener {
   void OnDisable() override { EndStretch(); }
   Vec2 SizeByCorner(const PointerEvent& event) const;
   Vec2 SizeByBar(const PointerEvent& event);
-  float& BarLength() const;
+  float BarLength() const;
+  void SetBarLength(float length);
   void EndStretch();
 
   Ref<Object> stretched;  ///< The thing, or the container of a group.

@@ -48,7 +48,7 @@ void Canvas::Draw(DrawList& list) {
 
   // Most frames change nothing in most canvases, which then give the shapes that they gave before. What changes is
   // kept only once it has stayed as it is for a frame, so that a canvas that changes all the time costs no more.
-  const std::optional<uint64_t> shows = Look();
+  const std::optional<uint64_t> shows = KnownLook();
   // One that shows nothing, as one that only catches the pointer, stays blank however the camera shakes.
   if (shows && BlankLook(*shows, toPixels, list) == blankLook) return;
   const std::optional<uint64_t> look = shows ? std::optional(PlacedLook(*shows, toPixels, list)) : std::nullopt;
@@ -72,6 +72,18 @@ uint64_t Canvas::BlankLook(uint64_t shows, const Pose& toPixels, const DrawList&
   Fingerprint print;
   print.Add(shows, list.TargetSize(), list.PixelsPerUnit(), toPixels.angle, toPixels.scale);
   return print.Value();
+}
+
+std::optional<uint64_t> Canvas::KnownLook() {
+  Widgets& widgets = Service<Widgets>();
+  const LookSource source{WidgetChanges::Count(), placings, widgets.Typeface().Generation(),
+                          widgets.Corners().Generation()};
+  if (knownLook && knownLook->first == source) return knownLook->second;
+  const std::optional<uint64_t> look = Look();
+  // One that cannot tell, as it moves by itself, is asked again in every frame.
+  knownLook.reset();
+  if (look) knownLook.emplace(source, *look);
+  return look;
 }
 
 std::optional<uint64_t> Canvas::Look() const {
@@ -136,16 +148,20 @@ size_t Canvas::Paint(DrawList& list, const Pose& toPixels) {
 
 void Canvas::OnEnable() {
   Renderer::OnEnable();
+  WidgetChanges::Note();
   Service<Widgets>().AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
   Renderer::OnDisable();
+  WidgetChanges::Note();
   shown.clear();
   reach.clear();
+  settledIn.reset();
   placing = 0;
   ++placings;
   painted = {};
+  knownLook.reset();
   paintedLook = seenLook = blankLook = 0;
   if (auto* widgets = FindService<Widgets>()) widgets->RemoveCanvas(*this);
 }

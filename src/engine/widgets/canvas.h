@@ -49,6 +49,8 @@ class Canvas final : public Renderer {
   void OnDisable() override;
   /// Of all that painting it would read besides where it goes. None if something cannot tell.
   std::optional<uint64_t> Look() const;
+  /// The same, worked out again only once something that it reads has changed.
+  std::optional<uint64_t> KnownLook();
   /// With where it goes: what shapes it gave.
   static uint64_t PlacedLook(uint64_t shows, const Pose& toPixels, const DrawList& list);
   /// With what could decide whether it gives any shapes at all.
@@ -59,14 +61,32 @@ class Canvas final : public Renderer {
   /// changes. Where each is and what it inherited change only when the layout places them again.
   void FindPainting();
 
+  /// What a layout reads from outside its widgets.
+  struct Surroundings {
+    uint64_t changes = 0;  ///< `WidgetChanges::Count`.
+    Vec2 screenSize{0};
+    float scale = 0;
+    bool operator==(const Surroundings&) const = default;
+  };
+  /// Of everything that `Look` reads.
+  struct LookSource {
+    uint64_t changes = 0, placings = 0;
+    int typeface = 0, corners = 0;
+    bool operator==(const LookSource&) const = default;
+  };
+
   std::vector<Ref<RectTransform>> shown;
   std::vector<Rect> reach;
+  /// As of the last layout that found nothing to do. While they stay the same, the next would find nothing either.
+  std::optional<Surroundings> settledIn;
   uint64_t placing = 0;            ///< A fingerprint of what the last layout placed them from.
   uint64_t placings = 0;           ///< Counts the times that `shown` was made.
   std::vector<uint32_t> painting;  ///< Into `shown`, as of `paintingFor` placings.
   uint64_t paintingFor = ~uint64_t(0);
   DrawList::Recording painted;
   uint64_t paintedLook = 0;
+  /// The last `Look`, while nothing it reads has changed since.
+  std::optional<std::pair<LookSource, uint64_t>> knownLook;
   uint64_t seenLook = 0;   ///< In the last pass.
   uint64_t blankLook = 0;  ///< Of the last painting, if it gave no shapes.
 };
@@ -74,9 +94,9 @@ class Canvas final : public Renderer {
 /// Fades, disables or lets pointers through a widget and all inside it.
 class CanvasGroup final : public WidgetPart {
  public:
-  float alpha = 1;
-  bool interactable = true;
-  bool catchesPointer = true;
+  Watched<float> alpha = 1;
+  Watched<bool> interactable = true;
+  Watched<bool> catchesPointer = true;
 
   void AddShownSettings(Fingerprint& print) const override { print.Add(alpha, interactable, catchesPointer); }
   void Settle(Inherited& state) override {

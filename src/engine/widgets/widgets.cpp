@@ -30,7 +30,7 @@ bool IsControl(const Object& object) {
 std::string TextOn(const Object& control) {
   if (const auto* field = control.Get<TextField>()) return field->text;
   for (const Text* label : control.GetAllInChildren<Text>()) {
-    if (!label->text.empty()) return label->text;
+    if (!label->text->empty()) return label->text;
   }
   return {};
 }
@@ -126,6 +126,8 @@ void Widgets::SetFocus(TextField* field) {
   TextField* previous = focus;
   if (previous == field) return;
   focus = field;
+  // A field with the focus is drawn with its caret.
+  WidgetChanges::Note();
   if (previous) previous->EndEdit();
   if (field) field->BeginEdit();
 }
@@ -151,7 +153,18 @@ void Widgets::LayOut() {
   Service<Input>().SetTyping(focus);
 }
 
-void Widgets::LayOut(Canvas& canvas) { layoutCount += LayoutPass(canvas).Run(); }
+void Widgets::LayOut(Canvas& canvas) {
+  AskMoves();
+  layoutCount += LayoutPass(canvas).Run();
+}
+
+void Widgets::NoteMove(RectTransform& rect) { moved.emplace_back(rect); }
+
+void Widgets::AskMoves() {
+  for (RectTransform* rect : moved)
+    if (rect && rect->MovedSinceAsked()) WidgetChanges::Note();
+  moved.clear();
+}
 
 void Widgets::AddCanvas(Canvas& canvas) { canvases.push_back(&canvas); }
 

@@ -16,6 +16,7 @@ class Fonts;
 class Input;
 class Object;
 class PointerRouter;
+class RectTransform;
 class TextField;
 
 /// Something that can be clicked or dragged, as a player would find it.
@@ -62,6 +63,8 @@ class Widgets {
   /// How many rectangles have been measured so far.
   int64_t LayoutCount() const { return layoutCount; }
 
+  /// For a widget that code or an ancestor moved: the next layout looks whether it moved on its canvas.
+  void NoteMove(RectTransform& rect);
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
   void LayOut(Canvas& canvas);
@@ -75,12 +78,14 @@ class Widgets {
   template <class Visit>
   void VisitHits(Vec2 screenPoint, Visit&& visit) const;
   void SortCanvases();
+  void AskMoves();
 
   std::vector<Canvas*> canvases;
   std::unique_ptr<PointerRouter> router;
   std::unique_ptr<Fonts> fonts;
   std::unique_ptr<CornerCache> corners;
   Ref<TextField> focus;
+  std::vector<Ref<RectTransform>> moved;
   int64_t layoutCount = 0;
 };
 

@@ -77,7 +77,7 @@ void GateLine::LateUpdate() {
   const Vec2 from = PlaceOnSheet(*gateOutput);
   const Vec2 to = gateInput ? PlaceOnSheet(*gateInput) : rect.Parent()->ScreenToLocal(looseEnd);
   rect.anchoredPosition = from;
-  rect.size.x = Distance(from, to);
+  rect.size.SetAt(kAxisX, Distance(from, to));
   Owner().SetLocalAngle(AngleOf(to - from));
 
   const bool fits = !gateInput || gateInput->type == GateType::Auto || gateInput->type == gateOutput->type;

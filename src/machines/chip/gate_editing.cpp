@@ -101,7 +101,7 @@ void GateContainerMove::Update() {
 void GateContainerMove::Pan(Vec2 screenShift) {
   const Vec2 shift = screenShift / sheet->Parent()->ScreenPose().scale;
   const float reach = kSheetReach * Zoom();
-  if (IsFinite(shift)) sheet->anchoredPosition = glm::clamp(sheet->anchoredPosition + shift, -reach, reach);
+  if (IsFinite(shift)) sheet->anchoredPosition = glm::clamp(*sheet->anchoredPosition + shift, -reach, reach);
 }
 
 void GateContainerMove::ZoomAbout(Vec2 screenPoint, float scale) {

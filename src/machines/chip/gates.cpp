@@ -48,8 +48,8 @@ void GateBehaviour::UpdateStatus() {
 }
 
 void ConstantGate::OnEdit() {
-  std::string& typed = inputField->text;
-  if (typed.empty()) typed.push_back('0');
+  if (inputField->text->empty()) inputField->text = std::string("0");
+  const std::string& typed = inputField->text;
   if (const std::optional<Vec3> vector = ParseVector(typed)) {
     gateData = {.vector = *vector};
     outputs[0]->SetType(GateType::Vector);

@@ -196,7 +196,7 @@ void MassInfo::UpdateMass() {
   const Object* part = ModMenuGlobalSettings::Instance().selectedObject;
   auto* target = part ? part->Get<AutoMass>() : nullptr;
   auto& text = Owner().Require<Text>();
-  if (!target) return text.text.clear();
+  if (!target) return void(text.text = "");
   target->CalculateMass();
   text.text = fmt::format("Mass: {:.4f}", target->mass);
   text.color = target->mass >= kHeavy ? kHeavyColor : kWhite;

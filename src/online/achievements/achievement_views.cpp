@@ -22,8 +22,8 @@ void AchievementLogController::Init(const Sprite& iconSprite, const std::string&
 }
 
 void AchievementLogController::ShowAnimated() {
-  const auto slideOut = [this, rest = panel->anchoredPosition.x](float share) {
-    panel->anchoredPosition.x = rest + share * panel->RootCanvas()->referenceSize.x / 2;
+  const auto slideOut = [this, rest = panel->anchoredPosition->x](float share) {
+    panel->anchoredPosition.SetAt(kAxisX, rest + share * panel->RootCanvas()->referenceSize.x / 2);
   };
   slideOut(1);
   Tween({.seconds = kSlideSeconds, .ease = Ease::Linear}, [slideOut](float t) { slideOut(1 - t); });

@@ -40,7 +40,7 @@ void NoAdsButtonView::OnStart() {
 
 void NoAdsButtonView::ShowSprite(const Sprite& sprite) {
   imageButton->sprite = sprite;
-  textButton->text.clear();
+  textButton->text = "";
 }
 
 void NoAdsButtonView::ShowCountdown(float seconds) {
@@ -65,7 +65,7 @@ void NoAdsTimerFinishEffect::Play() {
   image->SetEnabled(true);
   Tween({.seconds = kRippleSeconds, .time = TimeBase::Real, .loops = kRipples}, [this](float t) {
     image->Owner().SetLocalScale(Vec2(Lerp(1.f, kRippleScale, t)));
-    image->outlineColor.a = 1 - t;
+    image->outlineColor = image->outlineColor->WithAlpha(1 - t);
   });
 }
 

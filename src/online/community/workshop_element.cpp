@@ -93,7 +93,7 @@ void WorkshopElement::ShowState(std::string failure) {
   downloadButtonImage->color = isAdsButton ? adsDownloadImageColor : downloadImageColor;
 
   notice->text = state == PlayersOwn ? std::string(Downloads::kPlayersOwnNotice) : std::move(failure);
-  notice->Owner().SetActive(!notice->text.empty());
+  notice->Owner().SetActive(!notice->text->empty());
 }
 
 void WorkshopElement::Update() {

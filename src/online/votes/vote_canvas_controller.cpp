@@ -37,7 +37,7 @@ TweenOptions Steadily(float seconds) { return {.seconds = seconds, .ease = Ease:
 
 }  // namespace
 
-void VoteCanvasController::OnCreate() { topBarHeight = columns[0].bar->Frame().size.y; }
+void VoteCanvasController::OnCreate() { topBarHeight = columns[0].bar->Frame().size->y; }
 
 void VoteCanvasController::ShowVoteWindow() {
   if (voteWindowState == None) SwitchWindowState(WaitForNextVote() > 0s ? Timer : NoData);
@@ -63,8 +63,9 @@ void VoteCanvasController::SwitchWindowState(VoteWindowState state) {
 void VoteCanvasController::BringIn(Object& panel) {
   panel.SetLocalScale(Vec2(0));
   Tween(Steadily(kGrowSeconds), [&panel](float t) { panel.SetLocalScale(Vec2(t)); });
-  Tween(Steadily(kFadeInSeconds),
-        [this, from = bgBlockImage->color.a](float t) { bgBlockImage->color.a = Lerp(from, bgImageAlpha, t); });
+  Tween(Steadily(kFadeInSeconds), [this, from = bgBlockImage->color->a](float t) {
+    bgBlockImage->color = bgBlockImage->color->WithAlpha(Lerp(from, bgImageAlpha, t));
+  });
 }
 
 void VoteCanvasController::Update() {
@@ -111,8 +112,8 @@ void VoteCanvasController::ShowData() {
       const float percent = t * float(shares[i]), reach = percent / highest;
       Text& value = *columns[i].value;
       value.text = fmt::format("{:.0f}%", percent);
-      value.color.a = Lerp(0.5f, 1, reach);
-      value.Owner().SetLocalScale(Vec2(value.color.a));
+      value.color = value.color->WithAlpha(Lerp(0.5f, 1, reach));
+      value.Owner().SetLocalScale(Vec2(value.color->a));
       SetBar(columns[i], reach, endBarV * reach, 0.5f);
     }
   };
@@ -124,7 +125,7 @@ void VoteCanvasController::ShowData() {
 
 void VoteCanvasController::SetBar(const Column& column, float height, float brightness, float alpha) {
   const Hsv base = baseBarColor.ToHsv();
-  column.bar->Frame().size.y = Lerp(kEmptyBar, 1, height) * topBarHeight;
+  column.bar->Frame().size.SetAt(kAxisY, Lerp(kEmptyBar, 1, height) * topBarHeight);
   column.bar->color = Color::FromHsv({base.h, base.s, brightness}, alpha);
 }
 
@@ -169,9 +170,9 @@ void VoteCanvasController::OnCloseButton() {
   StopTweens();
   TweenOptions closing = Steadily(kCloseSeconds);
   closing.onDone = [this] { OnClose.Raise(); };
-  Tween(closing, [this, &panel, scale = panel.LocalScale(), alpha = bgBlockImage->color.a](float t) {
+  Tween(closing, [this, &panel, scale = panel.LocalScale(), alpha = bgBlockImage->color->a](float t) {
     panel.SetLocalScale(scale * (1 - t));
-    bgBlockImage->color.a = alpha * (1 - t);
+    bgBlockImage->color = bgBlockImage->color->WithAlpha(alpha * (1 - t));
   });
 }
 

@@ -146,7 +146,7 @@ void SelectedFilesInfo::Zip() {
 
 void SetZipFileName::OnStart() { textMesh->Focus(); }
 
-bool SetZipFileName::IsNameUsable() const { return IsPlainFileName(textMesh->text + std::string(kZipExtension)); }
+bool SetZipFileName::IsNameUsable() const { return IsPlainFileName(*textMesh->text + std::string(kZipExtension)); }
 
 void SetZipFileName::Set() {
   onSet.Raise(textMesh->text);

@@ -61,7 +61,7 @@ void LevelPreviewController::Init(const LevelSO& level, bool isAutoSaveEntry) {
 
   const LevelBackgroundSO& theme = level.ChosenTheme();
   const Sprite sky = LoadSprite(theme.levelPreviewBackground);
-  PixelRect window = levelImage->sprite.rect;
+  PixelRect window = levelImage->sprite->rect;
   window.y = sky.rect.height - window.height - theme.PlacementFor(level.levelNameType).previewLift;
   levelBG->sprite = sky.Part(window);
 }

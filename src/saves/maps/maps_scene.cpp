@@ -26,11 +26,11 @@ void GateNumbersMenu::ChangeNum(int number) {
 
 void MapsScene::OnStart() {
   backGround->material = MakeMaterial({.lit = false});
-  gateSize = Vec2(kGateAspect, 1) * backGround->Frame().size.y;
+  gateSize = Vec2(kGateAspect, 1) * backGround->Frame().size->y;
   for (int i = 0; i < maxImgs; ++i) {
     auto& gate = Instantiate(*gatePrefab, {.parent = &Owner()}).Require<Image>();
     gate.Frame().SetSize(gateSize);
-    gate.Frame().anchoredPosition.x = gateSize.x * float(i);
+    gate.Frame().anchoredPosition.SetAt(kAxisX, gateSize.x * float(i));
     Redecorate(gate);
     images.push_back(gate);
   }
@@ -39,16 +39,16 @@ void MapsScene::OnStart() {
 void MapsScene::Update() {
   const float shift = speed * Time::RealDelta();
   for (Image* gate : images) {
-    float& x = gate->Frame().anchoredPosition.x;
-    x -= shift;
-    if (x >= -2 * gateSize.x) continue;
-    x += float(maxImgs) * gateSize.x;
+    RectTransform& frame = gate->Frame();
+    frame.anchoredPosition -= Vec2(shift, 0);
+    if (frame.anchoredPosition->x >= -2 * gateSize.x) continue;
+    frame.anchoredPosition += Vec2(float(maxImgs) * gateSize.x, 0);
     Redecorate(*gate);
   }
 
-  const Vec2 texels = backGround->sprite.PixelSize();
+  const Vec2 texels = backGround->sprite->PixelSize();
   const float tileWidth = gateSize.y * texels.x / texels.y;
-  Material& wall = *backGround->material;
+  Material& wall = **backGround->material;
   wall.tiling.x = backGround->Frame().ActualSize().x / tileWidth;
   wall.offset.x = std::fmod(wall.offset.x + shift / tileWidth, 1.0f);
 }

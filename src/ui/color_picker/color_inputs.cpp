@@ -61,7 +61,8 @@ void ColorPickerTextUtility::UpdateValueFromColor(Color color) {
 
 void ColorPickerTextUtility::PadInputWithF() const {
   auto& field = Owner().Require<TextField>();
-  if (field.text.size() < kEntryLength) field.SetText(field.text + std::string(kEntryLength - field.text.size(), 'F'));
+  if (field.text->size() < kEntryLength)
+    field.SetText(*field.text + std::string(kEntryLength - field.text->size(), 'F'));
 }
 
 void ColorPickerTextUtility::UpdateValueFromString(const std::string& typed) {

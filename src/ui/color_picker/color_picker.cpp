@@ -52,10 +52,10 @@ void SpecificSettingAndCompute::PlaceIndicator(Vec2 point) const {
 void SpecificSettingAndCompute::DrawIfStale() {
   if (!std::exchange(isStale, false)) return;
   const TexturePtr drawn = Draw();
-  Sprite& shown = Owner().Require<Image>().sprite;
+  Watched<Sprite>& shown = Owner().Require<Image>().sprite;
   // A new texture would take new room in the atlas, in every frame of a drag.
-  if (shown && shown.texture->Size() == drawn->Size()) {
-    std::ranges::copy(drawn->Pixels(), shown.texture->EditPixels().begin());
+  if (shown && shown->texture->Size() == drawn->Size()) {
+    std::ranges::copy(drawn->Pixels(), shown->texture->EditPixels().begin());
   } else {
     shown = Sprite(drawn);
   }
@@ -131,7 +131,7 @@ Color ColorPicker::ColorUnder(Vec2 point) const {
   if (!actualSpecificSetting) return kClear;
   const Color color = actualSpecificSetting->ColorOn(point);
   // A field shown see-through gives see-through colours; one that is see-through itself keeps its own alpha.
-  return color.a == 1 ? color.WithAlpha(Owner().Require<Image>().color.a) : color;
+  return color.a == 1 ? color.WithAlpha(Owner().Require<Image>().color->a) : color;
 }
 
 void ColorPicker::Pick(Vec2 point) {

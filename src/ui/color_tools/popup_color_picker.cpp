@@ -25,8 +25,8 @@ void ColorPreview::Update() { image->color = Value(); }
 void GetPointerColor::OnDrag(const PointerEvent& event) {
   const auto& image = Owner().Require<Image>();
   const Rect box = image.Frame().ScreenRect();
-  const Vec2i place = (event.position - box.min) / box.Size() * image.sprite.PixelSize();
-  const Color32 picked = image.sprite.GetPixel(place.x, place.y);
+  const Vec2i place = (event.position - box.min) / box.Size() * image.sprite->PixelSize();
+  const Color32 picked = image.sprite->GetPixel(place.x, place.y);
   if (picked.a > 0) colorPreview->ChangeColor(Color::From(picked));
 }
 

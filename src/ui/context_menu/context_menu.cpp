@@ -50,7 +50,7 @@ void PlaceAt(Object& panel, Vec2 pivot, Vec2 screenPoint, float clearOnRight) {
 void PlaceBeside(Object& panel, Vec2 finger, float clearOnRight) {
   const auto& frame = panel.Require<RectTransform>();
   const float pixels = frame.RootCanvas()->ScaleFactor(), gap = kBesideFinger * pixels;
-  const bool fits = finger.x + gap + frame.size.x * pixels <= ScreenSize().x - clearOnRight * pixels;
+  const bool fits = finger.x + gap + frame.size->x * pixels <= ScreenSize().x - clearOnRight * pixels;
   PlaceAt(panel, {fits ? 0 : 1, 0.5f}, finger + Vec2(fits ? gap : -gap, 0), clearOnRight);
 }
 

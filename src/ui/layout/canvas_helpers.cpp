@@ -41,25 +41,24 @@ void StandOnBackdropGround::LateUpdate() {
   const float height = BackGroundImageScaler::CoverSize(room->ActualSize()).y;
   // What the backdrop has beyond its parent's height hangs half of it below the parent's foot.
   const float ground = groundShare * height - (height - room->ActualSize().y) / 2;
-  Insets& padding = Owner().Require<LayoutGroup>().padding;
-  padding.top = padding.bottom = ground;
+  Owner().Require<LayoutGroup>().padding.Edit([&](Insets& padding) { padding.top = padding.bottom = ground; });
   if (!centred) return;
-  centred->anchoredPosition.y += ground / 2 - lifted;
+  centred->anchoredPosition += Vec2(0, ground / 2 - lifted);
   lifted = ground / 2;
 }
 
 void BackGroundScaler::OnStart() {
   auto& image = Owner().Require<Image>();
   image.Frame().LayOutNow();
-  image.material = std::make_shared<Material>(image.material ? *image.material : Material{.lit = false});
-  image.material->tiling = image.Frame().Parent()->ActualSize() * backGroundTiling;
+  image.material = std::make_shared<Material>(image.material ? **image.material : Material{.lit = false});
+  (*image.material)->tiling = image.Frame().Parent()->ActualSize() * backGroundTiling;
 }
 
-void UIParalax::OnStart() { lastX = root->Require<RectTransform>().anchoredPosition.x; }
+void UIParalax::OnStart() { lastX = root->Require<RectTransform>().anchoredPosition->x; }
 
 void UIParalax::Update() {
-  const float x = root->Require<RectTransform>().anchoredPosition.x;
-  Owner().Require<RectTransform>().anchoredPosition.x += paralaxEffect * (lastX - x);
+  const float x = root->Require<RectTransform>().anchoredPosition->x;
+  Owner().Require<RectTransform>().anchoredPosition += Vec2(paralaxEffect * (lastX - x), 0);
   lastX = x;
 }
 
@@ -74,8 +73,7 @@ void TextApplier::Update() {
     shownSuffix = suffix;
     shown = Format(shownValue);
   }
-  std::string& text = Owner().Require<Text>().text;
-  if (text != shown) text = shown;
+  Owner().Require<Text>().text = shown;
 }
 
 }  // namespace kavit

@@ -11,8 +11,8 @@ namespace {
 RectTransform& RectOf(const Component& component) { return component.Owner().Require<RectTransform>(); }
 
 void SetLength(RectTransform& rect, Axis axis, float length) {
-  rect.size[axis] = length;
-  rect.fitsContent[axis] = false;
+  rect.size.SetAt(axis, length);
+  rect.fitsContent.SetAt(axis, false);
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ Routine VerticalLayoutGroupUpdate::UpdateAfterStep() {
 void SpawnContainerScaler::ResolveScale() {
   constexpr float kUntilLaidOut = 0.03f;
   After(
-      kUntilLaidOut, [this] { RectOf(*this).minSize.y = RectOf(*this).Parent()->ActualSize().y; }, TimeBase::Real);
+      kUntilLaidOut, [this] { RectOf(*this).minSize.SetAt(kAxisY, RectOf(*this).Parent()->ActualSize().y); },
+      TimeBase::Real);
 }
 
 void SpawnContainerScalerTrigger::Send() {
@@ -45,10 +46,11 @@ void ScrollClamp::OnStart() { decelerationRate = scrollRect->decelerationRate; }
 
 void ScrollClamp::Update() {
   const float bound = std::max(0.0f, (float(Owner().ChildCount()) - maxButtonsCount) * buttonsSize);
-  float& position = RectOf(*this).anchoredPosition[vertical ? kAxisY : kAxisX];
+  const Axis axis = vertical ? kAxisY : kAxisX;
+  const float position = RectOf(*this).anchoredPosition[axis];
   const float clamped = inverse ? Clamp(position, -bound, 0) : Clamp(position, 0, bound);
   scrollRect->decelerationRate = clamped == position ? decelerationRate : 0;
-  position = clamped;
+  RectOf(*this).anchoredPosition.SetAt(axis, clamped);
 }
 
 void SizeFitterClamped::Update() {
@@ -58,10 +60,12 @@ void SizeFitterClamped::Update() {
   const Vec2 size = glm::min(child->Require<RectTransform>().ActualSize(), viewPort->ActualSize());
   if (horizontalSize) SetLength(rect, kAxisX, size.x);
   if (verticalSize) SetLength(rect, kAxisY, size.y);
-  rect.anchoredPosition.y = -(verticalSize ? size : rect.ActualSize()).y / 2;
+  rect.anchoredPosition.SetAt(kAxisY, -(verticalSize ? size : rect.ActualSize()).y / 2);
 }
 
-void ContainerAutoPosition::Update() { RectOf(*this).anchoredPosition.y = -RectOf(*this).ActualSize().y / 2; }
+void ContainerAutoPosition::Update() {
+  RectOf(*this).anchoredPosition.SetAt(kAxisY, -RectOf(*this).ActualSize().y / 2);
+}
 
 void ChangeChildrenWidth::OnStart() {
   RectOf(*this).LayOutNow();
@@ -72,14 +76,14 @@ void ChangeChildrenWidth::OnStart() {
 void UseParentScale::OnStart() {
   RectTransform& rect = RectOf(*this);
   rect.LayOutNow();
-  rect.anchoredPosition.y += 2 * rect.ActualSize().y;
+  rect.anchoredPosition += Vec2(0, 2 * rect.ActualSize().y);
   SetLength(rect, kAxisY, rect.Parent()->ActualSize().y);
 }
 
 void BackShifter::Update() {
   constexpr float kClearance = 75, kStep = 10;
-  float& x = RectOf(*this).anchoredPosition.x;
-  if (std::abs(x) < kClearance) x -= kStep;
+  RectTransform& rect = RectOf(*this);
+  if (std::abs(rect.anchoredPosition->x) < kClearance) rect.anchoredPosition -= Vec2(kStep, 0);
 }
 
 void ApplyTMPText::Update() { thisTMP->text = Owner().Require<Text>().text; }

@@ -49,7 +49,7 @@ void WarningOnce::WarnAgain(const std::string& text) {
   WarnPlayer(text);
 }
 
-void LogMessage::AddPosition(float addition) { Get<RectTransform>()->anchoredPosition.y += addition; }
+void LogMessage::AddPosition(float addition) { Get<RectTransform>()->anchoredPosition += Vec2(0, addition); }
 
 void LogMessage::OnStart() {
   const auto vanish = [this] { Owner().Destroy(); };

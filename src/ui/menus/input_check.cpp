@@ -57,15 +57,17 @@ void InputFieldFoolTest::OnCreate() {
 }
 
 void InputFieldFoolTest::Set() {
-  std::string& text = Owner().Require<TextField>().text;
-  std::erase_if(text, [](char c) { return !IsNameLetter(c); });
-  text.resize(std::min(text.size(), kLongestName));
+  Watched<std::string>& text = Owner().Require<TextField>().text;
+  text.Edit([](std::string& letters) {
+    std::erase_if(letters, [](char c) { return !IsNameLetter(c); });
+    letters.resize(std::min(letters.size(), kLongestName));
+  });
   onChanged.Raise(std::string(text));
 }
 
 void InputFieldFoolTest::EndSet() {
-  std::string& text = Owner().Require<TextField>().text;
-  if (std::ranges::none_of(text, IsNameLetter)) text = defaultText;
+  Watched<std::string>& text = Owner().Require<TextField>().text;
+  if (std::ranges::none_of(*text, IsNameLetter)) text = defaultText;
   Set();
 }
 

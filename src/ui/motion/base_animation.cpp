@@ -78,8 +78,8 @@ void BaseAnimation::Set(float shown) {
 
 void ColorAnimation::OnCreate() {
   graphic = Owner().Require<Graphic>();
-  startColor = isEndColor ? graphic->color : color;
-  endColor = isEndColor ? color : graphic->color;
+  startColor = isEndColor ? *graphic->color : color;
+  endColor = isEndColor ? color : *graphic->color;
   graphic->color = startColor;
   BaseAnimation::OnCreate();
 }
@@ -87,7 +87,7 @@ void ColorAnimation::OnCreate() {
 void ColorAnimation::Apply(float shown) { graphic->color = Lerp(startColor, endColor, shown); }
 
 void LocalMoveAnimation::OnCreate() {
-  beginPosition = Owner().Require<RectTransform>().anchoredPosition - (isSetOnFinish ? offset : Vec2(0));
+  beginPosition = *Owner().Require<RectTransform>().anchoredPosition - (isSetOnFinish ? offset : Vec2(0));
   BaseAnimation::OnCreate();
 }
 

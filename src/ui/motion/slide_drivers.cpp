@@ -27,8 +27,9 @@ void ButtonTurnerByUiSMoothSlide::OnDisable() {
 void ButtonTurnerByUiSMoothSlide::MoveButtonTo(float x) {
   const Ref<RectTransform> rect = buttonCanvas->Get<RectTransform>();
   StopTweens();
-  Tween({.seconds = kButtonSeconds, .ease = Ease::InQuad, .time = TimeBase::Real},
-        [rect, from = rect->anchoredPosition.x, x](float t) { rect->anchoredPosition.x = Lerp(from, x, t); });
+  Tween(
+      {.seconds = kButtonSeconds, .ease = Ease::InQuad, .time = TimeBase::Real},
+      [rect, from = rect->anchoredPosition->x, x](float t) { rect->anchoredPosition.SetAt(kAxisX, Lerp(from, x, t)); });
 }
 
 void UiSliderTargetPosBySceneChanger::OnEnable() {

@@ -11,7 +11,7 @@ void UISmoothSlide::OnCreate() {
 }
 
 Vec2 UISmoothSlide::Displacement() const {
-  return Created() ? Get<RectTransform>()->anchoredPosition - startPos : Vec2(0);
+  return Created() ? *Get<RectTransform>()->anchoredPosition - startPos : Vec2(0);
 }
 
 void UISmoothSlide::Open() {

@@ -97,7 +97,7 @@ TEST_F(Layout, OnlyARealChangeCostsLayout) {
   label->text = "Mass";
   label->color = theme::kDanger;
   list->ScrollTo(100);
-  Find("Panel").anchoredPosition.x = 50;
+  Find("Panel").anchoredPosition.SetAt(kAxisX, 50);
   Frames(2);
   EXPECT_EQ(widgets.LayoutCount(), before);
 
@@ -110,7 +110,7 @@ TEST_F(Layout, AStillCanvasTakesAMoveAFadeAndADisabledControlAtOnce) {
   Show(Panel({TextButton("Go").Name("Go")}).With<CanvasGroup>());
   Frames(3);
   const Vec2 before = Find("Go").CanvasPose().position;
-  Find("Panel").anchoredPosition.x += 50;
+  Find("Panel").anchoredPosition += Vec2(50, 0);
   Find("Panel").Owner().Require<CanvasGroup>().alpha = 0.5f;
   Find("Go").Owner().Require<Control>().interactable = false;
   Frames(1);
@@ -130,6 +130,25 @@ TEST_F(Layout, FollowsPositionsWrittenOnTheObjectOrTheScreen) {
   Find("Block").KeepInsideParent();
   Frames(2);
   EXPECT_THAT(BoxOf("Block").min, IsNear(0, 250, 0.01));
+}
+
+TEST_F(Layout, APoseWrittenByCodeIsPlacedInTheNextFrame) {
+  Object& holder = Show(Area({Block("Block", 100, 100)}).Size(400, 400));
+  Object& block = Find("Block").Owner();
+  Frames(2);
+  const Vec2 before = Find("Block").CanvasPose().position;
+  // Its world pose, which reaches the local one last.
+  block.SetPosition(block.Position() + Vec2(30, 0));
+  Frames(1);
+  EXPECT_THAT(Find("Block").CanvasPose().position, IsNear(before.x + 30, before.y, 0.01));
+  block.SetLocalAngle(90);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Find("Block").CanvasPose().angle, 90);
+  // Carried with its parent, it keeps its place in it.
+  holder.SetLocalScale(Vec2(2));
+  Frames(1);
+  EXPECT_FLOAT_EQ(Find("Block").CanvasPose().scale.x, 2);
+  EXPECT_FLOAT_EQ(Find("Block").CanvasPose().angle, 90);
 }
 
 TEST_F(Layout, TextWrapsShrinksOrEndsInAnEllipsis) {
@@ -160,6 +179,28 @@ TEST_F(WidgetPixels, AreClippedFadedAndRounded) {
   EXPECT_EQ(shot->GetPixel(290, 135).r, 0);
   EXPECT_NEAR(shot->GetPixel(0, 25).r, 128, 2);
   EXPECT_EQ(shot->GetPixel(2, 2).r, 0);
+}
+
+// A canvas in which nothing is written is drawn again as it was, so a look that moves by itself must say so.
+TEST_F(WidgetPixels, AHoverFadesFrameByFrame) {
+  Service<Graphics>().SetScreenSize(480, 270);
+  scene.Create().Add<Camera>().backgroundColor = kBlack;
+  Show(TextButton("Go").Name("Go").Size(400, 200));
+  const auto face = [&] { return Service<Graphics>().Screenshot()->GetPixel(200, 135).r; };
+  const uint8_t unlit = face();
+  MoveTo(At("Go"));
+  Frames(60);
+  const uint8_t lit = face();
+  ASSERT_NE(lit, unlit);
+
+  MoveTo({5, 5});
+  std::vector<uint8_t> fading{face()};
+  while (fading.back() != unlit && fading.size() < 60) {
+    Frames(1);
+    fading.push_back(face());
+  }
+  EXPECT_EQ(fading.back(), unlit);
+  EXPECT_GT(fading.size(), 2u);
 }
 
 TEST_F(WidgetPixels, AnUnknownIconIsReported) {

@@ -174,19 +174,35 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   scroll->ScrollTo(100);
   changed();
   // As a panel slides in.
-  alone->Frame().anchoredPosition.x -= 10;
+  alone->Frame().anchoredPosition -= Vec2(10, 0);
   changed();
-  alone->Frame().anchoredPosition.x += 10;
+  alone->Frame().anchoredPosition += Vec2(10, 0);
   group.alpha = 0.5f;
   changed();
   group.alpha = 1;
   button->interactable = false;
   changed();
   button->interactable = true;
+  alone->Frame().SetSize({400, 80});
+  changed();
+  // The pointer lights up what it is over, frame by frame.
+  scroll->ScrollToStart();
+  changed();
+  MoveTo(button->Frame().ScreenRect().Center());
+  changed();
+  MoveTo({960, 540});
   // As a window opens or closes.
   Object& added = ui::Build(panel->Owner(), Label("Added"));
   changed();
   added.SetActive(false);
+  changed();
+  added.SetActive(true);
+  changed();
+  added.Destroy();
+  changed();
+  square->Remove();
+  changed();
+  alone->Owner().SetParent(&scroll->Owner());
   changed();
   alone->Owner().SetActive(false);
   changed();
@@ -320,7 +336,7 @@ TEST_F(Painting, BlankCanvasIsNotPaintedAgainAsTheViewShakes) {
   EXPECT_EQ(pass(0.01f), 0u);
   EXPECT_EQ(pass(0.02f), 0u);
   EXPECT_EQ(unseen->paintings, paintings);
-  unseen->color.a = 1;
+  unseen->color = unseen->color->WithAlpha(1);
   EXPECT_EQ(pass(0.03f), 1u);
 }
 

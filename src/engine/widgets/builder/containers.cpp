@@ -76,7 +76,7 @@ Widget Spacer() { return Widget("Spacer").Grow(); }
 
 Widget Space(float length) {
   return Widget("Space").Set<RectTransform>(
-      [=](RectTransform& rect) { rect.minSize[FlowAxis(rect.Owner())] = length; });
+      [=](RectTransform& rect) { rect.minSize.SetAt(FlowAxis(rect.Owner()), length); });
 }
 
 Widget Divider() {
@@ -84,7 +84,7 @@ Widget Divider() {
     const Axis axis = FlowAxis(line.Owner());
     line.cornerRadius = 0;
     line.Frame().minSize = Vec2(theme::kHairline);
-    line.Frame().flexible[1 - axis] = 1;
+    line.Frame().flexible.SetAt(1 - axis, 1);
   });
 }
 

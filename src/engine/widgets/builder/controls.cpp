@@ -159,7 +159,9 @@ Widget SearchField(std::string placeholder, TextAction onEdit) {
   return Field(std::move(placeholder))
       .OnEdit(std::move(onEdit))
       .Add({Icon("search", theme::kInlineIconSize).Muted().Dock(Side::Left)})
-      .Set<TextField>([](TextField& field) { field.padding.left += theme::kInlineIconSize + theme::kSmallGap; });
+      .Set<TextField>([](TextField& field) {
+        field.padding.Edit([](Insets& padding) { padding.left += theme::kInlineIconSize + theme::kSmallGap; });
+      });
 }
 
 }  // namespace kavit::ui

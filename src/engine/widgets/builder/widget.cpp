@@ -12,19 +12,20 @@ bool IsStretched(const RectTransform& rect, Axis axis) { return rect.anchorMin[a
 
 void Fix(RectTransform& rect, Axis axis, float length) {
   if (IsStretched(rect, axis)) {
-    rect.anchorMin[axis] = rect.anchorMax[axis] = rect.pivot[axis];
-    rect.flexible[axis] = 0;
+    rect.anchorMin.SetAt(axis, rect.pivot[axis]);
+    rect.anchorMax.SetAt(axis, rect.pivot[axis]);
+    rect.flexible.SetAt(axis, 0);
   }
-  rect.fitsContent[axis] = false;
-  rect.size[axis] = length;
-  rect.minSize[axis] = std::min(rect.minSize[axis], length);
+  rect.fitsContent.SetAt(axis, false);
+  rect.size.SetAt(axis, length);
+  rect.minSize.SetAt(axis, std::min(rect.minSize[axis], length));
 }
 
 /// The anchors serve outside a layout group, and the flexible size inside one.
 void FillAxis(RectTransform& rect, Axis axis, float margin) {
-  rect.Stretch(axis, std::max(margin, rect.parentMargin));
-  rect.fitsContent[axis] = true;
-  rect.flexible[axis] = 1;
+  rect.Stretch(axis, std::max(margin, *rect.parentMargin));
+  rect.fitsContent.SetAt(axis, true);
+  rect.flexible.SetAt(axis, 1);
 }
 
 }  // namespace
@@ -82,26 +83,26 @@ Widget Widget::Height(float height) const {
 Widget Widget::Size(float width, float height) const { return Width(width).Height(height); }
 
 Widget Widget::MinWidth(float width) const {
-  return Do([=](Object& object) { FrameOf(object).minSize.x = width; });
+  return Do([=](Object& object) { FrameOf(object).minSize.SetAt(kAxisX, width); });
 }
 
 Widget Widget::MinHeight(float height) const {
-  return Do([=](Object& object) { FrameOf(object).minSize.y = height; });
+  return Do([=](Object& object) { FrameOf(object).minSize.SetAt(kAxisY, height); });
 }
 
 Widget Widget::MaxWidth(float width) const {
-  return Do([=](Object& object) { FrameOf(object).maxSize.x = width; });
+  return Do([=](Object& object) { FrameOf(object).maxSize.SetAt(kAxisX, width); });
 }
 
 Widget Widget::MaxHeight(float height) const {
-  return Do([=](Object& object) { FrameOf(object).maxSize.y = height; });
+  return Do([=](Object& object) { FrameOf(object).maxSize.SetAt(kAxisY, height); });
 }
 
 Widget Widget::Grow(float weight) const {
   return Do([=](Object& object) {
     const auto* group = object.Parent() ? object.Parent()->Get<LayoutGroup>() : nullptr;
-    if (!group || group->flow != Flow::Column) FrameOf(object).flexible.x = weight;
-    if (!group || group->flow != Flow::Row) FrameOf(object).flexible.y = weight;
+    if (!group || group->flow != Flow::Column) FrameOf(object).flexible.SetAt(kAxisX, weight);
+    if (!group || group->flow != Flow::Row) FrameOf(object).flexible.SetAt(kAxisY, weight);
   });
 }
 
@@ -121,12 +122,13 @@ Widget Widget::Dock(Side side, float margin) const {
     rect.ignoresLayout = true;
     rect.parentMargin = margin;
     rect.pivot = Vec2(int(side) % 3, 2 - int(side) / 3) / 2.0f;
-    rect.anchoredPosition = margin * (1.0f - 2.0f * rect.pivot);
+    rect.anchoredPosition = margin * (1.0f - 2.0f * *rect.pivot);
     for (const Axis axis : {kAxisX, kAxisY}) {
       if (IsStretched(rect, axis)) {
         rect.Stretch(axis, margin);
       } else {
-        rect.anchorMin[axis] = rect.anchorMax[axis] = rect.pivot[axis];
+        rect.anchorMin.SetAt(axis, rect.pivot[axis]);
+        rect.anchorMax.SetAt(axis, rect.pivot[axis]);
       }
     }
   });

@@ -109,7 +109,7 @@ Widget Widget::EveryFrame(std::function<void(Object&)> update) const {
 
 Widget Widget::WhenEmpty(std::string note) const {
   return Set<ScrollView>([note = std::move(note)](ScrollView& list) {
-    const auto isEmpty = [&list] { return !list.content || !HasActiveChild(list.content->Owner()); };
+    const auto isEmpty = [&list] { return !list.content || !HasActiveChild((*list.content)->Owner()); };
     const Widget centered = Column({Paragraph(note).Muted().Centered()}).Justify(Align::Center);
     Build(list.Owner(), centered.Padding(theme::kLargeGap).Name("Empty note").ShowWhen(isEmpty));
   });

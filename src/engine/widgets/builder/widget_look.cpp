@@ -25,7 +25,7 @@ Widget Widget::Primary() const { return Tint(theme::kAccent).Ink(theme::kTextOnA
 Widget Widget::Danger() const {
   return Do([](Object& object) {
     Image* face = object.Get<Image>();
-    const bool hasFace = face && face->color.a > 0;
+    const bool hasFace = face && face->color->a > 0;
     if (hasFace) face->color = theme::kDanger;
     SetInk(object, hasFace ? theme::kTextOnDanger : theme::kDanger);
   });
@@ -38,8 +38,8 @@ Widget Widget::Flat() const {
 Widget Widget::Small() const {
   const Widget smaller = Do([](Object& object) {
     auto& rect = object.Require<RectTransform>();
-    rect.minSize = glm::min(rect.minSize, Vec2(theme::kSmallControl));
-    if (!rect.fitsContent.x && rect.size.x == rect.size.y) rect.size = Vec2(theme::kSmallControl);
+    rect.minSize = glm::min(*rect.minSize, Vec2(theme::kSmallControl));
+    if (!rect.fitsContent->x && rect.size->x == rect.size->y) rect.size = Vec2(theme::kSmallControl);
     if (auto* group = object.Get<LayoutGroup>()) {
       group->padding = group->flow == Flow::Stack ? Insets(theme::kSmallGap) : Insets(theme::kGap, 0);
     }
@@ -51,7 +51,7 @@ Widget Widget::Small() const {
 Widget Widget::WithIcon(std::string icon) const {
   return Do([icon = std::move(icon)](Object& object) {
     const Text* label = object.GetInChildren<Text>(Inactive::Include);
-    Build(object, Icon(icon, theme::kInlineIconSize).Tint(label ? label->color : theme::kText)).SetSiblingIndex(0);
+    Build(object, Icon(icon, theme::kInlineIconSize).Tint(label ? *label->color : theme::kText)).SetSiblingIndex(0);
   });
 }
 

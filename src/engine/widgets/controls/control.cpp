@@ -38,17 +38,22 @@ void Control::Update() {
   if (!hovered && !pressed && hover == 0 && press == 0) return;
   Approach(hover, hovered);
   if (pressed) {
+    if (press != 1) WidgetChanges::Note();
     press = 1;
   } else {
     Approach(press, false);
   }
 }
 
-void Control::Approach(float& look, bool on) { look = MoveTowards(look, on, Time::RealDelta() / theme::kStateSeconds); }
+void Control::Approach(float& look, bool on) {
+  const float moved = MoveTowards(look, on, Time::RealDelta() / theme::kStateSeconds);
+  if (moved != look) WidgetChanges::Note();
+  look = moved;
+}
 
 float Control::CornerRadius() const {
   const Image* face = Get<Image>();
-  return face ? face->cornerRadius : theme::kRadius;
+  return face ? *face->cornerRadius : theme::kRadius;
 }
 
 }  // namespace kavit

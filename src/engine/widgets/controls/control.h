@@ -12,8 +12,8 @@ namespace kavit {
 /// Writing a control's value field is silent. Its setter raises the event if the value changes, as the player does.
 class Control : public Graphic, public IPressListener, public IClickListener {
  public:
-  bool interactable = true;
-  bool selected = false;  ///< Marks it as the current tab, tool or row.
+  Watched<bool> interactable = true;
+  Watched<bool> selected = false;  ///< Marks it as the current tab, tool or row.
 
   Control() { catchesPointer = true; }
 
@@ -26,7 +26,10 @@ class Control : public Graphic, public IPressListener, public IClickListener {
  protected:
   void Update() override;
   /// A subclass that overrides this calls it too.
-  void OnDisable() override { hover = press = 0; }
+  void OnDisable() override {
+    Graphic::OnDisable();
+    hover = press = 0;
+  }
   /// Moves a look that is between 0 and 1 one frame on.
   static void Approach(float& look, bool on);
   float CornerRadius() const;

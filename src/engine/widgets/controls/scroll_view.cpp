@@ -20,15 +20,15 @@ float Forward(Axis axis) { return axis == kAxisY ? 1 : -1; }
 
 }  // namespace
 
-float ScrollView::Offset() const { return content ? content->anchoredPosition[axis] * Forward(axis) : 0; }
+float ScrollView::Offset() const { return content ? (*content)->anchoredPosition[axis] * Forward(axis) : 0; }
 
 float ScrollView::MaxOffset() const {
-  const float excess = content ? content->ActualSize()[axis] - Frame().ActualSize()[axis] : 0;
+  const float excess = content ? (*content)->ActualSize()[axis] - Frame().ActualSize()[axis] : 0;
   return excess > 0.5f ? excess : 0;
 }
 
 void ScrollView::SetOffset(float offset) {
-  if (content) content->anchoredPosition[axis] = offset * Forward(axis);
+  if (content) (*content)->anchoredPosition.SetAt(axis, offset * Forward(axis));
 }
 
 void ScrollView::ScrollTo(float offset) {
@@ -65,7 +65,7 @@ void ScrollView::OnPointerDown(const PointerEvent& event) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   Stop();
-  grip = IsOnBar(event.pressPosition) ? Grip::Bar : Grip::Content;
+  SetGrip(IsOnBar(event.pressPosition) ? Grip::Bar : Grip::Content);
   gripAlong = Along(event.pressPosition);
   gripOffset = lastOffset = Offset();
 }
@@ -76,7 +76,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   SetOffset(Clamp(gripOffset + (grip == Grip::Bar ? moved * MaxOffset() / thumbTravel : -moved), 0, MaxOffset()));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { grip = Grip::None; }
+void ScrollView::OnEndDrag(const PointerEvent&) { SetGrip(Grip::None); }
 
 void ScrollView::OnScroll(const PointerEvent& event) {
   velocity = 0;
@@ -84,8 +84,15 @@ void ScrollView::OnScroll(const PointerEvent& event) {
 }
 
 void ScrollView::OnDisable() {
+  Graphic::OnDisable();
   Stop();
-  grip = Grip::None;
+  SetGrip(Grip::None);
+}
+
+void ScrollView::SetGrip(Grip newGrip) {
+  // The bar lights up while it is held.
+  if (grip != newGrip) WidgetChanges::Note();
+  grip = newGrip;
 }
 
 void ScrollView::Update() {
@@ -104,7 +111,7 @@ void ScrollView::Update() {
   SetOffset(Offset() + velocity * seconds + glide);
 }
 
-void ScrollView::AddSettings(Fingerprint& print) const { print.Add(content.Ptr(), axis, Gutter()); }
+void ScrollView::AddSettings(Fingerprint& print) const { print.Add(content->Ptr(), axis, Gutter()); }
 
 Extent ScrollView::Measure(Axis measuredAxis) {
   Extent extent;

@@ -9,10 +9,10 @@ namespace kavit {
 /// The content's `anchoredPosition` is how far it is scrolled: y from 0 upwards, or x from 0 downwards.
 class ScrollView final : public Graphic, public IPressListener, public IDragListener, public IScrollListener {
  public:
-  Ref<RectTransform> content;  ///< One of its children.
-  Axis axis = kAxisY;
+  Watched<Ref<RectTransform>> content;  ///< One of its children.
+  Watched<Axis> axis = kAxisY;
   float decelerationRate = 0.05f;  ///< The share of a fling's speed that is left after a second.
-  bool showsBar = true;
+  Watched<bool> showsBar = true;
 
   ScrollView() { catchesPointer = true; }
 
@@ -54,6 +54,7 @@ class ScrollView final : public Graphic, public IPressListener, public IDragList
   void OnDisable() override;
   void Update() override;
   void SetOffset(float offset);
+  void SetGrip(Grip newGrip);
   float Gutter() const;
   float Along(Vec2 screenPoint) const;
   bool IsOnBar(Vec2 screenPoint) const;

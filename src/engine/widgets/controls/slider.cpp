@@ -56,7 +56,7 @@ void Slider::Paint(Painter& painter, const Rect& box) {
   if (!showsKnob) return;
 
   const Rect knob = Rect::Around(center, Vec2(theme::kKnobSize));
-  painter.Fill(knob.Grown(Vec2(kHaloReach)), color.WithAlpha(0.2f * hover + 0.2f * press), theme::kKnobSize);
+  painter.Fill(knob.Grown(Vec2(kHaloReach)), color->WithAlpha(0.2f * hover + 0.2f * press), theme::kKnobSize);
   painter.Shadow(knob, theme::kShadow, theme::kKnobSize, kKnobShadow);
   painter.Fill(knob, Lerp(theme::kText, kWhite, std::max(hover, press)), theme::kKnobSize);
 }

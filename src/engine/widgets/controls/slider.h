@@ -8,12 +8,12 @@ namespace kavit {
 /// A knob on a track. `color` fills the track up to the knob.
 class Slider final : public Control, public IDragListener {
  public:
-  float minValue = 0, maxValue = 1;
-  float value = 0;
+  Watched<float> minValue = 0, maxValue = 1;
+  Watched<float> value = 0;
   float step = 0;  ///< Above 0, values are whole steps from the minimum.
-  Axis axis = kAxisX;
-  Sprite track;           ///< Drawn in place of the plain track, such as a range of colours.
-  bool showsKnob = true;  ///< Without one it is a gauge, which invites no drag.
+  Watched<Axis> axis = kAxisX;
+  Watched<Sprite> track;           ///< Drawn in place of the plain track, such as a range of colours.
+  Watched<bool> showsKnob = true;  ///< Without one it is a gauge, which invites no drag.
   Event<float> onValueChanged;
   Event<> onReleased;
 
@@ -32,7 +32,7 @@ class Slider final : public Control, public IDragListener {
   Extent Measure(Axis measuredAxis) override;
   void Paint(Painter& painter, const Rect& box) override;
   bool AddLook(Fingerprint& print) const override {
-    print.Add(minValue, maxValue, value, axis, track.texture.get(), track.rect, showsKnob, color, hover, press);
+    print.Add(minValue, maxValue, value, axis, track->texture.get(), track->rect, showsKnob, color, hover, press);
     return true;
   }
 

@@ -81,7 +81,7 @@ void TextField::OnClick(const PointerEvent& event) {
   const float x = Frame().ScreenToLocal(event.position).x - TextBox(Frame().LocalRect()).min.x;
   int place = 0;
   while (place < int(line.Letters().size()) && x > (LetterX(place) + LetterX(place + 1)) / 2) ++place;
-  MoveCaret(text.empty() ? 0 : place, false);
+  MoveCaret(text->empty() ? 0 : place, false);
 }
 
 Extent TextField::Measure(Axis axis) {
@@ -94,8 +94,8 @@ void TextField::Paint(Painter& painter, const Rect& box) {
   painter.Outline(box, focused ? theme::kAccent : idle, CornerRadius(), theme::kHairline);
 
   const Rect textBox = TextBox(box);
-  const Rect window{{box.min.x + padding.left - kCaretWidth, box.min.y},
-                    {box.max.x - padding.right + kCaretWidth, box.max.y}};
+  const Rect window{{box.min.x + padding->left - kCaretWidth, box.min.y},
+                    {box.max.x - padding->right + kCaretWidth, box.max.y}};
   const bool overflows = textBox.Width() > window.Width();
   const auto between = [&](float from, float to) {
     const Vec2 origin{textBox.min.x, box.Center().y};
@@ -104,7 +104,7 @@ void TextField::Paint(Painter& painter, const Rect& box) {
 
   if (overflows) painter.PushClip(window);
   if (focused) painter.Fill(between(LetterX(selectionStart), LetterX(caret)), theme::kTextSelection);
-  painter.Write(line, textBox, Align::Start, Align::Center, text.empty() ? theme::kFaintText : color);
+  painter.Write(line, textBox, Align::Start, Align::Center, text->empty() ? theme::kFaintText : *color);
   if (focused && std::fmod(Time::RealNow() - lastEditTime, kBlinkSeconds) < kBlinkSeconds / 2) {
     painter.Fill(between(LetterX(caret) - kCaretWidth / 2, LetterX(caret) + kCaretWidth / 2), theme::kAccent);
   }
@@ -146,18 +146,18 @@ void TextField::LayOutLine(const std::string& shown) {
 }
 
 float TextField::LetterX(int place) const {
-  if (text.empty()) return 0;
+  if (text->empty()) return 0;
   return place < int(line.Letters().size()) ? line.Letters()[place].x : line.Size().x;
 }
 
 /// Where the whole line lies, shifted so that the caret shows.
 Rect TextField::TextBox(const Rect& box) {
-  LayOutLine(text.empty() ? placeholder : text);
+  LayOutLine(text->empty() ? placeholder : text);
   const float width = line.Size().x;
-  const float room = box.Width() - padding.Total(kAxisX);
+  const float room = box.Width() - padding->Total(kAxisX);
   scroll = IsFocused() ? Clamp(scroll, LetterX(caret) - room, LetterX(caret)) : 0;
   scroll = Clamp(scroll, 0, std::max(width - room, 0.0f));
-  const float left = box.min.x + padding.left + std::max(room - width, 0.0f) * AlignShare(align) - scroll;
+  const float left = box.min.x + padding->left + std::max(room - width, 0.0f) * AlignShare(align) - scroll;
   return {{left, box.min.y}, {left + width, box.max.y}};
 }
 

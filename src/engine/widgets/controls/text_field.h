@@ -11,12 +11,12 @@ namespace kavit {
 /// One line of text to type in. The click that focuses it selects all, so that typing replaces it.
 class TextField final : public Control {
  public:
-  std::string text;  ///< UTF-8.
-  std::string placeholder;
+  Watched<std::string> text;  ///< UTF-8.
+  Watched<std::string> placeholder;
   int characterLimit = 256;
   std::string allowedCharacters;  ///< Empty allows all.
-  Align align = Align::Start;
-  Insets padding{16, 0};
+  Watched<Align> align = Align::Start;
+  Watched<Insets> padding{16, 0};
   Event<const std::string&> onValueChanged;
   /// On Enter, Tab or a press elsewhere; on Esc too, which first puts the old text back.
   Event<const std::string&> onEndEdit;

@@ -16,7 +16,7 @@ class Toggle final : public Control {
   static constexpr float kBoxSize = 36;
 
   bool isOn = false;
-  Look look = Look::Switch;
+  Watched<Look> look = Look::Switch;
   Event<bool> onValueChanged;
 
   void SetOn(bool on);
@@ -29,7 +29,10 @@ class Toggle final : public Control {
   }
 
  private:
-  void OnStart() override { shownOn = isOn; }
+  void OnStart() override {
+    shownOn = isOn;
+    WidgetChanges::Note();
+  }
   void Update() override;
   void PaintSwitch(Painter& painter, const Rect& box) const;
   void PaintCheckBox(Painter& painter, const Rect& box) const;

@@ -9,20 +9,20 @@ namespace kavit {
 /// A picture or, without one, a plain shape. A sprite with a border is drawn in nine slices.
 class Image final : public Graphic {
  public:
-  Sprite sprite;
-  MaterialPtr material;  ///< For a sprite that is tiled or scrolled.
-  bool preserveAspect = false;
-  bool blankWithoutSprite = false;  ///< Draws no shape while it has no sprite.
-  float texelSize = 1;              ///< Canvas units to a texel, for its natural size and its slices.
+  Watched<Sprite> sprite;
+  Watched<MaterialPtr> material;  ///< For a sprite that is tiled or scrolled.
+  Watched<bool> preserveAspect = false;
+  Watched<bool> blankWithoutSprite = false;  ///< Draws no shape while it has no sprite.
+  Watched<float> texelSize = 1;              ///< Canvas units to a texel, for its natural size and its slices.
 
-  float cornerRadius = 0;
-  Color outlineColor = kClear;
-  float outlineWidth = 2;
-  float shadow = 0;  ///< How far a soft shadow reaches.
+  Watched<float> cornerRadius = 0;
+  Watched<Color> outlineColor = kClear;
+  Watched<float> outlineWidth = 2;
+  Watched<float> shadow = 0;  ///< How far a soft shadow reaches.
 
-  float fillAmount = 1;  ///< The share that shows, from the left or the bottom.
-  Axis fillAxis = kAxisX;
-  Color trackColor = kClear;  ///< Of the whole shape, behind that share.
+  Watched<float> fillAmount = 1;  ///< The share that shows, from the left or the bottom.
+  Watched<Axis> fillAxis = kAxisX;
+  Watched<Color> trackColor = kClear;  ///< Of the whole shape, behind that share.
 
   Image() { catchesPointer = true; }
 

@@ -18,6 +18,8 @@ struct Insets {
   constexpr Insets(float left, float right, float top, float bottom)
       : left(left), right(right), top(top), bottom(bottom) {}
 
+  constexpr bool operator==(const Insets&) const = default;
+
   float Start(Axis axis) const { return axis == kAxisX ? left : top; }
   float Total(Axis axis) const { return axis == kAxisX ? left + right : top + bottom; }
 };

@@ -28,11 +28,11 @@ Extent LayoutGroup::Measure(Axis axis) {
   } else {
     extent = Largest(axis);
   }
-  return {extent.least + padding.Total(axis), extent.preferred + padding.Total(axis)};
+  return {extent.least + padding->Total(axis), extent.preferred + padding->Total(axis)};
 }
 
 void LayoutGroup::Arrange(Axis axis) {
-  const float room = Frame().ActualSize()[axis] - padding.Total(axis);
+  const float room = Frame().ActualSize()[axis] - padding->Total(axis);
   if (flow == Flow::Grid) {
     ArrangeGrid(axis, room);
   } else if (RunsAlong(axis)) {
@@ -65,7 +65,7 @@ void LayoutGroup::ArrangeAlong(Axis axis, float room) {
   }
 
   for (const float length : lengths) room -= length;
-  float start = padding.Start(axis) + std::max(room, 0.0f) * AlignShare(justify);
+  float start = padding->Start(axis) + std::max(room, 0.0f) * AlignShare(justify);
   for (size_t i = 0; i < children.size(); ++i) {
     children[i]->SetSlot(axis, start, lengths[i]);
     start += lengths[i] + spacing;
@@ -120,7 +120,7 @@ void LayoutGroup::ArrangeAcross(Axis axis, float room) {
     const Extent& extent = child->Measured(axis);
     const bool stretches = child->flexible[axis] > 0 || (items == Align::Stretch && child->fitsContent[axis]);
     const float length = Clamp(room, extent.least, stretches ? child->maxSize[axis] : extent.preferred);
-    child->SetSlot(axis, padding.Start(axis) + (room - length) * share, length);
+    child->SetSlot(axis, padding->Start(axis) + (room - length) * share, length);
   }
 }
 
@@ -135,7 +135,7 @@ Extent LayoutGroup::MeasureGrid(Axis axis) const {
   const int count = int(Frame().LaidOutChildren().size());
   const auto span = [&](int cells, float cell) { return float(cells) * cell + Gaps(cells); };
   if (axis == kAxisY) {
-    const int across = ColumnsIn(Frame().ActualSize().x - padding.Total(kAxisX));
+    const int across = ColumnsIn(Frame().ActualSize().x - padding->Total(kAxisX));
     const float height = span((count + across - 1) / across, Cell(kAxisY));
     return {height, height};
   }
@@ -144,12 +144,12 @@ Extent LayoutGroup::MeasureGrid(Axis axis) const {
 }
 
 void LayoutGroup::ArrangeGrid(Axis axis, float room) {
-  const int across = ColumnsIn(Frame().ActualSize().x - padding.Total(kAxisX));
+  const int across = ColumnsIn(Frame().ActualSize().x - padding->Total(kAxisX));
   const float cell = axis == kAxisX ? (room - Gaps(across)) / float(across) : Cell(kAxisY);
   int index = 0;
   for (RectTransform* child : Frame().LaidOutChildren()) {
     const int place = axis == kAxisX ? index % across : index / across;
-    child->SetSlot(axis, padding.Start(axis) + float(place) * (cell + spacing), cell);
+    child->SetSlot(axis, padding->Start(axis) + float(place) * (cell + spacing), cell);
     ++index;
   }
 }

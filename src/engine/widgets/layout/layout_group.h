@@ -17,14 +17,15 @@ enum class Flow {
 /// and then from whatever else can shrink, such as texts and scroll views.
 class LayoutGroup final : public WidgetPart {
  public:
-  Flow flow = Flow::Column;
-  Insets padding;
-  float spacing = 0;
-  Align justify = Align::Start;  ///< Along a row or column.
-  Align items = Align::Stretch;  ///< Across it. Children of a fixed size are centred in place of being stretched.
+  Watched<Flow> flow = Flow::Column;
+  Watched<Insets> padding;
+  Watched<float> spacing = 0;
+  Watched<Align> justify = Align::Start;  ///< Along a row or column.
+  Watched<Align> items =
+      Align::Stretch;  ///< Across it. Children of a fixed size are centred in place of being stretched.
 
-  int columns = 0;   ///< Of a grid. 0: as many as fit.
-  Vec2 cellSize{0};  ///< Of a grid; cells widen to fill it. 0: that of the largest child.
+  Watched<int> columns = 0;   ///< Of a grid. 0: as many as fit.
+  Watched<Vec2> cellSize{0};  ///< Of a grid; cells widen to fill it. 0: that of the largest child.
 
   void AddSettings(Fingerprint& print) const override;
   Extent Measure(Axis axis) override;

@@ -28,6 +28,9 @@ int LayoutPass::Run() {
 
   RectTransform& root = canvas.Frame();
   canvasScale = canvas.ScaleFactor();
+  const Canvas::Surroundings surroundings{WidgetChanges::Count(), ScreenSize(), canvasScale};
+  if (canvas.settledIn == surroundings) return 0;
+  canvas.settledIn.reset();
   if (canvas.mode != CanvasMode::World) {
     root.pivot = Vec2(0.5f);
     root.SetSize(ScreenSize() / canvasScale);
@@ -45,7 +48,10 @@ int LayoutPass::Run() {
   // Most frames neither measure nor move anything, and then every rectangle would be placed and shown as it was.
   placing.Add(canvasScale);
   const bool asBefore = std::exchange(canvas.placing, placing.Value()) == placing.Value();
-  if (measured == 0 && asBefore) return 0;
+  if (measured == 0 && asBefore) {
+    canvas.settledIn = surroundings;
+    return 0;
+  }
   canvas.shown.clear();
   canvas.reach.clear();
   ++canvas.placings;
@@ -151,7 +157,7 @@ void LayoutPass::Place(RectTransform& rect, const RectTransform& parent, const I
     rect.anchoredPosition = written - anchor;
   }
   // Most stay where they were, and neither writing the same place nor making the same handle again is free.
-  const Vec2 position = anchor + rect.anchoredPosition;
+  const Vec2 position = anchor + *rect.anchoredPosition;
   if (position != written) object.SetLocalPosition(position);
   rect.placedAt = object.LocalPosition();
   if (!sameParent) rect.placedUnder = object.Parent();

@@ -4,9 +4,9 @@
 
 namespace kavit {
 
-/// Brings one canvas up to date. It finds what changed by comparing fingerprints of the settings, which is what lets
-/// them be plain fields; measures and arranges only there, widths before heights; and then places every rectangle,
-/// unless nothing that placing reads has changed since it last did.
+/// Brings one canvas up to date. Unless nothing has changed since it last found nothing to do, it finds what changed by
+/// comparing fingerprints of the settings; measures and arranges only there, widths before heights; and then places
+/// every rectangle, unless nothing that placing reads has changed since it last did.
 class LayoutPass {
  public:
   explicit LayoutPass(Canvas& canvas) : canvas(canvas) {}

@@ -21,16 +21,31 @@ bool RectTransform::HasPointerCatcher() const {
   return catches;
 }
 
+void RectTransform::OnMoved() {
+  // A write of the world pose brings the local one up to date only after this, so it is compared at the layout.
+  if (movesToAsk) return;
+  if (auto* widgets = FindService<Widgets>()) {
+    movesToAsk = true;
+    widgets->NoteMove(*this);
+  }
+}
+
+bool RectTransform::MovedSinceAsked() {
+  movesToAsk = false;
+  const Pose& local = Owner().LocalPose();
+  return std::exchange(askedPose, local) != local;
+}
+
 void RectTransform::SetSize(Vec2 newSize) {
   size = newSize;
   fitsContent = {false, false};
 }
 
 void RectTransform::Stretch(Axis axis, float margin) {
-  anchorMin[axis] = 0;
-  anchorMax[axis] = 1;
-  size[axis] = -2 * margin;
-  anchoredPosition[axis] = margin * (1 - 2 * pivot[axis]);
+  anchorMin.SetAt(axis, 0);
+  anchorMax.SetAt(axis, 1);
+  size.SetAt(axis, -2 * margin);
+  anchoredPosition.SetAt(axis, margin * (1 - 2 * pivot[axis]));
 }
 
 void RectTransform::LayOutNow() {
@@ -43,7 +58,7 @@ void RectTransform::KeepInsideParent(Insets margins) {
   LayOutNow();
   const Rect whole = parent->LocalRect();
   const Rect room{whole.min + Vec2(margins.left, margins.bottom), whole.max - Vec2(margins.right, margins.top)};
-  const Vec2 position = AnchorPoint(*parent) + anchoredPosition;
+  const Vec2 position = AnchorPoint(*parent) + *anchoredPosition;
   anchoredPosition += Rect{room.min - LocalRect().min, room.max - LocalRect().max}.Closest(position) - position;
 }
 
@@ -64,7 +79,7 @@ Pose RectTransform::ScreenPose() const {
     return canvas ? canvas->ScreenPose() : Pose();
   }
   Pose local = Owner().LocalPose();
-  local.position = AnchorPoint(*parent) + anchoredPosition;
+  local.position = AnchorPoint(*parent) + *anchoredPosition;
   return parent->ScreenPose().ToWorld(local);
 }
 
@@ -87,9 +102,9 @@ void RectTransform::SetSlot(Axis axis, float start, float length) {
 
 Vec2 RectTransform::AnchorPoint(const RectTransform& parent) const {
   const Rect room = parent.LocalRect();
-  Vec2 point = room.min + room.Size() * glm::mix(anchorMin, anchorMax, pivot);
-  if (inSlot.x) point.x = room.min.x + slotStart.x + pivot.x * actualSize.x;
-  if (inSlot.y) point.y = room.max.y - slotStart.y - (1 - pivot.y) * actualSize.y;
+  Vec2 point = room.min + room.Size() * glm::mix(*anchorMin, *anchorMax, *pivot);
+  if (inSlot.x) point.x = room.min.x + slotStart.x + pivot->x * actualSize.x;
+  if (inSlot.y) point.y = room.max.y - slotStart.y - (1 - pivot->y) * actualSize.y;
   return point;
 }
 

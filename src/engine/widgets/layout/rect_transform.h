@@ -6,6 +6,7 @@
 #include "engine/math/rect.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/layout/align.h"
+#include "engine/widgets/layout/watched.h"
 #include "engine/widgets/layout/widget_part.h"
 
 namespace kavit {
@@ -17,25 +18,25 @@ class KeyShortcut;
 /// Makes an object a widget: a rectangle in its parent's rectangle, in canvas units with y up. The object's position is
 /// the rectangle's pivot; its angle and scale are its own, and do not affect the layout.
 ///
-/// Every setting of a widget is a plain field. Layout runs once a frame, and only where a value really changed.
+/// Every setting of a widget reads as a plain field. Layout runs once a frame, and only once a value really changed.
 class RectTransform final : public Component {
  public:
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
   /// Points of the parent, from (0, 0) at its bottom left to (1, 1). Where they differ, the rectangle stretches.
-  Vec2 anchorMin{0.5f}, anchorMax{0.5f};
-  Vec2 pivot{0.5f};
+  Watched<Vec2> anchorMin{0.5f}, anchorMax{0.5f};
+  Watched<Vec2> pivot{0.5f};
   /// Of the pivot, from the anchors; in a layout group, from the place that the group gives. Moving costs no layout.
-  Vec2 anchoredPosition{0};
+  Watched<Vec2> anchoredPosition{0};
   /// The size, or what is added to the distance between stretched anchors. Unused on an axis that fits its content.
-  Vec2 size{100};
-  glm::bvec2 fitsContent{false};         ///< Takes the size of its text, picture or laid-out children.
-  Vec2 minSize{0}, maxSize{kUnlimited};  ///< Limits for fitting, growing and shrinking.
-  Vec2 flexible{0};                      ///< Its share of the spare room in a layout group.
-  bool ignoresLayout = false;            ///< Keeps to its anchors inside a layout group.
-  bool sizeYields = false;               ///< A fixed size gives way, as far as the content can, when room runs out.
-  float parentMargin = -1;               ///< Unless negative, it shrinks if it can to stay this far inside its parent.
-  bool clipsChildren = false;
+  Watched<Vec2> size{100};
+  Watched<glm::bvec2> fitsContent{false};         ///< Takes the size of its text, picture or laid-out children.
+  Watched<Vec2> minSize{0}, maxSize{kUnlimited};  ///< Limits for fitting, growing and shrinking.
+  Watched<Vec2> flexible{0};                      ///< Its share of the spare room in a layout group.
+  Watched<bool> ignoresLayout = false;            ///< Keeps to its anchors inside a layout group.
+  Watched<bool> sizeYields = false;  ///< A fixed size gives way, as far as the content can, when room runs out.
+  Watched<float> parentMargin = -1;  ///< Unless negative, it shrinks if it can to stay this far inside its parent.
+  Watched<bool> clipsChildren = false;
 
   /// Gives it a fixed size.
   void SetSize(Vec2 newSize);
@@ -47,7 +48,7 @@ class RectTransform final : public Component {
   /// The size that the last layout gave it.
   Vec2 ActualSize() const { return actualSize; }
   /// The same around the pivot.
-  Rect LocalRect() const { return Rect::FromSize(-pivot * actualSize, actualSize); }
+  Rect LocalRect() const { return Rect::FromSize(-*pivot * actualSize, actualSize); }
   /// Lays out its canvas without waiting for the frame's end, for code that needs a size now.
   void LayOutNow();
   /// Shifts it by the least that brings it inside its parent.
@@ -95,6 +96,18 @@ class RectTransform final : public Component {
   friend class Canvas;
   friend class LayoutPass;
 
+  friend class Widgets;
+
+  // Whatever changes the tree of widgets or where one stands is a change to lay out.
+  void OnEnable() override { WidgetChanges::Note(); }
+  void OnDisable() override { WidgetChanges::Note(); }
+  /// Often only carried along with an ancestor, such as the camera, which leaves its place in its parent as it was.
+  void OnMoved() override;
+  /// Whether its local pose differs from the one that it last compared, which it keeps.
+  bool MovedSinceAsked();
+  void OnReparented() override { WidgetChanges::Note(); }
+  void OnChildrenChanged() override { WidgetChanges::Note(); }
+
   Vec2 AnchorPoint(const RectTransform& parent) const;
   void Resize(Axis axis, float length);
 
@@ -113,7 +126,9 @@ class RectTransform final : public Component {
   Vec2 actualSize{0}, slotStart{0};
   glm::bvec2 inSlot{false};
 
-  Vec2 placedAt{0};  ///< The local position that layout wrote; any other was written by code, and is adopted.
+  Pose askedPose;           ///< See `MovedSinceAsked`.
+  bool movesToAsk = false;  ///< It has been moved since then.
+  Vec2 placedAt{0};         ///< The local position that layout wrote; any other was written by code, and is adopted.
   Ref<Object> placedUnder;
   Ref<RectTransform> self;  ///< Made once: making a handle is slower than copying one.
   Pose canvasPose;

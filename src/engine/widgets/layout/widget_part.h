@@ -11,6 +11,7 @@
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/layout/align.h"
+#include "engine/widgets/layout/watched.h"
 
 namespace kavit {
 
@@ -44,7 +45,9 @@ class Fingerprint {
  private:
   template <class T>
   void AddOne(const T& value) {
-    if constexpr (std::is_convertible_v<T, std::string_view>) {
+    if constexpr (kIsWatched<T>) {
+      AddOne(*value);
+    } else if constexpr (std::is_convertible_v<T, std::string_view>) {
       AddText(value);
     } else {
       // Whatever is larger goes in eight bytes at a time; it must have no padding. Spelled out for each size, as the
@@ -90,6 +93,9 @@ class WidgetPart : public Component {
   /// The object's rectangle, which is added if it has none.
   RectTransform& Frame() const;
 
+  // What these add is `Watched`, or its changes are noted in `WidgetChanges`: they are asked only once something
+  // changed.
+
   /// Adds every setting that `Measure` and `Arrange` read.
   virtual void AddSettings(Fingerprint&) const {}
   /// The room that its content needs. The children have been measured.
@@ -105,8 +111,11 @@ class WidgetPart : public Component {
   virtual void AddShownSettings(Fingerprint&) const {}
 
  protected:
-  /// A subclass that overrides this calls it too.
+  // A subclass that overrides one of these calls it too.
   void OnCreate() override { Frame(); }
+  /// Parts that come or go change what the layout and the painting find.
+  void OnEnable() override { WidgetChanges::Note(); }
+  void OnDisable() override { WidgetChanges::Note(); }
 
  private:
   mutable Ref<RectTransform> frame;

@@ -22,7 +22,7 @@ const TextLayout& Text::Fitted() {
   print.Add(room);
   if (std::exchange(fittedFor, print.Value()) == print.Value()) return layout;
 
-  for (float size = fontSize;; size = std::max(size * kShrinkStep, minFontSize)) {
+  for (float size = fontSize;; size = std::max(size * kShrinkStep, *minFontSize)) {
     const int lines = int(Clamp(room.y / std::max(size * theme::kLineHeight, 1e-3f) + kLineSlack, 1, 1e6f));
     layout.Set(text, {.weight = weight, .fontSize = size, .width = room.x, .wrap = wrap, .maxLines = lines});
     if (layout.Whole() || !(minFontSize > 0 && size > minFontSize && IsFinite(size))) return layout;

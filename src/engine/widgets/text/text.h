@@ -11,13 +11,13 @@ namespace kavit {
 /// A label. It never draws outside its rectangle: it wraps or shrinks if it may, and then ends in an ellipsis.
 class Text final : public Graphic {
  public:
-  std::string text;  ///< UTF-8.
-  float fontSize = theme::kBodySize;
-  float minFontSize = 0;  ///< Above 0, it shrinks as far as this to fit.
-  FontWeight weight = FontWeight::Regular;
-  bool wrap = false;
-  Align align = Align::Start;
-  Align verticalAlign = Align::Center;
+  Watched<std::string> text;  ///< UTF-8.
+  Watched<float> fontSize = theme::kBodySize;
+  Watched<float> minFontSize = 0;  ///< Above 0, it shrinks as far as this to fit.
+  Watched<FontWeight> weight = FontWeight::Regular;
+  Watched<bool> wrap = false;
+  Watched<Align> align = Align::Start;
+  Watched<Align> verticalAlign = Align::Center;
 
   Text() { color = theme::kText; }
 
@@ -37,7 +37,7 @@ class Text final : public Graphic {
 /// A Material icon, as large as fits its rectangle.
 class IconView final : public Graphic {
  public:
-  std::string icon;  ///< Such as "play_arrow".
+  Watched<std::string> icon;  ///< Such as "play_arrow".
 
   IconView() { color = theme::kText; }
 
