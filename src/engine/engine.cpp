@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_scene.h"
@@ -15,6 +16,7 @@
 namespace kavit {
 
 Engine::Engine(const EngineOptions& options) : scene(options.seed) {
+  KeepLargeBlocksApart();
   Services& services = scene.appServices;
   services.Add<LogFeed>();
   services.Add<SceneLoader>();

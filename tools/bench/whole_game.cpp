@@ -97,6 +97,7 @@ void MemoryOfACrowd(benchmark::State& state) {
   for (auto _ : state) player.Wait(3s);
   Service<Graphics>().Screenshot();
   state.counters["resident_mb"] = ResidentMegabytes();
+  state.counters["heap_mb"] = HeapMegabytes();
 }
 GAME_BENCHMARK(MemoryOfACrowd);
 
