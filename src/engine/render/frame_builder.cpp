@@ -98,8 +98,7 @@ void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order) {
     PrefetchRenderers(sorted, i);
     if (const Renderer* next = Ahead(sorted, i, kNearAhead)) {
       Prefetch(next->material.get());
-      if (typeid(*next) == typeid(SpriteRenderer))
-        Prefetch(static_cast<const SpriteRenderer*>(next)->sprite.texture.get());
+      if (const auto* sprite = next->As<SpriteRenderer>()) Prefetch(sprite->sprite.texture.get());
     }
     DrawMasked(*sorted[i], list);
   }
