@@ -4,7 +4,6 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/sprite_mask.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/prefetch.h"
 
 namespace kavit {
@@ -98,8 +97,7 @@ void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order) {
     PrefetchRenderers(sorted, i);
     if (const Renderer* next = Ahead(sorted, i, kNearAhead)) {
       Prefetch(next->material.get());
-      if (typeid(*next) == typeid(SpriteRenderer))
-        Prefetch(static_cast<const SpriteRenderer*>(next)->sprite.texture.get());
+      next->PrefetchDrawn();
     }
     DrawMasked(*sorted[i], list);
   }

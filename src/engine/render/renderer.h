@@ -38,6 +38,9 @@ class Renderer : public Component {
 
   /// Adds this renderer's shapes. It may be called several times in a frame or not at all, so it changes nothing.
   virtual void Draw(DrawList& list) = 0;
+  /// Asks for what `Draw` reads beyond the renderer and its material, such as its picture, while the renderers before
+  /// it are drawn.
+  virtual void PrefetchDrawn() const {}
 
  protected:
   void OnEnable() override;

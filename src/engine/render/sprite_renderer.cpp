@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
 
@@ -32,6 +33,8 @@ void SpriteRenderer::DrawSimple(DrawList& list, const Pose& pose) const {
   }
   list.Quad(sprite.Bounds().Grown(margin), color.ToBytes(), Rect{{0, 0}, {1, 1}}.Grown(margin / sprite.Size()));
 }
+
+void SpriteRenderer::PrefetchDrawn() const { Prefetch(sprite.texture.get()); }
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite || color.a <= 0) return;

@@ -26,6 +26,7 @@ class SpriteRenderer final : public Renderer {
   Pose UnitToWorld() const;
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
+  void PrefetchDrawn() const override;
 
  private:
   void DrawSimple(DrawList& list, const Pose& pose) const;
