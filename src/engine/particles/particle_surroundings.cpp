@@ -25,7 +25,7 @@ size_t ParticleSurroundings::PatchHash::operator()(const Patch& patch) const {
   return (x * 0x9e3779b1u) ^ (y * 0x85ebca77u) ^ (size_t(patch.filter.layers.bits) << 1) ^ patch.filter.triggers;
 }
 
-const NearbyShapes* ParticleSurroundings::About(Rect region, QueryFilter filter, size_t most) {
+const NearbyShapes* ParticleSurroundings::About(Rect region, QueryFilter filter) {
   const Vec2 cell = glm::floor(region.Center() / kSide);
   const Rect around = Rect::FromSize(cell * kSide, Vec2(kSide)).Grown(Vec2(kOverlap));
   const bool countable = std::abs(cell.x) < 1e6f && std::abs(cell.y) < 1e6f;  // Which is also false for NaN.
@@ -41,7 +41,7 @@ const NearbyShapes* ParticleSurroundings::About(Rect region, QueryFilter filter,
   }
   NearbyShapes& shapes = *lastShapes;
   if (!shapes.Covers(region, filter)) shapes.Gather(around, filter, kMostGathered);
-  return !shapes.Crowded() && shapes.Count() <= most ? &shapes : nullptr;
+  return &shapes;
 }
 
 }  // namespace kavit

@@ -13,8 +13,8 @@ class ParticleSurroundings {
  public:
   static ParticleSurroundings& Instance();
 
-  /// All the shapes about the region, or null where it strays out of a patch or more than `most` are about.
-  const NearbyShapes* About(Rect region, QueryFilter filter, size_t most);
+  /// All the shapes about the patch that holds the region, which may be crowded, or null where it strays out of any.
+  const NearbyShapes* About(Rect region, QueryFilter filter);
 
  private:
   struct Patch {

@@ -363,9 +363,14 @@ void ParticleSystem::Move(float seconds) {
     const NearbyShapes* met = nullptr;
     if (moving > 0) {
       const QueryFilter filter = QueryFilter::SolidOnly(rules.layers);
-      met = ParticleSurroundings::Instance().About(swept.Box(), filter, ShapesWorthBorrowing(moving));
-      if (!met) {
-        nearby.Gather(swept.Box(), filter, ShapesWorthGathering(moving), passedThrough);
+      const NearbyShapes* patch = ParticleSurroundings::Instance().About(swept.Box(), filter);
+      if (patch && !patch->Crowded() && patch->Count() <= ShapesWorthBorrowing(moving)) {
+        met = patch;
+      } else {
+        // Where the patch holds too many to test each particle against, its own few are found among them.
+        const size_t most = ShapesWorthGathering(moving);
+        patch ? nearby.GatherAmong(*patch, swept.Box(), most, passedThrough)
+              : nearby.Gather(swept.Box(), filter, most, passedThrough);
         met = &nearby;
       }
     }

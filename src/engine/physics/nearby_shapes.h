@@ -26,6 +26,9 @@ class NearbyShapes {
   /// instead, as that is then the cheaper way. Shapes of the tree under `exceptTree` are left out while it gathers, so
   /// a caller that passes one must still be ready to meet them.
   void Gather(Rect region, QueryFilter filter, size_t most, const Object* exceptTree = nullptr);
+  /// The same gathering, with the filter of `wider`, taken from among its shapes where it still holds for the region
+  /// and is not crowded: that spares a query of the world, which costs several times as much among crowded shapes.
+  void GatherAmong(const NearbyShapes& wider, Rect region, size_t most, const Object* exceptTree = nullptr);
   /// Nothing is there to be met.
   bool Empty() const { return whole && shapes.empty(); }
   /// More were about than it was to keep, so each cast asks the world.
@@ -41,6 +44,9 @@ class NearbyShapes {
 
  private:
   struct Shape;
+
+  /// More are about than it keeps.
+  void SetCrowded();
 
   std::vector<Shape> shapes;
   Solver* solver = nullptr;

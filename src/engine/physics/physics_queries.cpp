@@ -292,8 +292,31 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most, const Ob
     bool whole = true;
   } callback{*solver, filter, {ToSolver(region.min), ToSolver(region.max)}, most, exceptTree, shapes};
   solver->BroadPhase().Query(&callback, callback.wanted);
-  whole = callback.whole;
-  if (!whole) shapes.clear();
+  whole = true;
+  if (!callback.whole) SetCrowded();
+}
+
+void NearbyShapes::GatherAmong(const NearbyShapes& wider, Rect region, size_t most, const Object* exceptTree) {
+  if (wider.Crowded() || !wider.Covers(region, wider.filter)) return Gather(region, wider.filter, most, exceptTree);
+  shapes.clear();
+  solver = wider.solver;
+  filter = wider.filter;
+  gathered = region = WithinReach(region);
+  leftOut = exceptTree;
+  changes = wider.changes;
+  // The world offers just these, in this order, as each is in the wider region; their bounds are those it tests.
+  const Lanes reach = ReachLanes({ToSolver(region.min), ToSolver(region.max)});
+  for (const Shape& shape : wider.shapes) {
+    if (!Overlap(shape.bounds, reach) || shape.root == exceptTree) continue;
+    if (shapes.size() == most) return SetCrowded();
+    shapes.push_back(shape);
+  }
+  whole = true;
+}
+
+void NearbyShapes::SetCrowded() {
+  whole = false;
+  shapes.clear();
 }
 
 size_t NearbyShapes::Count() const { return shapes.size(); }

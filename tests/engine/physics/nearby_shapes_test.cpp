@@ -142,5 +142,53 @@ TEST_F(NearbyShapesTest, ATreePassedOverIsAsIfLeftOut) {
   }
 }
 
+/// A gathering taken from among a wider one holds just what a gathering of its own would: the same shapes, crowded at
+/// the same count, leaving out the same tree; and where the wider one is crowded or does not reach, it asks the world.
+TEST_F(NearbyShapesTest, AGatheringAmongAWiderOneIsTheSame) {
+  Floor();
+  RandomStream random(11);
+  Object& person = At({0, 1}, "person");
+  for (const float y : {-0.5f, 0.0f, 0.5f}) At({0, 1 + y}, "limb", &person).Add<BoxCollider>(Vec2(0.3f, 0.4f));
+  for (int i = 0; i < 30; ++i) At({random.Range(-3, 3), random.Range(0.2f, 3)}).Add<CircleCollider>(0.15f);
+  Frames(1);
+
+  const QueryFilter filter = QueryFilter::SolidOnly();
+  const Rect region{{-2, -1}, {2, 3}};
+  NearbyShapes wider, crowded;
+  wider.Gather(region, filter, 1000);
+  crowded.Gather(region, filter, 2);
+  ASSERT_FALSE(wider.Crowded());
+  int rays = 0, hits = 0;
+  for (int i = 0; i < 200; ++i) {
+    // Within the wider region but for every fifth, which strays beyond it.
+    const Vec2 corner = region.min + Vec2{random.Value(), random.Value()} * region.Size() * 0.8f;
+    const Rect part =
+        Rect::FromSize(corner, Vec2{random.Range(0.1f, 1.5f), random.Range(0.1f, 1.5f)} * (i % 5 == 0 ? 3.0f : 1.0f));
+    const size_t most = i % 3 == 0 ? 4 : 100;
+    const Object* except = i % 2 == 0 ? &person : nullptr;
+    NearbyShapes own, among;
+    own.Gather(part, filter, most, except);
+    among.GatherAmong(i % 7 == 0 ? crowded : wider, part, most, except);
+    ASSERT_EQ(own.Crowded(), among.Crowded()) << i;
+    ASSERT_EQ(own.Count(), among.Count()) << i;
+    EXPECT_EQ(own.Covers(part, filter), among.Covers(part, filter)) << i;
+    for (int ray = 0; ray < 10; ++ray, ++rays) {
+      const Vec2 from = part.min + Vec2{random.Value(), random.Value()} * part.Size();
+      const Vec2 to = part.min + Vec2{random.Value(), random.Value()} * part.Size();
+      const auto expected = own.Raycast(from, to - from, Distance(from, to), except);
+      const auto found = among.Raycast(from, to - from, Distance(from, to), except);
+      ASSERT_EQ(expected.has_value(), found.has_value()) << i;
+      if (!expected) continue;
+      ++hits;
+      EXPECT_EQ(expected->collider, found->collider) << i;
+      EXPECT_EQ(expected->distance, found->distance) << i;
+      EXPECT_EQ(own.RaycastAll(from, to - from, Distance(from, to), except).size(),
+                among.RaycastAll(from, to - from, Distance(from, to), except).size())
+          << i;
+    }
+  }
+  EXPECT_GT(hits, rays / 5);
+}
+
 }  // namespace
 }  // namespace kavit
