@@ -1,9 +1,11 @@
+#include "content/screens/hint_cards.h"
 #include "core/global_setting.h"
 #include "engine/platform/data_folder.h"
 #include "play/play.h"
 #include "ui/log/console.h"
 #include "ui/log/logger.h"
 #include "ui/settings/settings_data.h"
+#include "ui/windows/window_manager.h"
 
 namespace kavit {
 namespace {
@@ -66,6 +68,18 @@ TEST_F(Play, EachHintCardShowsOnceUntilTheyAreAskedForAgain) {
   player.Tap("Game");
   player.Tap("Show the hints again");
   EXPECT_FALSE(Settings().rotationTutorial || Settings().contextTutorial || Settings().selectTutorial);
+}
+
+TEST_F(Play, SkippingHintsClosesEveryCardOnScreen) {
+  // Two spawns in quick succession, each showing the next card.
+  for (const Template* card : {&kRotationHint, &kSelectHint})
+    Instantiate(*card, {.parent = &Service<IWindowManager>().WindowRoot()});
+  player.Wait(1s);
+  ASSERT_TRUE(player.Sees("Skip hints"));
+  player.Tap("Skip hints");
+  player.Wait(1s);
+  EXPECT_FALSE(player.Sees("Skip hints"));
+  EXPECT_TRUE(Settings().weaponTutorial && Settings().selectTutorial);
 }
 
 TEST_F(Play, WindowsWorkWhilePausedAndNoneIsLeftOverInTheNextScene) {

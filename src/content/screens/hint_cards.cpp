@@ -60,6 +60,12 @@ Object& HangCard(Object& root, float width, Children children) {
 
 Widget GotIt(Tutorial& card) { return TextButton("Got it", [&card] { card.Close(); }).Primary().Shortcut(Key::Escape); }
 
+/// Two spawns in a row can leave two cards open, one over the other: skipping hints closes both.
+void SkipAllHints(SkipTutorialButton& skip) {
+  skip.Skip();
+  for (SkipTutorialButton* card : CurrentScene().FindAll<SkipTutorialButton>()) card->Owner().Get<Tutorial>()->Close();
+}
+
 Object& HintCard(Scene& scene, const Hint& hint) {
   Object& root = scene.Create();
   auto& card = root.Add<Tutorial>();
@@ -68,7 +74,7 @@ Object& HintCard(Scene& scene, const Hint& hint) {
       Picture(LoadSmoothSprite("hints/" + hint.picture + (UsesMouse() ? "_mouse" : "_touch"))).Size(kPictureWidth, kPictureHeight),
       Heading(hint.title),
       Paragraph(UsesMouse() ? hint.withMouse : hint.withTouch).FontSize(theme::kCaptionSize).Muted().MinHeight(88),
-      ButtonRow({TextButton("Skip hints", [&] { skip.Skip(); card.Close(); }), GotIt(card)}).Padding(0),
+      ButtonRow({TextButton("Skip hints", [&] { SkipAllHints(skip); }), GotIt(card)}).Padding(0),
   });
 }
 
