@@ -29,12 +29,28 @@ auto After(const Ring& ring, std::size_t i) {
   return ring[(i + 1) % ring.size()];
 }
 
+/// The upright box around two or three points. A point outside it is outside the triangle, and so is found apart for
+/// a few comparisons instead of three turns: an outline is split again each time that its body is dented.
+struct Box {
+  Vec2 min, max;
+  bool Holds(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// The two boxes share no point.
+  bool Apart(const Box& other) const {
+    return other.max.x < min.x || other.min.x > max.x || other.max.y < min.y || other.min.y > max.y;
+  }
+};
+
+Box BoxOf(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+
 bool IsEar(std::span<const Vec2> points, const std::vector<int>& ring, std::size_t i) {
   const Vec2 a = points[Before(ring, i)], b = points[ring[i]], c = points[After(ring, i)];
-  return Turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](int index) {
-           const Vec2 p = points[index];
-           return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-         });
+  if (!(Turn(a, b, c) > 0)) return false;
+  Box box = BoxOf(a, b);
+  box = {glm::min(box.min, c), glm::max(box.max, c)};
+  return std::ranges::none_of(ring, [&](int index) {
+    const Vec2 p = points[index];
+    return box.Holds(p) && p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+  });
 }
 
 clip::Paths ToClipper(std::span<const Polygon> paths) {
@@ -113,34 +129,66 @@ class RingOfEdge {
   std::vector<Edge> edges;
 };
 
-/// Triangulates, and glues each triangle to its earlier neighbours for as long as the result stays convex.
+/// The corners of a convex ring as ConvexHull gives them, where that is the ring itself turned to start at its least
+/// point: every corner turns left, and the ring runs once round, so that going from point to point it swaps between
+/// rising and falling, in the order of the points, just twice. Null where it is not so.
+std::optional<Polygon> AsOwnHull(const Polygon& corners) {
+  const auto before = [](Vec2 p, Vec2 q) { return std::pair{p.x, p.y} < std::pair{q.x, q.y}; };
+  std::size_t least = 0, swaps = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 previous = Before(corners, i), corner = corners[i], next = After(corners, i);
+    if (!(Turn(previous, corner, next) > 0)) return std::nullopt;
+    swaps += before(previous, corner) != before(corner, next);
+    if (before(corner, corners[least])) least = i;
+  }
+  if (swaps != 2) return std::nullopt;
+  Polygon hull(corners.size());
+  std::ranges::rotate_copy(corners, corners.begin() + static_cast<std::ptrdiff_t>(least), hull.begin());
+  return hull;
+}
+
+/// Triangulates, and glues each triangle to its earlier neighbours for as long as the result stays convex. The rings
+/// lie one after another in a single list, as an outline is split again each time that its body is dented.
 void SplitSimple(const Polygon& outline, std::size_t maxCorners, std::vector<Polygon>& pieces) {
   const std::vector<int> triangles = Triangulate(outline);
-  std::vector<std::vector<int>> rings;
+  struct Ring {
+    std::size_t start, size;  ///< In `corners`; none once glued to another.
+  };
+  std::vector<Ring> rings;
+  std::vector<int> corners, ring, merged;
+  corners.reserve(triangles.size());
   RingOfEdge ringOfEdge(outline.size());
   for (std::size_t t = 0; t < triangles.size(); t += 3) {
-    std::vector<int> ring{triangles[t], triangles[t + 1], triangles[t + 2]};
+    ring.assign({triangles[t], triangles[t + 1], triangles[t + 2]});
     for (std::size_t side = 0; side < 3; ++side) {
       const int from = triangles[t + side], to = triangles[t + (side + 1) % 3];
       const std::optional<std::size_t> found = ringOfEdge.Find(to, from);
       if (!found) continue;
-      std::vector<int>& neighbour = rings[*found];
-      if (neighbour.empty() || ring.size() + neighbour.size() - 2 > maxCorners) continue;
-      std::ranges::rotate(neighbour, std::ranges::find(neighbour, from));  // Now runs from `from` round to `to`.
-      std::vector<int> merged = ring;
-      merged.insert(std::ranges::find(merged, from) + 1, neighbour.begin() + 1, neighbour.end() - 1);
+      Ring& neighbour = rings[*found];
+      if (neighbour.size == 0 || ring.size() + neighbour.size - 2 > maxCorners) continue;
+      const auto first = corners.begin() + static_cast<std::ptrdiff_t>(neighbour.start);
+      const auto last = first + static_cast<std::ptrdiff_t>(neighbour.size);
+      std::rotate(first, std::find(first, last, from), last);  // Now runs from `from` round to `to`.
+      merged = ring;
+      merged.insert(std::ranges::find(merged, from) + 1, first + 1, last - 1);
       if (!IsConvex(outline, merged)) continue;
-      ring = std::move(merged);
-      neighbour.clear();
+      std::swap(ring, merged);
+      neighbour.size = 0;
     }
     for (std::size_t i = 0; i < ring.size(); ++i) ringOfEdge.Set(ring[i], After(ring, i), rings.size());
-    rings.push_back(std::move(ring));
+    rings.push_back({corners.size(), ring.size()});
+    corners.insert(corners.end(), ring.begin(), ring.end());
   }
-  for (const std::vector<int>& ring : rings) {
-    Polygon corners;
-    corners.reserve(ring.size());
-    for (int index : ring) corners.push_back(outline[index]);
-    if (Polygon piece = ConvexHull(corners); piece.size() >= 3) pieces.push_back(std::move(piece));
+  Polygon points;
+  for (const Ring& glued : rings) {
+    if (glued.size == 0) continue;
+    points.clear();
+    for (std::size_t i = 0; i < glued.size; ++i) points.push_back(outline[corners[glued.start + i]]);
+    if (std::optional<Polygon> own = AsOwnHull(points)) {
+      pieces.push_back(std::move(*own));
+    } else if (Polygon piece = ConvexHull(points); piece.size() >= 3) {
+      pieces.push_back(std::move(piece));
+    }
   }
 }
 
@@ -177,8 +225,12 @@ bool PolygonContains(std::span<const Vec2> outline, Vec2 point) {
 }
 
 bool HasCrossingEdges(std::span<const Vec2> outline) {
-  for (std::size_t i = 0; i < outline.size(); ++i) {
+  // Edges whose boxes lie apart cannot cross, and most pairs of a long outline do.
+  std::vector<Box> boxes(outline.size());
+  for (std::size_t i = 0; i < outline.size(); ++i) boxes[i] = BoxOf(outline[i], After(outline, i));
+  for (std::size_t i = 0; i + 2 < outline.size(); ++i) {
     for (std::size_t j = i + 2; j < outline.size(); ++j) {
+      if (boxes[i].Apart(boxes[j])) continue;
       const Vec2 a = outline[i], b = outline[i + 1], c = outline[j], d = After(outline, j);
       if (Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0) return true;
     }

@@ -35,6 +35,8 @@ TEST_F(Polygons, ConvexPiecesCoverExactlyWhatThePathsEnclose) {
     for (const Polygon& piece : pieces) {
       EXPECT_LE(piece.size(), 8u);
       EXPECT_NEAR(SignedArea(piece), PolygonArea(ConvexHull(piece)), 1e-5f);
+      // Each piece is its own hull: counter-clockwise from its least point, with no corner on an edge.
+      EXPECT_EQ(piece, ConvexHull(piece));
     }
     int wrong = 0;
     for (Vec2 probe : Scribble(500)) {
@@ -43,6 +45,18 @@ TEST_F(Polygons, ConvexPiecesCoverExactlyWhatThePathsEnclose) {
     }
     EXPECT_EQ(wrong, 0) << "case " << &paths - cases.data();
   }
+}
+
+TEST_F(Polygons, FindsEdgesThatCross) {
+  const std::vector<std::pair<Polygon, bool>> cases{
+      {Square(1), false},
+      {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, false},  // An ell, whose edges meet only at corners.
+      {{{-2, -2}, {2, 2}, {2, -2}, {-2, 2}}, true},               // Bow tie.
+      {{{0, 0}, {2, 0}, {2, 2}, {3, 1}}, true},                   // The closing edge crosses the second.
+      {{{0, 0}, {4, 0}, {4, 1}, {2, -1}, {0, 1}}, true},          // A sloping edge crosses the flat one.
+  };
+  for (size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(HasCrossingEdges(cases[i].first), cases[i].second) << "case " << i;
 }
 
 TEST_F(Polygons, MeasuresAndTriangulatesAClockwiseOutline) {
