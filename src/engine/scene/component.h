@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "engine/math/vec.h"
+#include "engine/scene/component_memory.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/services.h"
 #include "engine/time/actor.h"
@@ -70,6 +73,12 @@ class Component : public Actor {
   void Remove();
 
   std::string Describe() const override;
+
+  static void* operator new(std::size_t size) { return TakeComponentMemory(size); }
+  static void operator delete(void* block, std::size_t size) { GiveBackComponentMemory(block, size); }
+  // Over-aligned ones are rare, and kept apart.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::align_val_t align) { ::operator delete(block, align); }
 
  protected:
   virtual void OnCreate() {}

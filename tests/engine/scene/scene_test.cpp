@@ -154,6 +154,24 @@ TEST_F(Objects, APoolReusesWhatWasReturnedUnlessItIsGone) {
   EXPECT_TRUE(pool.Take().Active());
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(Objects, ComponentsOfOneSizeLieSideBySideAndReuseTheRoomOfRemovedOnes) {
+  // Of a size that no other component has, so that nothing freed before is handed out first.
+  struct alignas(16) Bulky final : Component {
+    std::array<std::byte, 3333> room{};
+  };
+  Object& object = scene.Create();
+  std::vector<Bulky*> made;
+  for (int i = 0; i < 4; ++i) made.push_back(&object.Add<Bulky>());
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(made[i] - made[i - 1], 1);
+
+  const Bulky* removed = made[1];
+  made[1]->Remove();
+  Frames(1);
+  EXPECT_EQ(&object.Add<Bulky>(), removed);
+}
+#endif
+
 TEST_F(Objects, AnEventMayChangeOrDieWhileItIsRaised) {
   auto event = std::make_unique<Event<>>();
   Object& leaver = scene.Create();
