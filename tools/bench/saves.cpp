@@ -24,6 +24,8 @@ void BuildChain(int length) {
 
 bool SaveScene() { return GlobalSetting::Instance().saveSystem->SaveScene(); }
 
+/// A save leaves the scene as it was (each writes the same file), so unlike the rest this one is measured five times
+/// over, the first included, and reports the mean: a single save is too short to tell from the machine's noise.
 void SaveJointedThings(benchmark::State& state) {
   Player player;
   player.Open("Default");
@@ -33,7 +35,7 @@ void SaveJointedThings(benchmark::State& state) {
   for (auto _ : state)
     if (!SaveScene()) state.SkipWithError("nothing was saved");
 }
-GAME_BENCHMARK(SaveJointedThings)->Arg(1000)->Arg(4000);
+BENCHMARK(SaveJointedThings)->Iterations(5)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(4000);
 
 void LoadJointedThings(benchmark::State& state) {
   Player player;

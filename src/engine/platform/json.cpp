@@ -15,6 +15,11 @@ const Json kNull;
 const Json::Array kNoItems;
 const Json::Members kNoMembers;
 
+void WriteDigits(std::string& text, auto number) {
+  char digits[32];
+  text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+}
+
 }  // namespace
 
 /// Builds the tree from the parser's events. The library's own ordered tree would search an object for each key that it
@@ -99,57 +104,52 @@ class Json::Builder final : public nlohmann::json::json_sax_t {
   Json* list = nullptr;
 };
 
+void JsonWriter::operator()(std::int64_t number) { WriteDigits(text, number); }
+
+void JsonWriter::operator()(double number) { WriteDigits(text, std::isfinite(number) ? number : 0); }
+
+void JsonWriter::operator()(float number) {
+  // Readers go through a double. That second rounding spoils the shortest digits of one float, near 7e-26.
+  if (!std::isfinite(number) || std::abs(number) < 1e-20f) return (*this)(static_cast<double>(number));
+  WriteDigits(text, number);
+}
+
+void JsonWriter::operator()(std::string_view string) {
+  const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x7f && c != '"' && c != '\\'; };
+  if (std::ranges::all_of(string, isPlain)) {
+    text.append(1, '"').append(string).append(1, '"');
+  } else {
+    text += nlohmann::json(string).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+}
+
 /// Writes the tree without first copying it into the library's, which has no single-precision numbers.
-class Json::Writer {
- public:
-  std::string text;
-
-  void operator()(std::monostate) { text += "null"; }
-  void operator()(bool flag) { text += flag ? "true" : "false"; }
-  void operator()(std::int64_t number) { WriteDigits(number); }
-  void operator()(double number) { WriteDigits(std::isfinite(number) ? number : 0); }
-
-  void operator()(float number) {
-    // Readers go through a double. That second rounding spoils the shortest digits of one float, near 7e-26.
-    if (!std::isfinite(number) || std::abs(number) < 1e-20f) return (*this)(static_cast<double>(number));
-    WriteDigits(number);
-  }
-
-  void operator()(const std::string& string) {
-    const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x7f && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(string, isPlain)) {
-      text.append(1, '"').append(string).append(1, '"');
-    } else {
-      text += nlohmann::json(string).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-  }
-
-  void operator()(const Array& items) {
-    text += '[';
-    for (const Json& item : items) {
-      if (&item != items.data()) text += ',';
-      std::visit(*this, item.value);
-    }
-    text += ']';
-  }
-
-  void operator()(const Members& members) {
-    text += '{';
-    for (const Member& member : members) {
-      if (&member != members.data()) text += ',';
-      (*this)(member.key);
-      text += ':';
-      std::visit(*this, member.value.value);
-    }
-    text += '}';
-  }
-
- private:
-  void WriteDigits(auto number) {
-    char digits[32];
-    text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
-  }
-};
+void JsonWriter::operator()(const Json& json) {
+  std::visit(
+      [this](const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::same_as<Value, Json::Array>) {
+          text += '[';
+          for (const Json& item : value) {
+            if (&item != value.data()) text += ',';
+            (*this)(item);
+          }
+          text += ']';
+        } else if constexpr (std::same_as<Value, Json::Members>) {
+          text += '{';
+          for (const Json::Member& member : value) {
+            if (&member != value.data()) text += ',';
+            (*this)(std::string_view(member.key));
+            text += ':';
+            (*this)(member.value);
+          }
+          text += '}';
+        } else {
+          (*this)(value);
+        }
+      },
+      json.value);
+}
 
 Json::Json(Array items) : value(std::move(items)) {}
 
@@ -171,9 +171,10 @@ Json Json::Parse(std::string_view text, std::string_view listKey, const std::fun
 }
 
 std::string Json::Dump() const {
-  Writer writer;
-  std::visit(writer, value);
-  return std::move(writer.text);
+  std::string text;
+  JsonWriter write(text);
+  write(*this);
+  return text;
 }
 
 std::optional<bool> Json::AsBool() const {

@@ -25,6 +25,29 @@ struct JsonLimits {
   std::size_t values = 8'000'000;
 };
 
+class Json;
+
+/// Writes values onto the end of a text as `Json::Dump` does, so that a writer with no tree to hand need not build one.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::string& text) : text(text) {}
+
+  void operator()(std::monostate) { text += "null"; }
+  void operator()(bool flag) { text += flag ? "true" : "false"; }
+  void operator()(std::int64_t number);
+  /// A number that is not finite is written as 0.
+  void operator()(float number);
+  void operator()(double number);
+  /// Broken UTF-8 is written as U+FFFD.
+  void operator()(std::string_view string);
+  void operator()(const std::string& string) { (*this)(std::string_view(string)); }
+  void operator()(const char* string) { (*this)(std::string_view(string)); }
+  void operator()(const Json& json);
+
+ private:
+  std::string& text;
+};
+
 /// A template only so that `Json` can hold it before it is complete itself.
 template <class Value>
 struct KeyAnd {
@@ -60,7 +83,7 @@ class Json {
   /// been read, and is let go, so that the list is never held whole. What is returned has that array empty.
   static Json Parse(std::string_view text, std::string_view listKey, const std::function<void(const Json&)>& take,
                     const JsonLimits& limits = {});
-  /// On one line. A number that is not finite is written as 0, and broken UTF-8 as U+FFFD.
+  /// On one line, as `JsonWriter` writes it.
   std::string Dump() const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
@@ -84,7 +107,7 @@ class Json {
 
  private:
   class Builder;
-  class Writer;
+  friend class JsonWriter;
 
   std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Array, Members> value;
 };

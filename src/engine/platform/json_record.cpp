@@ -1,6 +1,7 @@
 #include "engine/platform/json_record.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kavit {
 namespace {
@@ -11,6 +12,17 @@ Json WriteComponents(std::string_view letters, std::initializer_list<float> comp
   members.reserve(components.size());
   for (const float component : components) members.push_back({std::string(1, letters[members.size()]), component});
   return members;
+}
+
+void AppendComponents(std::string& text, std::string_view letters, std::initializer_list<float> components) {
+  JsonWriter write(text);
+  const char* before = "{\"";
+  for (const float component : components) {
+    text.append(std::exchange(before, ",\"")).append(1, letters.front()).append("\":");
+    write(component);
+    letters.remove_prefix(1);
+  }
+  text += '}';
 }
 
 bool ReadComponents(const Json& json, std::string_view letters, std::initializer_list<float*> components) {
@@ -32,6 +44,12 @@ bool Assign(const std::optional<Value>& value, Field& field) {
 Json ToJson(Vec2 vector) { return WriteComponents("xy", {vector.x, vector.y}); }
 Json ToJson(Vec3 vector) { return WriteComponents("xyz", {vector.x, vector.y, vector.z}); }
 Json ToJson(const Color& color) { return WriteComponents("rgba", {color.r, color.g, color.b, color.a}); }
+
+void AppendJson(std::string& text, Vec2 vector) { AppendComponents(text, "xy", {vector.x, vector.y}); }
+void AppendJson(std::string& text, Vec3 vector) { AppendComponents(text, "xyz", {vector.x, vector.y, vector.z}); }
+void AppendJson(std::string& text, const Color& color) {
+  AppendComponents(text, "rgba", {color.r, color.g, color.b, color.a});
+}
 
 bool FromJson(const Json& json, bool& field) { return Assign(json.AsBool(), field); }
 bool FromJson(const Json& json, double& field) { return Assign(json.AsNumber(), field); }

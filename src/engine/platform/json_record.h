@@ -38,6 +38,9 @@ class JsonFields {
   std::string* text = nullptr;
 };
 
+template <typename T, typename... Types>
+concept OneOf = (std::same_as<T, Types> || ...);
+
 template <typename T>
 concept JsonRecord = requires(T record, JsonFields fields) {
   record.Describe(fields);
@@ -69,22 +72,31 @@ Json ToJson(const std::vector<T>& list) {
   return items;
 }
 
+void AppendJson(std::string& text, Vec2 vector);
+void AppendJson(std::string& text, Vec3 vector);
+void AppendJson(std::string& text, const Color& color);
+
 /// Appends what `ToJson(field).Dump()` gives, without holding the tree, which for a large file is most of the cost.
 template <typename T>
 void AppendJson(std::string& text, const T& field) {
+  JsonWriter write(text);
   if constexpr (JsonRecord<T>) {
     JsonFields fields(text += '{');
     const_cast<T&>(field).Describe(fields);
     text += '}';
+  } else if constexpr (OneOf<T, bool, float, double, std::string, Json>) {
+    write(field);
+  } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
+    write(static_cast<std::int64_t>(field));
   } else {
-    text += ToJson(field).Dump();
+    write(ToJson(field));
   }
 }
 
-template <JsonRecord T>
+template <typename T>
 void AppendJson(std::string& text, const std::vector<T>& list) {
   text += '[';
-  for (const T& item : list) AppendJson(&item == list.data() ? text : text += ',', item);
+  for (size_t i = 0; i < list.size(); ++i) AppendJson(i == 0 ? text : text += ',', list[i]);
   text += ']';
 }
 

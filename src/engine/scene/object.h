@@ -189,6 +189,14 @@ class Object final : public Tracked {
     for (size_t i = 0; i < children.size(); ++i)
       if (children[i]->IsSearched(inactive)) children[i]->ForEachInChildren<T>(visit, inactive);
   }
+  /// This object and each that ForEachInChildren looks below it, depth first: one walk where several kinds are looked
+  /// for, as a large tree is slower to go through than its components are to look through. `visit` must not re-parent.
+  template <class Visit>
+  void ForEachBelow(Visit&& visit, Inactive inactive = Inactive::Skip) const {
+    visit(*this);
+    for (size_t i = 0; i < children.size(); ++i)
+      if (children[i]->IsSearched(inactive)) children[i]->ForEachBelow(visit, inactive);
+  }
 
   /// A message is an interface's method: `Send(&IIgnitable::Ignite)` calls it on each component of this object that
   /// has the interface, enabled or not, while the object is active. Returns whether there was one.

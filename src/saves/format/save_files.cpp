@@ -34,6 +34,15 @@ bool EndsAsWritten(const Path& file) {
   return end.ends_with("}}") && end.find(R"("averagePosition":)") != end.npos;
 }
 
+/// Enough for the text of most saves, or nearly: a text of megabytes that doubled as it grew would touch twice its size
+/// of fresh memory, while room that is reserved and not written costs nothing.
+size_t RoomForText(const SaveObjectDataContainer& save) {
+  constexpr size_t kRoomPerRecord = 2048, kRoomPerIconByte = 4;
+  size_t records = 0;
+  for (const SaveObjectsContainer& thing : save.saveObjectContainers) records += 1 + thing.saveObjectChildren.size();
+  return kRoomPerRecord * (1 + records) + kRoomPerIconByte * save.icon.size();
+}
+
 }  // namespace
 
 std::string SaveFileName(std::string_view name) { return std::string(name).append(kSaveExtension); }
@@ -71,7 +80,9 @@ SaveObjectDataContainer ReadSaveHeading(const Path& file) {
 }
 
 void WriteSave(std::string_view name, const SaveObjectDataContainer& save) {
-  const std::string text = WriteRecord(save);
+  std::string text;
+  text.reserve(RoomForText(save));
+  AppendJson(text, save);
   if (text.size() > kLargestFile || save.saveObjectContainers.size() > kMostThings)
     throw std::runtime_error("It holds too many things");
   Service<DataFolder>().Write(SavePath(SaveFileName(name)), text);

@@ -44,7 +44,7 @@ bool SaveSystem::SaveSelectionOr(Object* target, std::string_view name, int vers
   if (objects.empty() && target) objects = {target};
 
   touch.CleanSelected();
-  const bool saved = Write(objects, name, version);
+  const bool saved = Write(SaveableThings(objects), name, version);
   if (saved) touch.selectedObjects.clear();
   touch.HighlightSelected();
   if (!saved) WarnPlayer(lastFailure);
@@ -63,12 +63,11 @@ bool SaveSystem::SaveScene() {
   return saved;
 }
 
-bool SaveSystem::Write(const std::vector<Object*>& objects, std::string_view name, int version) {
+bool SaveSystem::Write(const std::vector<Object*>& things, std::string_view name, int version) {
   try {
     if (name.empty()) throw std::runtime_error("It needs a name");
     if (!IsPlainFileName(name) || !IsPlainFileName(SaveFileName(name)))
       throw std::runtime_error("That name cannot be used for a file");
-    const std::vector<Object*> things = SaveableThings(objects);
     if (things.empty()) throw std::runtime_error("There is nothing here that can be saved");
 
     SaveObjectDataContainer save = RecordThings(things);

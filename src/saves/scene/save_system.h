@@ -52,7 +52,8 @@ class SaveSystem final : public Component {
   static void RemoveSaveFromSpawnMenu(std::string_view fileName);
 
  private:
-  bool Write(const std::vector<Object*>& objects, std::string_view name, int version);
+  /// `things` are as `SaveableThings` gives them.
+  bool Write(const std::vector<Object*>& things, std::string_view name, int version);
 
   WarningOnce autoSaveWarning;
 };

@@ -179,33 +179,52 @@ const Object* OtherEnd(const Object& view) {
   return body ? &body->Owner() : nullptr;
 }
 
-/// The pictures of the joints and wires that lead from those things to others, which the save leaves out.
-std::vector<Renderer*> LooseEnds(std::span<Object* const> things) {
+/// What an icon of some things is made of, found in one walk through each.
+struct IconParts {
+  std::vector<const SpriteRenderer*> sprites;  ///< Those that have a picture to show, or to hold.
+  /// The pictures of the joints and wires that lead from those things to others, which the save leaves out.
+  std::vector<Renderer*> looseEnds;
+  /// The same, to look up: a selection that is cut out of a long chain has as many loose ends as things.
+  std::unordered_set<const Renderer*> isLooseEnd;
+};
+
+IconParts FindIconParts(std::span<Object* const> things) {
   const Object* world = GlobalSetting::Instance().defaultConstraintBody.Ptr();
   // Looked up once for each joint, and a chain of thousands has as many joints as things.
   const std::unordered_set<const Object*> saved(things.begin(), things.end());
-  std::vector<Renderer*> pictures;
-  const auto add = [&pictures](const Object* shown) {
+  IconParts parts;
+  const auto add = [&](const Object* shown) {
     if (!shown) return;
-    shown->ForEachInChildren<Renderer>([&pictures](Renderer& picture) {
-      if (picture.Enabled() && !Contains(pictures, &picture)) pictures.push_back(&picture);
+    shown->ForEachInChildren<Renderer>([&](Renderer& picture) {
+      if (picture.Enabled() && parts.isLooseEnd.insert(&picture).second) parts.looseEnds.push_back(&picture);
     });
   };
-  const auto collect = [&](const Component& view) {
-    const Object* end = OtherEnd(view.Owner());
+  const auto collect = [&](const Component* view) {
+    const Object* end = OtherEnd(view->Owner());
     if (!end || end == world || IsAmong(end, saved)) return;
-    add(&view.Owner());
+    add(&view->Owner());
     // The fittings at the ends need not hang below the line.
-    if (const auto* line = view.Owner().Get<ConstraintLineRenderer>()) {
+    if (const auto* line = view->Owner().Get<ConstraintLineRenderer>()) {
       add(line->Point1.Ptr());
       add(line->Point3.Ptr());
     }
   };
+  std::vector<const Component*> lines, removers;
   for (const Object* thing : things) {
-    thing->ForEachInChildren<ConstraintLineRenderer>(collect);
-    thing->ForEachInChildren<ConstraintRemover>(collect);
+    lines.clear();
+    removers.clear();
+    thing->ForEachBelow([&](const Object& part) {
+      part.ForEach<ConstraintLineRenderer>([&](const ConstraintLineRenderer& line) { lines.push_back(&line); });
+      part.ForEach<ConstraintRemover>([&](const ConstraintRemover& remover) { removers.push_back(&remover); });
+      part.ForEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+        // Also one that is switched off: that of a part that dents only holds its picture.
+        if (sprite.sprite && sprite.color.a != 0) parts.sprites.push_back(&sprite);
+      });
+    });
+    std::ranges::for_each(lines, collect);
+    std::ranges::for_each(removers, collect);
   }
-  return pictures;
+  return parts;
 }
 
 }  // namespace
@@ -226,23 +245,18 @@ std::vector<Object*> SaveableThings(std::span<Object* const> objects) {
 SaveObjectDataContainer RecordThings(std::span<Object* const> things) { return SaveWriter(things).Record(); }
 
 std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> things, int side) {
-  const std::vector<Renderer*> hidden = LooseEnds(things);
+  const IconParts parts = FindIconParts(things);
   std::optional<Rect> bounds;
-  for (const Object* thing : things) {
-    thing->ForEachInChildren<SpriteRenderer>([&](SpriteRenderer& sprite) {
-      // Also one that is switched off: that of a part that dents only holds its picture.
-      if (!sprite.sprite || sprite.color.a == 0 || Contains(hidden, &sprite)) return;
-      bounds = bounds ? bounds->Union(sprite.Bounds()) : sprite.Bounds();
-    });
-  }
+  for (const SpriteRenderer* sprite : parts.sprites)
+    if (!parts.isLooseEnd.contains(sprite)) bounds = bounds ? bounds->Union(sprite->Bounds()) : sprite->Bounds();
   const Rect view = bounds.value_or(Rect::Around(things.front()->Position(), {1, 1}));
   camera.Owner().SetPosition(view.Center());
   camera.orthographicSize = kIconMargin * std::max(view.Width(), view.Height()) / 2;
   camera.backgroundColor = kClear;
   camera.subjects.assign(things.begin(), things.end());
-  for (Renderer* picture : hidden) picture->SetEnabled(false);
+  for (Renderer* picture : parts.looseEnds) picture->SetEnabled(false);
   const TexturePtr icon = camera.Render(side, side);
-  for (Renderer* picture : hidden) picture->SetEnabled(true);
+  for (Renderer* picture : parts.looseEnds) picture->SetEnabled(true);
   return EncodePng(*icon);
 }
 

@@ -1,5 +1,8 @@
 #include "saves/scene/thing_state.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/body/properties.h"
 #include "core/editing/layer_menu.h"
 #include "core/layers.h"
@@ -45,15 +48,13 @@ void RestoreSpray(Spray& spray, const std::vector<AdditionalSaveData>& fields) {
   }
 }
 
-/// The first light on or below the thing, with every one below the thing as its children.
-LightSaveData RecordLights(const Object& thing) {
-  const auto* first = thing.GetInChildren<LightBehaviour>();
-  if (!first) return {};
-  LightSaveData data = first->GetSaveData();
-  thing.ForEachInChildren<LightBehaviour>([&](const LightBehaviour& light) {
-    if (&light.Owner() != &thing) data.childrenSaveData.push_back(light.GetSaveData());
+/// Adds the lights of one part to the thing's: the first light on or below the thing, with every one below the thing as
+/// its children.
+void RecordLights(const Object& part, const Object& thing, std::optional<LightSaveData>& data) {
+  part.ForEach<LightBehaviour>([&](const LightBehaviour& light) {
+    if (!data) data = light.GetSaveData();
+    if (&part != &thing) data->childrenSaveData.push_back(light.GetSaveData());
   });
-  return data;
 }
 
 }  // namespace
@@ -85,10 +86,17 @@ void RestoreProperties(Properties& properties, const Object& thing, const SaveOb
 
 void RecordThingState(const Object& thing, SaveObject& record) {
   RecordPartState(thing, record);
-  record.light = RecordLights(thing);
+  // In one walk: most things have neither, and a search that finds none goes through every part.
+  std::optional<LightSaveData> light;
+  const Mechanic* machine = nullptr;
+  thing.ForEachBelow([&](const Object& part) {
+    RecordLights(part, thing, light);
+    if (!machine) machine = part.Get<Mechanic>();
+  });
+  record.light = light ? std::move(*light) : LightSaveData{};
   if (const auto* breakable = thing.Get<BreakableBase>())
     record.breakable = {breakable->IsBroken(), breakable->IsBreakable()};
-  if (const auto* machine = thing.GetInChildren<Mechanic>()) record.mechanicData = {RecordMachine(*machine)};
+  if (machine) record.mechanicData = {RecordMachine(*machine)};
   if (const auto* spray = thing.Get<Spray>()) record.addData = RecordSpray(*spray);
 }
 

@@ -28,6 +28,32 @@ struct Sample {
   }
 };
 
+/// A field of each kind, with values that are awkward to write.
+struct Awkward {
+  double precise = 0.1;
+  std::vector<float> floats{NAN, -INFINITY, 1e-30f, 7.038531e-26f, -0.0f, 3.25f, FLT_MAX};
+  std::int64_t least = INT64_MIN;
+  std::uint8_t byte = 255;
+  std::vector<bool> flags{true, false};
+  Vec3 place{1.5f, NAN, -2};
+  Color tint{0.1f, 0.2f, 0.3f, 1};
+  Json extra = Json::Members{{"a", Json::Array{1, "b\n", Json()}}, {"\x01", 2.5}};
+  std::vector<std::string> names{"plain", "é \"q\"\\", "\xff", ""};
+  std::vector<Sample> samples{Sample(), Sample()};
+
+  void Describe(JsonFields& field) {
+    field("precise", precise)("floats", floats)("least", least)("byte", byte)("flags", flags);
+    field("place", place)("tint", tint)("extra", extra)("names", names)("samples", samples);
+  }
+};
+
+TEST(Json, ARecordIsWrittenStraightAsItsTreeWouldBe) {
+  Awkward record;
+  record.samples[1].icon = {0, 128, 255};
+  record.samples[1].kind = Sample::Kind::Odd;
+  EXPECT_EQ(WriteRecord(record), ToJson(record).Dump());
+}
+
 TEST(Json, ARecordIsWrittenInItsOwnOrderAndReadBack) {
   const std::string text =
       R"({"name":"é \"q\"\n","parent":4,"mass":0.1,"on":false,"kind":1,"size":{"x":3,"y":-0.5},"icon":[0,255],)"

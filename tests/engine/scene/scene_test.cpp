@@ -69,6 +69,32 @@ TEST_F(Objects, AChildTakenOutOfADestroyedTreeLivesOn) {
   EXPECT_FALSE(lost);
 }
 
+TEST_F(Objects, AWalkBelowAnObjectGoesWhereASearchOfItsChildrenGoes) {
+  const auto add = [](Object& parent, std::string name) -> Object& {
+    Object& child = parent.AddChild(std::move(name));
+    child.Add<Stepper>();
+    return child;
+  };
+  Object& root = scene.Create("root");
+  root.Add<Stepper>();
+  Object& a = add(root, "a");
+  add(add(a, "off"), "under off").SetActive(true);
+  add(a, "a2");
+  add(add(root, "doomed"), "under doomed");
+  add(root, "c");
+  a.Child(0)->SetActive(false);
+  root.Child(1)->Destroy();
+  const auto walk = [&](Inactive inactive) {
+    std::vector<std::string> walked, searched;
+    root.ForEachBelow([&](const Object& part) { walked.push_back(part.name); }, inactive);
+    root.ForEachInChildren<Stepper>([&](const Stepper& found) { searched.push_back(found.Owner().name); }, inactive);
+    EXPECT_EQ(walked, searched);
+    return walked;
+  };
+  EXPECT_THAT(walk(Inactive::Skip), ElementsAre("root", "a", "a2", "c"));
+  EXPECT_THAT(walk(Inactive::Include), ElementsAre("root", "a", "off", "under off", "a2", "c"));
+}
+
 TEST_F(Objects, ReleasedChildrenBecomeRootsInTheirOrderWhereTheyStood) {
   scene.Create("first");
   Object& box = scene.Create("box");
