@@ -1,11 +1,13 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/render/sorting_layer.h"
+#include "engine/render/unfilled.h"
 
 namespace kavit {
 
@@ -66,7 +68,13 @@ class DrawOrder {
   int OwnGroup(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
   int JoinGroup(const Object* object, int renderer);
-  void SortEntries(std::span<Renderer* const> renderers);
+  /// Adds an entry, which came at `last` in the last sort if that names it.
+  void List(const Entry& entry, const DrawPlace& last);
+  void SortEntries();
+  /// Sorts a range in which few are out of place, unless that takes more than `moves` moves: then false, leaving it
+  /// in some order.
+  static bool SortNearlySorted(Entry* first, Entry* last, std::ptrdiff_t moves);
+  /// Draws the entries of a group, and notes where each lies for the next sort.
   void Flatten(int group, std::span<Renderer* const> renderers);
 
   std::vector<Group> byOwner;
@@ -81,13 +89,16 @@ class DrawOrder {
     int group = kNone;
   };
   std::vector<Remembered> remembered = std::vector<Remembered>(kOwnerBits);
-  std::vector<Entry> entries, inLastOrder, merged;
+  UnfilledVector<Entry> entries, inLastOrder;
+  std::vector<Entry> merged;
+  int listed = 0;  ///< Of the entries, while they are listed.
   uint32_t sorts = 0;
   int lastCount = 0;           ///< Of the entries of the last sort.
   std::vector<int> byPlace;    ///< Where each entry of the last sort is listed now, by its place then.
   std::vector<int> newcomers;  ///< Where the others are listed.
-  /// By group, kNone first: where its entries start, how many of them were sorted last time, and where the next goes.
-  std::vector<std::ptrdiff_t> starts, stayed, fill;
+  /// By group, kNone first: how many entries it has, where they start, how many of them were sorted last time, and
+  /// where the next goes.
+  std::vector<std::ptrdiff_t> counts, starts, stayed, fill;
   std::vector<Renderer*> sorted;
   /// Of the last sort, in the order in which they were given; empty if it had groups.
   std::vector<Key> lastKeys;
