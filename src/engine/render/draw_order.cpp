@@ -115,10 +115,6 @@ bool DrawOrder::SortNearlySorted(Entry* first, Entry* last, std::ptrdiff_t moves
   return true;
 }
 
-size_t DrawOrder::OwnerBit(const Object* object) {
-  return size_t((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9e3779b97f4a7c15ull >> 54) % kOwnerBits;
-}
-
 int DrawOrder::OwnGroup(const Object* object) const {
   if (!owners.test(OwnerBit(object))) return kNone;
   const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
@@ -134,11 +130,11 @@ int DrawOrder::GroupAtOrAbove(const Object* object) {
 int DrawOrder::RememberedGroupAtOrAbove(const Object* object) {
   if (!object) return kNone;
   const uint32_t sort = sorts + 1;
-  if (const Remembered& seen = remembered[OwnerBit(object)]; seen.sort == sort && seen.object == object)
+  if (const Remembered& seen = remembered[RememberedSlot(object)]; seen.sort == sort && seen.object == object)
     return seen.group;
   int group = OwnGroup(object);
   if (group == kNone) group = RememberedGroupAtOrAbove(object->Parent());
-  remembered[OwnerBit(object)] = {object, sort, group};
+  remembered[RememberedSlot(object)] = {object, sort, group};
   return group;
 }
 

@@ -64,7 +64,13 @@ class DrawOrder {
   int GroupAtOrAbove(const Object* object);
   /// The same for an object whose answer this sort keeps: most renderers share their parents and forebears.
   int RememberedGroupAtOrAbove(const Object* object);
-  static size_t OwnerBit(const Object* object);
+  /// The top `bits` bits of a hash of the object.
+  template <int kBits>
+  static size_t Hashed(const Object* object) {
+    return size_t((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9e3779b97f4a7c15ull >> (64 - kBits));
+  }
+  static size_t OwnerBit(const Object* object) { return Hashed<kOwnerBitsLog2>(object); }
+  static size_t RememberedSlot(const Object* object) { return Hashed<kRememberedLog2>(object); }
   int OwnGroup(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
   int JoinGroup(const Object* object, int renderer);
@@ -79,16 +85,17 @@ class DrawOrder {
 
   std::vector<Group> byOwner;
   /// A bit for the objects that have a group, and for some that have none: most renderers are in no group, and this
-  /// tells them so without a search.
-  static constexpr size_t kOwnerBits = 1024;
-  std::bitset<kOwnerBits> owners;
-  /// What `RememberedGroupAtOrAbove` found, by the object's bit: good for the sort that it names.
+  /// tells them so without a search. A blaze has hundreds of groups, so it has many times as many bits.
+  static constexpr int kOwnerBitsLog2 = 13;
+  std::bitset<size_t(1) << kOwnerBitsLog2> owners;
+  /// What `RememberedGroupAtOrAbove` found, by a hash of the object: good for the sort that it names.
+  static constexpr int kRememberedLog2 = 10;
   struct Remembered {
     const Object* object = nullptr;
     uint32_t sort = 0;
     int group = kNone;
   };
-  std::vector<Remembered> remembered = std::vector<Remembered>(kOwnerBits);
+  std::vector<Remembered> remembered = std::vector<Remembered>(size_t(1) << kRememberedLog2);
   UnfilledVector<Entry> entries, inLastOrder;
   std::vector<Entry> merged;
   int listed = 0;  ///< Of the entries, while they are listed.
