@@ -47,7 +47,7 @@ void DrawOrder::List(const Entry& entry, const DrawPlace& last) {
   const int listedAt = listed++;
   Entry& added = entries[size_t(listedAt)] = entry;
   added.listedAt = listedAt;
-  ++counts[size_t(entry.inGroup + 1)];
+  ++counts[SlotOf(entry.inGroup)];
   if (last.sort == sorts && last.place < lastCount && byPlace[last.place] == kNone) {
     byPlace[last.place] = listedAt;
   } else {
@@ -79,11 +79,11 @@ void DrawOrder::SortEntries() {
   fill.assign(starts.begin(), starts.end() - 1);
   for (const int listed : byPlace) {
     if (listed == kNone) continue;
-    const size_t group = size_t(entries[listed].inGroup + 1);
+    const size_t group = SlotOf(entries[listed].inGroup);
     inLastOrder[fill[group]++] = entries[listed];
     ++stayed[group];
   }
-  for (const int listed : newcomers) inLastOrder[fill[size_t(entries[listed].inGroup + 1)]++] = entries[listed];
+  for (const int listed : newcomers) inLastOrder[fill[SlotOf(entries[listed].inGroup)]++] = entries[listed];
   entries.swap(inLastOrder);
 
   for (size_t group = 0; group < groups; ++group) {
@@ -150,7 +150,7 @@ int DrawOrder::JoinGroup(const Object* object, int renderer) {
 
 // Each entry is reached once, here, which is also where it notes its place for the next sort.
 void DrawOrder::Flatten(int group, std::span<Renderer* const> renderers) {
-  const size_t slot = size_t(group + 1);
+  const size_t slot = SlotOf(group);
   for (std::ptrdiff_t at = starts[slot]; at < starts[slot + 1]; ++at) {
     const Entry& entry = entries[size_t(at)];
     const DrawPlace place{sorts, int(at)};

@@ -77,6 +77,8 @@ class DrawOrder {
   /// Adds an entry, which came at `last` in the last sort if that names it.
   void List(const Entry& entry, const DrawPlace& last);
   void SortEntries();
+  /// Where a group's entries are counted and kept, kNone first.
+  static size_t SlotOf(int group) { return group == kNone ? 0 : size_t(group) + 1; }
   /// Sorts a range in which few are out of place, unless that takes more than `moves` moves: then false, leaving it
   /// in some order.
   static bool SortNearlySorted(Entry* first, Entry* last, std::ptrdiff_t moves);
