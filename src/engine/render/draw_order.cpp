@@ -43,7 +43,7 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   return sorted;
 }
 
-void DrawOrder::List(const Entry& entry, const DrawPlace& last) {
+inline void DrawOrder::List(const Entry& entry, const DrawPlace& last) {
   const int listedAt = listed++;
   Entry& added = entries[size_t(listedAt)] = entry;
   added.listedAt = listedAt;
@@ -115,13 +115,13 @@ bool DrawOrder::SortNearlySorted(Entry* first, Entry* last, std::ptrdiff_t moves
   return true;
 }
 
-int DrawOrder::OwnGroup(const Object* object) const {
+inline int DrawOrder::OwnGroup(const Object* object) const {
   if (!owners.test(OwnerBit(object))) return kNone;
   const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
   return found != byOwner.end() && found->owner == object ? int(found - byOwner.begin()) : kNone;
 }
 
-int DrawOrder::GroupAtOrAbove(const Object* object) {
+inline int DrawOrder::GroupAtOrAbove(const Object* object) {
   if (byOwner.empty() || !object) return kNone;
   if (const int own = OwnGroup(object); own != kNone) return own;
   return RememberedGroupAtOrAbove(object->Parent());

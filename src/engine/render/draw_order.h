@@ -61,7 +61,7 @@ class DrawOrder {
     bool listed = false;
   };
 
-  int GroupAtOrAbove(const Object* object);
+  [[gnu::always_inline]] int GroupAtOrAbove(const Object* object);
   /// The same for an object whose answer this sort keeps: most renderers share their parents and forebears.
   int RememberedGroupAtOrAbove(const Object* object);
   /// The top `bits` bits of a hash of the object.
@@ -71,11 +71,11 @@ class DrawOrder {
   }
   static size_t OwnerBit(const Object* object) { return Hashed<kOwnerBitsLog2>(object); }
   static size_t RememberedSlot(const Object* object) { return Hashed<kRememberedLog2>(object); }
-  int OwnGroup(const Object* object) const;
+  [[gnu::always_inline]] int OwnGroup(const Object* object) const;
   /// Lists the nearest group at or above `object` and those around it, and returns it.
   int JoinGroup(const Object* object, int renderer);
   /// Adds an entry, which came at `last` in the last sort if that names it.
-  void List(const Entry& entry, const DrawPlace& last);
+  [[gnu::always_inline]] void List(const Entry& entry, const DrawPlace& last);
   void SortEntries();
   /// Where a group's entries are counted and kept, kNone first.
   static size_t SlotOf(int group) { return group == kNone ? 0 : size_t(group) + 1; }
