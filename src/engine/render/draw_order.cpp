@@ -20,20 +20,39 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   owners.reset();
   for (const Group& group : byOwner) owners.set(OwnerBit(group.owner));
 
-  entries.clear();
+  // Room for every renderer and group, cut back once they are listed: an entry is added for each in every frame.
+  entries.resize(renderers.size() + byOwner.size());
+  listed = 0;
+  byPlace.assign(lastCount, kNone);
+  newcomers.clear();
+  counts.assign(byOwner.size() + 1, 0);
   for (int i = 0; i < int(renderers.size()); ++i) {
-    const Renderer& renderer = *renderers[i];
+    Renderer& renderer = *renderers[i];
     const int group = byOwner.empty() ? kNone : JoinGroup(&renderer.Owner(), i);
-    entries.push_back({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone});
+    List({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone}, renderer.drawPlace);
   }
-  SortEntries(renderers);
+  entries.resize(size_t(listed));
+  SortEntries();
 
   sorted.clear();
   Flatten(kNone, renderers);
+  lastCount = int(entries.size());
   lastKeys.clear();
   if (groups.empty())
     for (const Renderer* renderer : renderers) lastKeys.push_back(KeyOf(*renderer));
   return sorted;
+}
+
+inline void DrawOrder::List(const Entry& entry, const DrawPlace& last) {
+  const int listedAt = listed++;
+  Entry& added = entries[size_t(listedAt)] = entry;
+  added.listedAt = listedAt;
+  ++counts[SlotOf(entry.inGroup)];
+  if (last.sort == sorts && last.place < lastCount && byPlace[last.place] == kNone) {
+    byPlace[last.place] = listedAt;
+  } else {
+    newcomers.push_back(listedAt);
+  }
 }
 
 DrawOrder::Key DrawOrder::KeyOf(const Renderer& renderer) {
@@ -49,72 +68,60 @@ bool DrawOrder::IsLastSort(std::span<Renderer* const> renderers) const {
 
 // The last frame's order nearly always still holds, and checking it is far cheaper than sorting. Renderers come and
 // go all the time in a blast, and move into groups and out of them, so each remembers its place: the entries are laid
-// out as they were, new ones last, and then dealt out to their groups, where only what is out of order is sorted.
-void DrawOrder::SortEntries(std::span<Renderer* const> renderers) {
-  const auto placeOf = [&](const Entry& entry) -> DrawPlace& {
-    return entry.group == kNone ? renderers[entry.renderer]->drawPlace : byOwner[entry.group].component->drawPlace;
-  };
-  for (int i = 0; Entry & entry : entries) entry.listedAt = i++;
-  byPlace.assign(lastCount, kNone);
-  newcomers.clear();
-  for (const Entry& entry : entries) {
-    const DrawPlace& last = placeOf(entry);
-    if (last.sort == sorts && last.place < lastCount && byPlace[last.place] == kNone) {
-      byPlace[last.place] = entry.listedAt;
-    } else {
-      newcomers.push_back(entry.listedAt);
-    }
-  }
-
+// out as they were, new ones last, and then dealt out to their groups, where only what is out of order is moved.
+void DrawOrder::SortEntries() {
   // Dealt out by group, kNone first, with those that stayed before the new ones in each.
-  const auto slotOf = [](const Entry& entry) {
-    const int slot = entry.inGroup + 1;
-    return size_t(slot);
-  };
   const size_t groups = byOwner.size() + 1;
   starts.assign(groups + 1, 0);
+  for (size_t group = 0; group < groups; ++group) starts[group + 1] = starts[group] + counts[group];
   stayed.assign(groups, 0);
-  for (const Entry& entry : entries) ++starts[slotOf(entry) + 1];
-  for (size_t group = 1; group <= groups; ++group) starts[group] += starts[group - 1];
   inLastOrder.resize(entries.size());
   fill.assign(starts.begin(), starts.end() - 1);
   for (const int listed : byPlace) {
     if (listed == kNone) continue;
-    const size_t group = slotOf(entries[listed]);
+    const size_t group = SlotOf(entries[listed].inGroup);
     inLastOrder[fill[group]++] = entries[listed];
     ++stayed[group];
   }
-  for (const int listed : newcomers) inLastOrder[fill[slotOf(entries[listed])]++] = entries[listed];
+  for (const int listed : newcomers) inLastOrder[fill[SlotOf(entries[listed].inGroup)]++] = entries[listed];
   entries.swap(inLastOrder);
 
   for (size_t group = 0; group < groups; ++group) {
-    const auto first = entries.begin() + starts[group], last = entries.begin() + starts[group + 1];
-    const auto middle = first + stayed[group];
-    if (!std::is_sorted(first, middle)) {
-      std::sort(first, last);
-    } else if (middle != last && !std::is_sorted(middle - (middle != first), last)) {
-      std::sort(middle, last);
-      merged.clear();
-      std::merge(first, middle, middle, last, std::back_inserter(merged));
-      std::ranges::copy(merged, first);
-    }
+    Entry* const first = entries.data() + starts[group];
+    Entry* const last = entries.data() + starts[group + 1];
+    Entry* const middle = first + stayed[group];
+    // Those that stayed are nearly in order: a few changed their keys. Past a few moves each, they are sorted afresh.
+    if (!SortNearlySorted(first, middle, 4 * (middle - first))) std::sort(first, middle);
+    const bool newInPlace = (middle == first || !(*middle < *(middle - 1))) && std::is_sorted(middle, last);
+    if (middle == last || newInPlace) continue;
+    std::sort(middle, last);
+    merged.clear();
+    std::merge(first, middle, middle, last, std::back_inserter(merged));
+    std::ranges::copy(merged, first);
   }
   ++sorts;
-  lastCount = int(entries.size());
-  for (int i = 0; const Entry& entry : entries) placeOf(entry) = {sorts, i++};
 }
 
-size_t DrawOrder::OwnerBit(const Object* object) {
-  return size_t((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9e3779b97f4a7c15ull >> 54) % kOwnerBits;
+bool DrawOrder::SortNearlySorted(Entry* first, Entry* last, std::ptrdiff_t moves) {
+  for (Entry* next = first; next != last; ++next) {
+    if (next == first || !(*next < *(next - 1))) continue;
+    const Entry moving = *next;
+    Entry* hole = next;
+    for (; hole != first && moving < *(hole - 1); --hole) *hole = *(hole - 1);
+    *hole = moving;
+    moves -= next - hole;
+    if (moves < 0) return false;
+  }
+  return true;
 }
 
-int DrawOrder::OwnGroup(const Object* object) const {
+inline int DrawOrder::OwnGroup(const Object* object) const {
   if (!owners.test(OwnerBit(object))) return kNone;
   const auto found = std::ranges::lower_bound(byOwner, object, {}, &Group::owner);
   return found != byOwner.end() && found->owner == object ? int(found - byOwner.begin()) : kNone;
 }
 
-int DrawOrder::GroupAtOrAbove(const Object* object) {
+inline int DrawOrder::GroupAtOrAbove(const Object* object) {
   if (byOwner.empty() || !object) return kNone;
   if (const int own = OwnGroup(object); own != kNone) return own;
   return RememberedGroupAtOrAbove(object->Parent());
@@ -123,11 +130,11 @@ int DrawOrder::GroupAtOrAbove(const Object* object) {
 int DrawOrder::RememberedGroupAtOrAbove(const Object* object) {
   if (!object) return kNone;
   const uint32_t sort = sorts + 1;
-  if (const Remembered& seen = remembered[OwnerBit(object)]; seen.sort == sort && seen.object == object)
+  if (const Remembered& seen = remembered[RememberedSlot(object)]; seen.sort == sort && seen.object == object)
     return seen.group;
   int group = OwnGroup(object);
   if (group == kNone) group = RememberedGroupAtOrAbove(object->Parent());
-  remembered[OwnerBit(object)] = {object, sort, group};
+  remembered[RememberedSlot(object)] = {object, sort, group};
   return group;
 }
 
@@ -136,16 +143,23 @@ int DrawOrder::JoinGroup(const Object* object, int renderer) {
   if (index == kNone || std::exchange(byOwner[index].listed, true)) return index;
   const Group& group = byOwner[index];
   const int outer = JoinGroup(group.owner->Parent(), renderer);
-  entries.push_back(
-      {outer, group.component->sortingLayer, group.component->sortingOrder, -group.owner->Z(), renderer, index});
+  List({outer, group.component->sortingLayer, group.component->sortingOrder, -group.owner->Z(), renderer, index},
+       group.component->drawPlace);
   return index;
 }
 
+// Each entry is reached once, here, which is also where it notes its place for the next sort.
 void DrawOrder::Flatten(int group, std::span<Renderer* const> renderers) {
-  for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::inGroup)) {
+  const size_t slot = SlotOf(group);
+  for (std::ptrdiff_t at = starts[slot]; at < starts[slot + 1]; ++at) {
+    const Entry& entry = entries[size_t(at)];
+    const DrawPlace place{sorts, int(at)};
     if (entry.group == kNone) {
-      sorted.push_back(renderers[entry.renderer]);
+      Renderer* renderer = renderers[entry.renderer];
+      renderer->drawPlace = place;
+      sorted.push_back(renderer);
     } else {
+      byOwner[entry.group].component->drawPlace = place;
       Flatten(entry.group, renderers);
     }
   }

@@ -45,11 +45,17 @@ const RenderFrame& FrameBuilder::Build(const Camera* camera, Vec2i size, bool wi
 
   if (camera && !camera->subjects.empty()) {
     AddSubjects(*camera);
+    if (withScreen) Gather(nullptr, true);
   } else {
     AddLights();
-    if (camera) AddRenderers(frame.world, RenderSpace::World, camera->cullingMask);
+    Gather(camera, withScreen);
+    if (camera) DrawVisible(frame.world, worldOrder, visible);
   }
-  if (withScreen) AddRenderers(frame.screen, RenderSpace::Screen, ~0u);
+  if (withScreen) {
+    // Drawing the world may have changed which renderers there are, which the screen's must then be told again.
+    if (scene.Changes() != gatheredAt) Gather(nullptr, true);
+    DrawVisible(frame.screen, screenOrder, onScreen);
+  }
   return frame;
 }
 
@@ -66,16 +72,24 @@ void FrameBuilder::AddLights() {
   frame.lamps.End();
 }
 
-void FrameBuilder::AddRenderers(DrawList& list, RenderSpace space, uint32_t layers) {
+// One pass finds what both the world and the screen draw: most renderers are in the world, and the screen's few would
+// otherwise be looked for among all of them again.
+void FrameBuilder::Gather(const Camera* world, bool screen) {
   visible.clear();
+  onScreen.clear();
+  const Rect& view = frame.world.View();
+  const uint32_t layers = world ? world->cullingMask : 0;
   const auto& all = scene.Renderers();
   for (size_t i = 0; i < all.size(); ++i) {
     PrefetchRenderers(all, i);
     Renderer* renderer = all[i];
-    if (renderer->space != space || !(layers >> (renderer->Owner().Layer() & 31) & 1)) continue;
-    if (space == RenderSpace::Screen || renderer->Bounds().Overlaps(list.View())) visible.push_back(renderer);
+    if (renderer->space == RenderSpace::Screen) {
+      if (screen) onScreen.push_back(renderer);
+    } else if (layers >> (renderer->Owner().Layer() & 31) & 1 && renderer->Bounds().Overlaps(view)) {
+      visible.push_back(renderer);
+    }
   }
-  DrawVisible(list, space == RenderSpace::Screen ? screenOrder : worldOrder);
+  gatheredAt = scene.Changes();
 }
 
 void FrameBuilder::AddSubjects(const Camera& camera) {
@@ -88,11 +102,11 @@ void FrameBuilder::AddSubjects(const Camera& camera) {
       if (renderer.Running() && renderer.space == RenderSpace::World) visible.push_back(&renderer);
     });
   }
-  DrawVisible(frame.world, worldOrder);
+  DrawVisible(frame.world, worldOrder, visible);
 }
 
-void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order) {
-  const std::span<Renderer* const> sorted = order.Sort(visible, scene.groups);
+void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order, std::span<Renderer* const> drawn) {
+  const std::span<Renderer* const> sorted = order.Sort(drawn, scene.groups);
   for (size_t i = 0; i < sorted.size(); ++i) {
     PrefetchRenderers(sorted, i);
     if (const Renderer* next = Ahead(sorted, i, kNearAhead)) {
@@ -101,7 +115,7 @@ void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order) {
     }
     DrawMasked(*sorted[i], list);
   }
-  rendererCount += int(visible.size());
+  rendererCount += int(drawn.size());
   list.End();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_order.h"
@@ -25,14 +27,17 @@ class FrameBuilder {
  private:
   void AddLights();
   void AddSubjects(const Camera& camera);
-  void DrawVisible(DrawList& list, DrawOrder& order);
-  void AddRenderers(DrawList& list, RenderSpace space, uint32_t layers);
+  void DrawVisible(DrawList& list, DrawOrder& order, std::span<Renderer* const> drawn);
+  /// Lists in `visible` what `world` sees of the world, if given, and in `onScreen` what is drawn on the screen, if
+  /// asked.
+  void Gather(const Camera* world, bool screen);
 
   RenderScene& scene;
   Atlas& atlas;
   RenderFrame frame;
   DrawOrder worldOrder, screenOrder;  ///< Apart, since each remembers its last frame.
-  std::vector<Renderer*> visible;
+  std::vector<Renderer*> visible, onScreen;
+  uint64_t gatheredAt = 0;  ///< The scene's count of changes when they were gathered.
   int rendererCount = 0;
 };
 

@@ -11,12 +11,14 @@ namespace kavit {
 void RenderScene::Add(Renderer& renderer) {
   renderer.slot = renderers.size();
   renderers.push_back(&renderer);
+  ++changes;
 }
 
 void RenderScene::Remove(Renderer& renderer) {
   if (renderer.slot >= renderers.size() || renderers[renderer.slot] != &renderer) return;
   renderers[renderer.slot] = nullptr;
   hasGaps = true;
+  ++changes;
 }
 
 std::span<Renderer* const> RenderScene::Renderers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,12 +22,15 @@ class RenderScene {
   void Remove(Renderer& renderer);
   /// Valid until the next is added or removed.
   std::span<Renderer* const> Renderers();
+  /// Counts the renderers added and removed.
+  uint64_t Changes() const { return changes; }
 
   Camera* MainCamera() const;
 
  private:
   std::vector<Renderer*> renderers;  ///< Null where one has left.
   bool hasGaps = false;
+  uint64_t changes = 0;
 };
 
 }  // namespace kavit

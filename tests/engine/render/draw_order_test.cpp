@@ -126,6 +126,9 @@ TEST_F(DrawOrdering, CarriesOnAsAFreshSortWould) {
     for (int frame = 0; frame < 300; ++frame) {
       const int changes = frame % 3 == 0 ? 0 : random.Int(1, 6);
       for (int i = 0; i < changes; ++i) Change();
+      // Now and then everything changes at once, as when a scene is loaded, and the last order is no help.
+      if (frame % 100 == 50)
+        for (Object* thing : things) Restyle(*thing->Get<Renderer>());
       Sort();
       if (HasFatalFailure()) return;
     }

@@ -284,6 +284,24 @@ TEST_F(Drawing, ScreenPassIsClippedAndEscapesTheVignette) {
   EXPECT_LT(At({4.9f, 4.9f}).r, 0.8f);
 }
 
+// The screen's renderers are found along with the world's, but what the world's drawing switches on or off must show.
+TEST_F(Drawing, ScreenPassShowsWhatTheWorldsDrawingLeft) {
+  struct Panel final : Renderer {
+    void Draw(DrawList& list) override { list.Quad(list.View(), kRed.ToBytes()); }
+  };
+  struct Switch final : Renderer {
+    Renderer* off = nullptr;
+    void Draw(DrawList&) override {
+      if (off) off->SetEnabled(false);
+    }
+  };
+  auto& panel = engine.scene.Create().Add<Panel>();
+  panel.space = RenderSpace::Screen;
+  EXPECT_TRUE(Shows(At({0, 0}), kRed));
+  engine.scene.Create().Add<Switch>().off = &panel;
+  EXPECT_TRUE(Shows(At({0, 0}), kBlack));
+}
+
 TEST_F(Drawing, SpritesTileScrollAndSlice) {
   SpriteRenderer& strip = Square(kWhite, {0, 0}, 1);
   strip.sprite = Halves(kRed, kBlue).WithPivot({0, 0.5f});
