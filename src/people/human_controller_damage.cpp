@@ -237,7 +237,7 @@ void HumanController::ShowBurst() {
   if (!crumbs) return;
   crumbs->SetLocalScale(Owner().WorldScale());
   if (auto* particles = crumbs->Get<ParticleSystem>())
-    particles->settings.shape.sprite = Owner().Require<SpriteRenderer>().sprite;
+    particles->ChangeSettings().shape.sprite = Owner().Require<SpriteRenderer>().sprite;
 }
 
 }  // namespace kavit

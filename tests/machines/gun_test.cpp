@@ -203,7 +203,8 @@ TEST_F(Guns, EveryFlashThatAModCanChooseTakesItsColour) {
   for (const Template* flash : MuzzleFlashEffects()) {
     gun.muzzle = flash;
     gun.Active();
-    EXPECT_EQ(InstancesOf(*flash).at(0)->Require<ParticleSystem>().settings.color, gun.muzzleFlashColor) << flash->name;
+    EXPECT_EQ(InstancesOf(*flash).at(0)->Require<ParticleSystem>().Settings().color, gun.muzzleFlashColor)
+        << flash->name;
   }
 }
 

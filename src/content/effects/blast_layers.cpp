@@ -128,7 +128,7 @@ void AddBurningDrops(Object& blast, const Puffs& puffs) {
 
 void AddDustSkirt(Object& blast, const Puffs& puffs) {
   for (const float direction : {3.0f, 177.0f}) {
-    ParticleSettings& dust = AddBlastSmoke(blast, puffs).settings;
+    ParticleSettings& dust = AddBlastSmoke(blast, puffs).ChangeSettings();
     dust.shape = {.direction = direction, .arc = 6};
     dust.force = {0, 0.4f};
     dust.color = Color::Hex(0xc9b79c);

@@ -89,7 +89,7 @@ const Template kGroundExplosion{"Ground explosion", [](Scene& scene) -> Object& 
   AddBlastSmoke(blast, {.count = 18, .speed = {1, 14}, .arc = 30});
   AddFireballs(blast, {.count = 26, .speed = {1, 19}, .arc = 36, .size = 0.75f});
   AddBlastSparks(blast, {.count = 40, .speed = {8, 26}, .arc = 70});
-  AddBlastDebris(blast, {.count = 40, .speed = {4, 13}, .arc = 70}).settings.otherColor = kEarth;
+  AddBlastDebris(blast, {.count = 40, .speed = {4, 13}, .arc = 70}).ChangeSettings().otherColor = kEarth;
   AddDustSkirt(blast, {.count = 7, .speed = {2, 10}, .size = 0.6f});
   return blast;
 }};
@@ -100,7 +100,7 @@ const Template kFuelExplosion{"Fuel explosion", [](Scene& scene) -> Object& {
   AddFireballs(blast, {.count = 22, .speed = {1, 8}, .arc = 260});
   AddFireballs(blast, {.count = 22, .speed = {1, 6}, .arc = 170, .size = 1.1f, .seconds = 2.2f, .rise = 11});
   AddBurningDrops(blast, {.count = 22, .speed = {3, 8}, .arc = 150});
-  AddBlastDebris(blast, {.count = 10, .speed = {3, 9}}).settings.otherColor = Color::Hex(0xa32430);
+  AddBlastDebris(blast, {.count = 10, .speed = {3, 9}}).ChangeSettings().otherColor = Color::Hex(0xa32430);
   return blast;
 }};
 
@@ -113,9 +113,9 @@ const Template kHugeExplosion{"Huge explosion", [](Scene& scene) -> Object& {
 
   // The cap climbs as one; the stem is fed from the ground for a while.
   const Puffs cap{.count = 44, .speed = {8, 11}, .arc = 22, .size = 0.85f, .seconds = 4.2f, .rise = 3};
-  AddFireballs(blast, cap).settings.shape.box = {1.7f, 0.2f};
-  AddBlastSmoke(blast, {.count = 30, .speed = {6, 9}, .arc = 40, .seconds = 2.2f}).settings.shape.box = {2, 0.2f};
-  ParticleSettings& stem = AddFireballs(blast, {.speed = {1, 8}, .arc = 8, .size = 0.5f, .seconds = 2.8f, .rise = 3}).settings;
+  AddFireballs(blast, cap).ChangeSettings().shape.box = {1.7f, 0.2f};
+  AddBlastSmoke(blast, {.count = 30, .speed = {6, 9}, .arc = 40, .seconds = 2.2f}).ChangeSettings().shape.box = {2, 0.2f};
+  ParticleSettings& stem = AddFireballs(blast, {.speed = {1, 8}, .arc = 8, .size = 0.5f, .seconds = 2.8f, .rise = 3}).ChangeSettings();
   stem.duration = 1.4f;
   stem.rate = 34;
   return blast;
@@ -126,8 +126,8 @@ const Template kFlashExplosion{"Flash explosion", [](Scene& scene) -> Object& {
   AddParticles(blast.AddChild("Glare"),
                {.burst = 1, .lifetime = 0.8f, .size = 11, .color = kWhite.WithAlpha(0.6f), .colorOverLife = FadeOut(0.1f), .sprite = SoftDiscSprite()},
                Shine::Additive, 6);
-  AddBlastSparks(blast, {.count = 60, .speed = {3, 16}, .size = 0.6f}).settings.colorOverLife = FadeOut(0.5f);
-  ParticleSettings& smoke = AddBlastSmoke(blast, {.count = 10, .speed = {0.5f, 3}, .size = 0.5f}).settings;
+  AddBlastSparks(blast, {.count = 60, .speed = {3, 16}, .size = 0.6f}).ChangeSettings().colorOverLife = FadeOut(0.5f);
+  ParticleSettings& smoke = AddBlastSmoke(blast, {.count = 10, .speed = {0.5f, 3}, .size = 0.5f}).ChangeSettings();
   smoke.color = kWhite;
   smoke.otherColor = Color::Hex(0xdde3ec);
   return blast;

@@ -64,7 +64,7 @@ const Template kBlueRing{"Blue ring", [](Scene& scene) -> Object& {
 
 const Template kGoldenWillow{"Golden willow", [](Scene& scene) -> Object& {
   Object& burst = BlastFlash(scene, 1);
-  ParticleSettings& branches = AddStars(burst, Color::Hex(0xff9420), 140, {3, 13}).settings;
+  ParticleSettings& branches = AddStars(burst, Color::Hex(0xff9420), 140, {3, 13}).ChangeSettings();
   branches.lifetime = {1.8f, 2.8f};
   branches.gravity = 0.4f;
   branches.stretch = 0.35f;

@@ -14,18 +14,18 @@ constexpr float kSmallestLayerSize = 0.3f;
 
 void FireEffect::OnStart() {
   root = Get<ParticleSystem>();
-  for (const Layer& layer : layers) layer.particles->settings.shape = root->settings.shape;
+  for (const Layer& layer : layers) layer.particles->ChangeSettings().shape = root->Settings().shape;
   // Fires that start together should not crackle in unison.
   if (crackle->clip) crackle->Play(Random::Range(0, crackle->clip->Length()));
 }
 
 void FireEffect::Update() {
-  const float size = root->settings.size.max;
+  const float size = root->Settings().size.max;
   // Flames grow more slowly than the fire, or those of a small thing could not be seen.
   const float layerSize = std::max(std::sqrt(size), kSmallestLayerSize);
   for (const Layer& layer : layers) {
-    layer.particles->settings.rate = root->settings.rate * layer.rate;
-    layer.particles->settings.size = {layerSize * layer.smallest, layerSize * layer.largest};
+    layer.particles->SetRate(root->Settings().rate * layer.rate);
+    layer.particles->SetSize({layerSize * layer.smallest, layerSize * layer.largest});
   }
   strength = MoveTowards(strength, root->IsEmitting() ? size : 0, kStrengthPerSecond * Time::Delta());
   crackle->volume = strength * loudest;

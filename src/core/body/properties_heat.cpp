@@ -94,8 +94,8 @@ void Properties::ShowFrost() {
 }
 
 void Properties::DieDownWhenBurntOut() {
-  const float size = Clamp01(thisFire->settings.size.max - kDyingPerSecond * Time::Delta());
-  thisFire->settings.size = size;
+  const float size = Clamp01(thisFire->Settings().size.max - kDyingPerSecond * Time::Delta());
+  thisFire->SetSize(size);
   if (size < kSmallestFire) Extinguish();
 }
 
@@ -136,7 +136,7 @@ void Properties::Ignite() {
   if (!canBurn || isOnFire || thisFire || IsWorn() || fireTicker > 0) return;
   if (!spriteRenderer || !spriteRenderer->sprite || thisMaterial->burn == 1) return;
   thisFire = Instantiate(*GlobalSetting::Instance().fireEffect, {.parent = &Owner()}).Require<ParticleSystem>();
-  FitFireToSprite(thisFire->settings, spriteRenderer->sprite);
+  FitFireToSprite(thisFire->ChangeSettings(), spriteRenderer->sprite);
   thisFire->Play();
   isOnFire = true;
   for (Properties* part : WholeBody()) part->Ignite();

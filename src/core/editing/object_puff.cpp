@@ -18,7 +18,7 @@ void PlayOne(const Template& effect, const Object& object, bool withSound) {
   const Object& place = look ? look->Owner() : object;
   Object& puff = Instantiate(
       effect, {.position = place.Position(), .angle = place.Angle(), .scale = place.WorldScale(), .active = false});
-  if (look) puff.Require<ParticleSystem>().settings.shape.sprite = look->sprite;
+  if (look) puff.Require<ParticleSystem>().ChangeSettings().shape.sprite = look->sprite;
   if (auto* sound = puff.Get<AudioSource>()) sound->SetEnabled(withSound);
   puff.SetActive(true);
 }

@@ -44,7 +44,8 @@ struct ParticleCollision {
 /// What happens to the emitter's object once it has stopped and its last particle, and its children's, has gone.
 enum class WhenDone { Nothing, Deactivate, Destroy };
 
-/// Everything about an effect; any of it may be changed at any time. Sizes and speeds grow with the emitter's scale.
+/// Everything about an effect; any of it may be changed at any time, through `ParticleSystem::ChangeSettings`. Sizes
+/// and speeds grow with the emitter's scale.
 struct ParticleSettings {
   // Emission
   bool playOnEnable = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace kavit {
 
 class Collider;
 class Physics;
+struct ParticleLook;
 
 struct LiveParticle {
   Vec2 position, velocity;  ///< In the world, or in the emitter's space when `local`.
@@ -46,9 +48,19 @@ struct IParticlesStoppedListener {
 /// Emits, moves and draws particles: `object.Add<ParticleSystem>(ParticleSettings{.burst = 12, .speed = {1, 3}})`.
 class ParticleSystem final : public Renderer {
  public:
-  explicit ParticleSystem(ParticleSettings settings = {}) : settings(std::move(settings)) {}
+  explicit ParticleSystem(ParticleSettings settings = {});
+  ~ParticleSystem() override;
 
-  ParticleSettings settings;
+  const ParticleSettings& Settings() const { return settings; }
+  /// Any of them may be changed at any time, through this, and the next frame draws the change.
+  ParticleSettings& ChangeSettings() {
+    lookDue = true;
+    return settings;
+  }
+  /// What a fire changes in every frame as it grows and dies down, which leaves its look as it was.
+  void SetRate(float rate) { settings.rate = rate; }
+  void SetSize(Spread size) { settings.size = size; }
+
   /// Sub-emitters: other systems, usually children with `playOnEnable` off, that emit their burst where a particle of
   /// this one dies or hits something.
   Ref<ParticleSystem> onDeath, onHit;
@@ -91,7 +103,13 @@ class ParticleSystem final : public Renderer {
   void Collide(LiveParticle& particle, Vec2 from, const NearbyShapes& nearby, const Object* passedThrough);
   void ReportHits();
   void Finish();
+  const ParticleLook& LaidOutLook() const;
+  void LayOutLook() const;
 
+  ParticleSettings settings;
+  /// Worked out from the settings when first drawn after they change.
+  mutable std::unique_ptr<ParticleLook> look;
+  mutable bool lookDue = true;
   std::vector<LiveParticle> particles;
   std::vector<ParticleHit> hits;
   std::vector<Vec2> starts;  ///< Where each particle was before this frame's move.

@@ -1,6 +1,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "engine/particles/particle_system.h"
@@ -100,8 +101,11 @@ class Ramp {
   T values[kMost], steps[kMost];
 };
 
-/// Read once a frame from the settings, which the compiler cannot tell that adding corners leaves alone.
-struct Look {
+}  // namespace
+
+/// What drawing takes from the settings, worked out again only after they change: thousands of systems are drawn in
+/// every frame of a blaze, and their settings seldom change.
+struct ParticleLook {
   /// A curve that is too long is read where it is.
   const Curve* sizeOverLife;
   const Keyframes<Color>* colorOverLife;
@@ -113,7 +117,12 @@ struct Look {
   Vec2 pivot;
   float stretch, aspect;
   int frames;
+  /// The largest that `sizeOverLife` makes a particle, or its own size where it makes none larger.
+  float growth;
+  void (*layOut)(std::span<LiveParticle> particles, const ParticleLook& look, Vertex* corner);
 };
+
+namespace {
 
 /// The way a particle's quad points, and how far it trails.
 struct Heading {
@@ -154,7 +163,8 @@ __attribute__((always_inline)) inline void PutQuad(Vertex* corner, const Lanes (
 
 /// The strip frame that a particle shows, as the left and right of its part of the picture.
 template <bool kAnimated>
-__attribute__((always_inline)) inline std::pair<float, float> FrameOf(const LiveParticle& particle, const Look& look) {
+__attribute__((always_inline)) inline std::pair<float, float> FrameOf(const LiveParticle& particle,
+                                                                      const ParticleLook& look) {
   if constexpr (!kAnimated) return {0, 1};
   const int frame = look.frames < 0 ? int(particle.frame) : int(particle.life * float(look.frames));
   const float frames = float(std::abs(look.frames));
@@ -163,7 +173,7 @@ __attribute__((always_inline)) inline std::pair<float, float> FrameOf(const Live
 
 /// One particle on its own, for those that are left over from the fours: most effects are only a few particles.
 template <bool kAlongVelocity, bool kAnimated>
-Vertex* LayOutOne(LiveParticle& particle, const Look& look, Vertex* corner) {
+Vertex* LayOutOne(LiveParticle& particle, const ParticleLook& look, Vertex* corner) {
   const float growth = look.hasSize        ? look.size.At(particle.life)
                        : look.sizeOverLife ? look.sizeOverLife->At(particle.life)
                                            : 1;
@@ -190,7 +200,7 @@ Vertex* LayOutOne(LiveParticle& particle, const Look& look, Vertex* corner) {
 /// Four particles side by side, a lane for each, with x apart from y: through the curves that they share, and then
 /// through their quads. Each gives just what it would give on its own.
 template <bool kAlongVelocity, bool kAnimated>
-Vertex* LayOutFour(LiveParticle* const four, const Look& look, Vertex* corner) {
+Vertex* LayOutFour(LiveParticle* const four, const ParticleLook& look, Vertex* corner) {
   const auto each = [&](auto value) { return Lanes{value(four[0]), value(four[1]), value(four[2]), value(four[3])}; };
   const Lanes life = each([](const LiveParticle& particle) { return particle.life; });
 
@@ -252,7 +262,7 @@ Vertex* LayOutFour(LiveParticle* const four, const Look& look, Vertex* corner) {
 /// Most particles neither point the way they fly nor play a strip of frames, and need not ask for each. They go four at
 /// a time, and those left over one by one.
 template <bool kAlongVelocity, bool kAnimated>
-void LayOut(std::span<LiveParticle> particles, const Look& look, Vertex* corner) {
+void LayOut(std::span<LiveParticle> particles, const ParticleLook& look, Vertex* corner) {
   const size_t fours = particles.size() / 4 * 4;
   for (size_t first = 0; first < fours; first += 4)
     corner = LayOutFour<kAlongVelocity, kAnimated>(&particles[first], look, corner);
@@ -262,35 +272,50 @@ void LayOut(std::span<LiveParticle> particles, const Look& look, Vertex* corner)
 
 }  // namespace
 
+ParticleSystem::ParticleSystem(ParticleSettings settings) : settings(std::move(settings)) {}
+
+ParticleSystem::~ParticleSystem() = default;
+
+const ParticleLook& ParticleSystem::LaidOutLook() const {
+  // Apart from the laying out, which is seldom due, so that this stays small enough to be inlined into each use.
+  if (lookDue) LayOutLook();
+  return *look;
+}
+
+void ParticleSystem::LayOutLook() const {
+  if (!look) look = std::make_unique<ParticleLook>();
+  lookDue = false;
+  // A strip of one frame, unless each particle keeps a frame of its own, which it may have drawn from a longer strip.
+  const int frames = std::max(settings.frames, 1);
+  const bool animated = frames > 1 || settings.randomFrame;
+  ParticleLook& laid = *look;
+  laid.sizeOverLife = settings.sizeOverLife.Empty() ? nullptr : &settings.sizeOverLife;
+  laid.colorOverLife = settings.colorOverLife.Empty() ? nullptr : &settings.colorOverLife;
+  laid.pivot = settings.sprite.pivot;
+  laid.stretch = settings.stretch;
+  laid.aspect = settings.aspect;
+  laid.frames = settings.randomFrame ? -frames : frames;
+  const auto& colors = settings.colorOverLife.keys;
+  laid.hasSize = laid.size.Set(settings.sizeOverLife.keys);
+  laid.fades = AllWhite(settings.colorOverLife) && laid.fading.Set(colors, [](Color color) { return color.a; });
+  laid.hasColor = !laid.fades && laid.color.Set(colors);
+  laid.growth = 1;
+  for (const auto& key : settings.sizeOverLife.keys) laid.growth = std::max(laid.growth, key.value);
+  laid.layOut = settings.alongVelocity ? (animated ? LayOut<true, true> : LayOut<true, false>)
+                                       : (animated ? LayOut<false, true> : LayOut<false, false>);
+}
+
 Rect ParticleSystem::Bounds() const {
   if (particles.empty()) return kNowhere;
-  float growth = 1;
-  for (const auto& key : settings.sizeOverLife.keys) growth = std::max(growth, key.value);
-  const Rect box = reach.Grown(Vec2(largest * growth * (1 + settings.aspect)));
+  const Rect box = reach.Grown(Vec2(largest * LaidOutLook().growth * (1 + settings.aspect)));
   return settings.local ? BoundsOf(box, Owner().WorldPose()) : box;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
   list.Use(settings.sprite, material.get());
   if (settings.local) list.SetTransform(Owner().WorldPose());
-  // A strip of one frame, unless each particle keeps a frame of its own, which it may have drawn from a longer strip.
-  const int frames = std::max(settings.frames, 1);
-  const bool animated = frames > 1 || settings.randomFrame;
-  Look look{.sizeOverLife = settings.sizeOverLife.Empty() ? nullptr : &settings.sizeOverLife,
-            .colorOverLife = settings.colorOverLife.Empty() ? nullptr : &settings.colorOverLife,
-            .pivot = settings.sprite.pivot,
-            .stretch = settings.stretch,
-            .aspect = settings.aspect,
-            .frames = settings.randomFrame ? -frames : frames};
-  const auto& colors = settings.colorOverLife.keys;
-  look.hasSize = look.size.Set(settings.sizeOverLife.keys);
-  look.fades = AllWhite(settings.colorOverLife) && look.fading.Set(colors, [](Color color) { return color.a; });
-  look.hasColor = !look.fades && look.color.Set(colors);
-  list.Quads(particles.size(), [&](std::span<Vertex> corners) {
-    const auto layOut = settings.alongVelocity ? (animated ? LayOut<true, true> : LayOut<true, false>)
-                                               : (animated ? LayOut<false, true> : LayOut<false, false>);
-    layOut(particles, look, corners.data());
-  });
+  const ParticleLook& look = LaidOutLook();
+  list.Quads(particles.size(), [&](std::span<Vertex> corners) { look.layOut(particles, look, corners.data()); });
 }
 
 }  // namespace kavit

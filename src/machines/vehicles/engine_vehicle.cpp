@@ -16,7 +16,7 @@ constexpr float kSpinForAnOctave = 20000;  ///< Degrees a second.
 
 void Exhaust::OnCreate() {
   if (!exhaustParticleSystem) return Log::Error("{}: Exhaust has no exhaustParticleSystem", Owner().name);
-  force = std::exchange(exhaustParticleSystem->settings.force, Vec2(0));
+  force = std::exchange(exhaustParticleSystem->ChangeSettings().force, Vec2(0));
 }
 
 void Exhaust::SetPlaying(bool playing) {
@@ -25,7 +25,7 @@ void Exhaust::SetPlaying(bool playing) {
 
 void Exhaust::SetBlowing(bool blowing) {
   if (exhaustParticleSystem)
-    exhaustParticleSystem->settings.force = blowing ? force * Vec2(Owner().Facing(), 1) : Vec2(0);
+    exhaustParticleSystem->ChangeSettings().force = blowing ? force * Vec2(Owner().Facing(), 1) : Vec2(0);
 }
 
 void EngineVehicle::Update() {

@@ -70,7 +70,8 @@ void Wear::Shred() {
   if (PartBreak) {
     Instantiate(*PartBreak, {.position = self.Position(), .angle = self.Angle(), .scale = self.WorldScale()})
         .Require<ParticleSystem>()
-        .settings.shape.sprite = self.Require<SpriteRenderer>().sprite;
+        .ChangeSettings()
+        .shape.sprite = self.Require<SpriteRenderer>().sprite;
   }
   self.Destroy();
 }

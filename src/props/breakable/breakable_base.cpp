@@ -78,7 +78,7 @@ void BreakableBase::PlayBreakEffect() const {
   auto* particles = effect.Get<ParticleSystem>();
   if (!particles) return;
   if (const auto* picture = Get<SpriteRenderer>(); picture && useTextureColor)
-    particles->settings.shape.sprite = picture->sprite;
+    particles->ChangeSettings().shape.sprite = picture->sprite;
   particles->Play();
 }
 

@@ -6,7 +6,7 @@ namespace kavit {
 
 void ParticleColorSet::Set() {
   for (ParticleSystem* system : particleSystems)
-    if (system) system->settings.color = color.WithAlpha(system->settings.color.a);
+    if (system) system->ChangeSettings().color = color.WithAlpha(system->Settings().color.a);
 }
 
 void TintEffect(const Object& effect, Color color) {

@@ -28,12 +28,14 @@ enum Layer { kFoam, kMist, kDroplets };
 
 /// `width` is in pixels.
 void FitSplash(const Object& splash, float width, Vec2 velocity, float scale) {
-  const auto layer = [&](Layer child) -> auto& { return splash.Child(child)->Require<ParticleSystem>().settings; };
+  const auto layer = [&](Layer child) -> auto& {
+    return splash.Child(child)->Require<ParticleSystem>().ChangeSettings();
+  };
   const auto size = [&](float divisor) { return Clamp(width / divisor * scale, kSmallestSpray, kLargestSpray); };
   const float plunge = std::abs(velocity.y) * scale;
   const float lean = Clamp(Degrees(std::atan2(velocity.x, std::abs(velocity.y))), -kSteepestLean, kSteepestLean);
 
-  ParticleSettings& plumes = splash.Require<ParticleSystem>().settings;
+  ParticleSettings& plumes = splash.Require<ParticleSystem>().ChangeSettings();
   plumes.shape.box.x = 2 * width / 80 * scale;
   plumes.shape.direction = 90 - lean;
   plumes.speed = {std::min(plunge / 15, kFastestSpray), std::min(plunge / 10, kFastestSpray)};

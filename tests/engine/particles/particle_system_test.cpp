@@ -17,6 +17,15 @@ struct HitCounter final : Component, IParticleCollisionListener {
   }
 };
 
+/// The corners that a system draws on its own.
+std::span<const Vertex> DrawnAlone(ParticleSystem& system, DrawList& list) {
+  list.Begin({{-10, -10}, {10, 10}}, {100, 100});
+  list.StartRenderer(nullptr);
+  system.Draw(list);
+  list.End();
+  return list.VerticesOf(list.Runs()[0]);
+}
+
 TEST_F(Particles, AnEffectRemovesItselfOnlyAfterItsChildrensLastParticle) {
   const Ref<Object> effect = scene.Create();
   effect->Add<ParticleSystem>(ParticleSettings{.burst = 5, .lifetime = 0.1f, .whenDone = WhenDone::Destroy});
@@ -105,34 +114,28 @@ TEST_F(Particles, ChangesToTheirDragAndColoursTakeHoldInFlight) {
                                                                        .colorOverLife = {{0, kWhite.WithAlpha(0.5f)}}});
     Atlas atlas;
     DrawList list(atlas);
-    const auto drawn = [&] {
-      list.Begin({{-10, -10}, {10, 10}}, {100, 100});
-      list.StartRenderer(nullptr);
-      system.Draw(list);
-      list.End();
-      return list.VerticesOf(list.Runs()[0])[0].color;
-    };
+    const auto drawn = [&] { return DrawnAlone(system, list)[0].color; };
     const auto speed = [&] { return Length(system.Particles()[0].velocity); };
     Frames(2);
     ASSERT_EQ(system.Particles().size(), count);
     EXPECT_EQ(drawn(), (Color32{0x33, 0x66, 0x99, 128}));
-    system.settings.colorOverLife = {{0, Color{1, 0, 1, 0.5f}}};
+    system.ChangeSettings().colorOverLife = {{0, Color{1, 0, 1, 0.5f}}};
     EXPECT_EQ(drawn(), (Color32{0x33, 0, 0x99, 128}));
     // Between keys, just as the curve itself gives it, however many keys it has.
     const float life = system.Particles()[0].life;
     ASSERT_GT(life, 0.001f);
     for (const int keys : {3, 5}) {
-      system.settings.colorOverLife = {{0, Color{1, 0, 1, 0.5f}}, {0.001f, kWhite}, {0.01f, kClear}};
+      system.ChangeSettings().colorOverLife = {{0, Color{1, 0, 1, 0.5f}}, {0.001f, kWhite}, {0.01f, kClear}};
       if (keys == 5)
-        system.settings.colorOverLife.keys.insert(system.settings.colorOverLife.keys.begin(), 2, {0, kWhite});
-      EXPECT_EQ(drawn(), (Color::Hex(0x336699) * system.settings.colorOverLife.At(life)).ToBytes()) << keys;
+        system.ChangeSettings().colorOverLife.keys.insert(system.Settings().colorOverLife.keys.begin(), 2, {0, kWhite});
+      EXPECT_EQ(drawn(), (Color::Hex(0x336699) * system.Settings().colorOverLife.At(life)).ToBytes()) << keys;
     }
 
     EXPECT_FLOAT_EQ(speed(), 1);
-    system.settings.drag = 6;
+    system.ChangeSettings().drag = 6;
     Frames(1);
     EXPECT_FLOAT_EQ(speed(), std::exp(-0.1f));
-    system.settings.drag = 0;
+    system.ChangeSettings().drag = 0;
     Frames(1);
     EXPECT_FLOAT_EQ(speed(), std::exp(-0.1f));
     system.Owner().Destroy();
@@ -152,23 +155,40 @@ TEST_F(Particles, EachIsDrawnAtTheSizeAndColourThatItsOwnLifeGivesOnTheCurves) {
   DrawList list(atlas);
   for (int step = 0; step < 6; ++step) {
     Frames(3);
-    list.Begin({{-10, -10}, {10, 10}}, {100, 100});
-    list.StartRenderer(nullptr);
-    system.Draw(list);
-    list.End();
+    const std::span corners = DrawnAlone(system, list);
     const std::span particles = system.Particles();
     ASSERT_FALSE(particles.empty());
-    const std::span corners = list.VerticesOf(list.Runs()[0]);
     ASSERT_EQ(corners.size(), particles.size() * 4);
     for (size_t i = 0; i < particles.size(); ++i) {
       const LiveParticle& particle = particles[i];
-      const Color32 color = (Color::From(particle.color) * system.settings.colorOverLife.At(particle.life)).ToBytes();
+      const Color32 color = (Color::From(particle.color) * system.Settings().colorOverLife.At(particle.life)).ToBytes();
       for (int corner = 0; corner < 4; ++corner) ASSERT_EQ(corners[i * 4 + corner].color, color) << step << " " << i;
       EXPECT_FLOAT_EQ(corners[i * 4 + 1].position.x - corners[i * 4].position.x,
-                      particle.size * system.settings.sizeOverLife.At(particle.life))
+                      particle.size * system.Settings().sizeOverLife.At(particle.life))
           << step << " " << i;
     }
   }
+}
+
+TEST_F(Particles, ChangesToTheirSizeCurveAndAspectAreDrawnAndBoundedInTheNextFrame) {
+  auto& system = scene.Create().Add<ParticleSystem>(ParticleSettings{.burst = 5, .lifetime = 10, .size = 0.2f});
+  Atlas atlas;
+  DrawList list(atlas);
+  // The width and height of the first particle's quad.
+  const auto drawn = [&] {
+    const std::span corners = DrawnAlone(system, list);
+    return Vec2{corners[1].position.x - corners[0].position.x, corners[3].position.y - corners[0].position.y};
+  };
+  Frames(2);
+  EXPECT_THAT(drawn(), IsNear(0.2f, 0.2f, 1e-4f));
+  const float width = system.Bounds().Size().x;
+  system.ChangeSettings().sizeOverLife = {{0, 3}};
+  system.ChangeSettings().aspect = 0.5f;
+  EXPECT_THAT(drawn(), IsNear(0.6f, 0.3f, 1e-4f));
+  EXPECT_GT(system.Bounds().Size().x, width * 2);
+  // Longer than the curves that are laid out for drawing.
+  system.ChangeSettings().sizeOverLife = {{0, 2}, {0.5f, 2}, {0.6f, 2}, {0.7f, 2}, {0.8f, 2}};
+  EXPECT_THAT(drawn(), IsNear(0.4f, 0.2f, 1e-4f));
 }
 
 TEST_F(Particles, TheirBoundsHoldEveryParticleAndItsTrailAsTheyFlySwirlLandAndDie) {

@@ -31,7 +31,7 @@ Object& MakeJet(ParticleSystem& drops) {
   Object& jet = drops.Owner();
   jet.Add<ParticleEffect>();
   auto& tint = jet.Add<ParticleColorSet>();
-  tint.color = drops.settings.color;
+  tint.color = drops.Settings().color;
   tint.particleSystems = {drops};
   if (drops.onHit) tint.particleSystems.push_back(drops.onHit);
   return jet;

@@ -13,8 +13,8 @@ constexpr Color kSlime = Color::Hex(0x7a45a0), kPaleSlime = Color::Hex(0xb884d8)
 // clang-format off
 const Template kSlimeBurst{"Slime burst", [](Scene& scene) -> Object& {
   Object& burst = BlastFlash(scene, 1.3f, kPaleSlime);
-  ParticleSettings& gas = AddBlastSmoke(burst, {.count = 36, .speed = {1, 11}, .size = 1.5f, .seconds = 3, .rise = 0.6f}).settings;
-  ParticleSettings& drops = AddBlastDebris(burst, {.count = 90, .speed = {3, 13}, .size = 1.4f, .seconds = 3}).settings;
+  ParticleSettings& gas = AddBlastSmoke(burst, {.count = 36, .speed = {1, 11}, .size = 1.5f, .seconds = 3, .rise = 0.6f}).ChangeSettings();
+  ParticleSettings& drops = AddBlastDebris(burst, {.count = 90, .speed = {3, 13}, .size = 1.4f, .seconds = 3}).ChangeSettings();
   gas.color = drops.color = kSlime;
   gas.otherColor = drops.otherColor = kPaleSlime;
   AddShockRing(burst, 7);

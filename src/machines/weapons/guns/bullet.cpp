@@ -183,7 +183,7 @@ void Bullet::ShowChips(const Collider& collider, Vec2 point, float direction) co
   Object* chips = look ? Show(DefaultHit, point, direction) : nullptr;
   if (!chips) return;
   chips->SetLocalScale(Owner().WorldScale());
-  chips->Require<ParticleSystem>().settings.shape.sprite = look->sprite.WithPixelsPerUnit(kPinpoint);
+  chips->Require<ParticleSystem>().ChangeSettings().shape.sprite = look->sprite.WithPixelsPerUnit(kPinpoint);
 }
 
 void Bullet::MarkPath(Vec2 point) const {

@@ -35,9 +35,9 @@ std::optional<Vec2> Refracted(Vec2 incident, Vec2 normal, float ratio) {
 
 void LaserEffect::SetColor(Color color) {
   if (currentState == State::Steam)
-    steamEffect->settings.color = color;
+    steamEffect->ChangeSettings().color = color;
   else
-    defaultParticleEffect->settings.color = defaultDotEffect->settings.color = color;
+    defaultParticleEffect->ChangeSettings().color = defaultDotEffect->ChangeSettings().color = color;
 }
 
 void LaserEffect::SetScale(float scale) {

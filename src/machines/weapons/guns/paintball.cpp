@@ -95,7 +95,7 @@ void PaintballBullet::OnCollisionEnter(const Collision& collision) {
 
   const Object& splat =
       Instantiate(*hitEffectTemplate, {.position = point, .angle = AngleOf(-collision.relativeVelocity)});
-  splat.Require<ParticleSystem>().settings.color = paint;
+  splat.Require<ParticleSystem>().ChangeSettings().color = paint;
   hitAudioSource->Play();
   SetFlying(false);
 }
