@@ -10,6 +10,7 @@ namespace kavit {
 namespace {
 
 constexpr std::size_t kValuesPerObject = 8;
+constexpr std::size_t kMembersAtFirst = 4;
 
 const Json kNull;
 const Json::Array kNoItems;
@@ -42,7 +43,13 @@ class Json::Builder final : public nlohmann::json::json_sax_t {
   bool number_float(double number, const std::string&) override { return Add(number); }
   bool string(std::string& text) override { return Add(std::move(text)); }
   bool binary(binary_t&) override { return false; }
-  bool start_object(std::size_t) override { return Open(Members{}, kValuesPerObject); }
+  bool start_object(std::size_t) override {
+    // Most objects are small records, which then need no second allocation as they grow. It is less than the limit
+    // counts for an object.
+    Members members;
+    members.reserve(kMembersAtFirst);
+    return Open(std::move(members), kValuesPerObject);
+  }
   bool start_array(std::size_t) override { return Open(Array{}, 1); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }

@@ -41,6 +41,14 @@ bool Assign(const std::optional<Value>& value, Field& field) {
 
 }  // namespace
 
+const Json& JsonFields::Read(std::string_view key) {
+  // A file that was written from the same record has its members in the order of the fields, so the next one is tried
+  // first. Since the members before it belong to other fields, it is then also the first with that key.
+  const Json::Members& members = source->Entries();
+  if (inOrder < members.size() && members[inOrder].key == key) return members[inOrder++].value;
+  return (*source)[key];
+}
+
 Json ToJson(Vec2 vector) { return WriteComponents("xy", {vector.x, vector.y}); }
 Json ToJson(Vec3 vector) { return WriteComponents("xyz", {vector.x, vector.y, vector.z}); }
 Json ToJson(const Color& color) { return WriteComponents("rgba", {color.r, color.g, color.b, color.a}); }

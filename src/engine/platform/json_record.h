@@ -21,7 +21,7 @@ namespace kavit {
 ///
 /// A field is a bool, number, enumeration (as its number), string, vector, colour, `Json`, another record, or a
 /// `std::vector` of any of these. One that is missing, of the wrong type or out of its type's range keeps its default,
-/// as does a list with such an item. Unknown keys are ignored.
+/// as does a list with such an item. Unknown keys are ignored. No two fields of a record share a key.
 class JsonFields {
  public:
   explicit JsonFields(const Json& source) : source(&source) {}
@@ -33,7 +33,12 @@ class JsonFields {
   JsonFields& operator()(std::string_view key, T& field);
 
  private:
+  /// What the source holds under the key, or null.
+  const Json& Read(std::string_view key);
+
   const Json* source = nullptr;
+  /// How many members at the start of the source were those of the fields read so far, in their order.
+  std::size_t inOrder = 0;
   Json::Members* target = nullptr;
   std::string* text = nullptr;
 };
@@ -144,7 +149,7 @@ bool FromJson(const Json& json, std::vector<T>& field) {
 template <typename T>
 JsonFields& JsonFields::operator()(std::string_view key, T& field) {
   if (source) {
-    FromJson((*source)[key], field);
+    FromJson(Read(key), field);
   } else if (text) {
     AppendJson(text->append(text->back() == '{' ? "\"" : ",\"").append(key).append("\":"), field);
   } else if (target) {

@@ -69,6 +69,28 @@ TEST(Json, FieldsThatDoNotFitKeepTheirDefaults) {
   }
 }
 
+TEST(Json, AKeyIsFoundWhereverItStandsAndTheFirstOfTwoCounts) {
+  struct Case {
+    const char* text;
+    const char* name;
+    int parent;
+    float mass;
+  };
+  for (const auto& [text, name, parent, mass] : std::initializer_list<Case>{
+           {R"({"name":"a","parent":1,"mass":3})", "a", 1, 3},
+           {R"({"mass":3,"parent":1,"name":"a"})", "a", 1, 3},
+           {R"({"name":"a","odd":0,"parent":1,"mass":3})", "a", 1, 3},
+           {R"({"name":"a","mass":3})", "a", -1, 3},
+           {R"({"name":"a","name":"b","parent":1,"parent":2,"mass":3})", "a", 1, 3},
+           {R"({"parent":2,"name":"a","parent":1,"mass":3,"name":"b"})", "a", 2, 3},
+       }) {
+    const Sample sample = ReadRecord<Sample>(text);
+    EXPECT_EQ(sample.name, name) << text;
+    EXPECT_EQ(sample.parent, parent) << text;
+    EXPECT_EQ(sample.mass, mass) << text;
+  }
+}
+
 TEST(Json, FloatsComeBackExactly) {
   std::vector<float> floats{0.1f, FLT_MAX, FLT_TRUE_MIN, 7.038531e-26f, 16777216.0f, 1e19f};
   for (std::mt19937 bits; floats.size() < 20'000;) {
