@@ -92,8 +92,8 @@ void DrawOrder::SortEntries() {
     Entry* const middle = first + stayed[group];
     // Those that stayed are nearly in order: a few changed their keys. Past a few moves each, they are sorted afresh.
     if (!SortNearlySorted(first, middle, 4 * (middle - first))) std::sort(first, middle);
-    const bool newInPlace = (middle == first || !(*middle < *(middle - 1))) && std::is_sorted(middle, last);
-    if (middle == last || newInPlace) continue;
+    if (middle == last) continue;  // None is new.
+    if ((middle == first || !(*middle < *(middle - 1))) && std::is_sorted(middle, last)) continue;
     std::sort(middle, last);
     merged.clear();
     std::merge(first, middle, middle, last, std::back_inserter(merged));
