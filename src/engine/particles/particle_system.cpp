@@ -396,33 +396,26 @@ void ParticleSystem::Collide(LiveParticle& particle, Vec2 from, const NearbyShap
                              const Object* passedThrough) {
   const ParticleCollision& rules = settings.collision;
   const Vec2 move = particle.position - from;
-  const auto isOwn = [&](const RayHit& hit) {
-    return rules.ignoreOwnTree && &hit.collider->Owner().Root() == &Owner().Root();
-  };
+  const Object* ownTree = rules.ignoreOwnTree ? &Owner().Root() : nullptr;
   const auto report = [&](const RayHit& hit) {
     if (rules.report) hits.push_back({hit.collider, &hit.collider->Owner(), hit.point, hit.normal, particle.velocity});
   };
   // It flies out of whatever it was born in, but not through the floor on which that stands.
-  const auto stops = [&](const RayHit& hit) { return hit.distance > 0 && !isOwn(hit); };
-  std::optional<RayHit> hit = nearby.Raycast(from, move, Length(move), passedThrough);
-  if (!hit) return;
-  if (!stops(*hit)) {
-    if (!isOwn(*hit)) report(*hit);
-    const RayHits all = nearby.RaycastAll(from, move, Length(move), passedThrough);
-    const auto beyond = std::ranges::find_if(all, stops);
-    if (beyond == all.end()) return;
-    hit = *beyond;
-  }
-  report(*hit);
+  const NearbyShapes::Passage passage = nearby.RaycastThrough(from, move, Length(move), passedThrough, ownTree);
+  if (const auto& first = passage.first; first && first->distance == 0 && &first->collider->Owner().Root() != ownTree)
+    report(*first);
+  if (!passage.stop) return;
+  const RayHit& hit = *passage.stop;
+  report(hit);
 
-  const Vec2 into = hit->normal * Dot(particle.velocity, hit->normal);
+  const Vec2 into = hit.normal * Dot(particle.velocity, hit.normal);
   particle.velocity = (particle.velocity - into) * (1 - rules.friction) - into * rules.bounce;
-  particle.position = hit->point + hit->normal * kSkin;
+  particle.position = hit.point + hit.normal * kSkin;
   particle.spin *= 1 - rules.friction;
   particle.life += rules.lifetimeLoss;
   if (onHit && onHit != this) onHit->EmitAt(particle.position, onHit->BurstCount());
   const bool hitsMatter = rules.report || onHit || rules.lifetimeLoss > 0;
-  if (!hitsMatter && HasSettled(particle, *hit)) particle.rest = kRestSeconds;
+  if (!hitsMatter && HasSettled(particle, hit)) particle.rest = kRestSeconds;
 }
 
 void ParticleSystem::ReportHits() {

@@ -42,6 +42,15 @@ class NearbyShapes {
   std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree = nullptr) const;
   RayHits RaycastAll(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree = nullptr) const;
 
+  /// A ray that passes out of whatever it starts in, and through the tree under `passedTree`: `first` is what
+  /// `Raycast` meets, and `stop` the first of what `RaycastAll` meets that lies neither at the origin nor on that tree.
+  /// One cast finds both, where the two would each run through the shapes.
+  struct Passage {
+    std::optional<RayHit> first, stop;
+  };
+  Passage RaycastThrough(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree,
+                         const Object* passedTree) const;
+
  private:
   struct Shape;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "engine/physics/nearby_shapes.h"
@@ -342,6 +344,41 @@ RayHits NearbyShapes::RaycastAll(Vec2 origin, Vec2 direction, float distance, co
   const Cast cast(origin, 0, direction, distance);
   if (!whole) return AllHits(*solver, [&](auto&& found) { cast.Run(*solver, filter, found); });
   return AllHits(*solver, [&](auto&& found) { cast.RunAmong(shapes, exceptTree, found); });
+}
+
+NearbyShapes::Passage NearbyShapes::RaycastThrough(Vec2 origin, Vec2 direction, float distance,
+                                                   const Object* exceptTree, const Object* passedTree) const {
+  const Cast cast(origin, 0, direction, distance);
+  Passage passage;
+  // The colliders it starts in, which `RaycastAll` lists at the origin and so never where it stops, though another of
+  // their pieces may lie further on. Rarely more than one.
+  constexpr size_t kMostStartedIn = 4;
+  std::array<const Collider*, kMostStartedIn> startedIn{};
+  size_t started = 0;
+  bool tooMany = false;
+  const auto found = [&](const RayHit& hit) {
+    if (!passage.first || Precedes(hit, *passage.first)) passage.first = hit;
+    if (hit.distance == 0) {
+      started < kMostStartedIn ? void(startedIn[started++] = hit.collider.Ptr()) : void(tooMany = true);
+    } else if (&hit.collider->Owner().Root() != passedTree && (!passage.stop || Precedes(hit, *passage.stop))) {
+      passage.stop = hit;
+    }
+    // Nothing beyond the nearest stop can be either of them.
+    return passage.stop ? passage.stop->distance : kUnlimited;
+  };
+  whole ? cast.RunAmong(shapes, exceptTree, found) : cast.Run(*solver, filter, found);
+
+  const auto startsIn = [&](const Collider* collider) {
+    return std::find(startedIn.begin(), startedIn.begin() + started, collider) != startedIn.begin() + started;
+  };
+  if (passage.stop && (tooMany || startsIn(passage.stop->collider.Ptr()))) {
+    // The nearest stop lies on something that it starts in: the next is among the others.
+    const RayHits all = RaycastAll(origin, direction, distance, exceptTree);
+    const auto stop = std::ranges::find_if(
+        all, [&](const RayHit& hit) { return hit.distance > 0 && &hit.collider->Owner().Root() != passedTree; });
+    passage.stop = stop == all.end() ? std::nullopt : std::optional(*stop);
+  }
+  return passage;
 }
 
 }  // namespace kavit

@@ -11,7 +11,8 @@ namespace {
 using NearbyShapesTest = PhysicsTest;
 
 /// Rays of every length, from inside shapes and out, through a crowd of every kind of shape, some of them turned, a
-/// trigger and one on a layer that is not looked at: all meet here what they meet in the world.
+/// trigger and one on a layer that is not looked at: all meet here what they meet in the world. One that passes out of
+/// what it starts in, and through a tree, stops where the first of all its hits beyond those would stop it.
 TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
   Floor();
   RandomStream random(7);
@@ -33,6 +34,8 @@ TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
         break;
     }
   }
+  Object& person = At({-1, 1}, "person");
+  for (const float y : {-0.4f, 0.4f}) At({-1, 1 + y}, "limb", &person).Add<PolygonCollider>(arch);
   Zone({0, 1}, {3, 3});
   Object& hidden = At({1, 1}, "hidden");
   hidden.SetLayer(2);
@@ -55,7 +58,17 @@ TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
     const std::optional<RayHit> there = physics.Raycast(from, to - from, Distance(from, to), filter);
     const std::optional<RayHit> here = nearby.Raycast(from, to - from, Distance(from, to));
     ASSERT_EQ(there.has_value(), here.has_value()) << i;
+    const NearbyShapes::Passage passage = nearby.RaycastThrough(from, to - from, Distance(from, to), nullptr, &person);
+    ASSERT_EQ(passage.first.has_value(), here.has_value()) << i;
     if (!there) continue;
+    EXPECT_TRUE(same(*passage.first, *here)) << i;
+    const RayHits all = nearby.RaycastAll(from, to - from, Distance(from, to));
+    const auto stop = std::ranges::find_if(
+        all, [&](const RayHit& hit) { return hit.distance > 0 && &hit.collider->Owner().Root() != &person; });
+    ASSERT_EQ(passage.stop.has_value(), stop != all.end()) << i;
+    if (passage.stop) {
+      EXPECT_TRUE(same(*passage.stop, *stop)) << i;
+    }
     ++hits;
     EXPECT_TRUE(same(*there, *here)) << i;
     const RayHits allThere = physics.RaycastAll(from, to - from, Distance(from, to), filter);
