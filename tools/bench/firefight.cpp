@@ -1,10 +1,14 @@
 #include "content/things/firearms/firearms.h"
+#include "content/things/lights/lights.h"
 #include "content/things/people/figures.h"
 #include "core/body/properties.h"
+#include "core/global_setting.h"
 #include "engine/render/graphics.h"
+#include "engine/render/light_2d.h"
 #include "engine/scene/scene.h"
 #include "game_bench.h"
 #include "machines/weapons/guns/gun.h"
+#include "props/lights/light_behaviour.h"
 
 namespace kavit {
 namespace {
@@ -42,11 +46,17 @@ void Firefight(benchmark::State& state) {
 }
 GAME_BENCHMARK(Firefight)->Name("firefight");
 
-/// The same by lamplight at 30 frames a second, with every frame rasterised and read back.
+/// The same by lamplight at 30 frames a second, with every frame rasterised and read back: a night sky, street lamps
+/// among the people and a garland over them.
 void FirefightOnScreen(benchmark::State& state) {
   constexpr int kFrames = 300;
   Player player({.screenSize = {1280, 720}});
-  for (Gun* gun : SetUpFirefight(player)) gun->PullTrigger();
+  const std::vector<Ref<Gun>> guns = SetUpFirefight(player);
+  GlobalSetting::Instance().globalLight->color = Color::Hex(0x222c52);
+  for (const float x : {14.f, 20.f, 26.f, 32.f}) Instantiate(kStreetLamp, {.position = Vec2(x, 1.85f)});
+  Instantiate(kGarland, {.position = Vec2(23, 3.2f)}).Require<LightBehaviour>().ActivateLight();
+  player.Wait(Duration(0.2));
+  for (Gun* gun : guns) gun->PullTrigger();
   Service<Graphics>().Screenshot();  // Compiles the shaders.
   player.frameTime = Duration(1.0 / 30);
 
