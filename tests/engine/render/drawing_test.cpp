@@ -418,5 +418,23 @@ TEST_F(Drawing, CameraCutsOutItsLayersWithStraightAlpha) {
   EXPECT_TRUE(Shows(At({0, 0}), kGreen));
 }
 
+// The picture is only made straight where the background lets something through, so every pass must leave an opaque
+// background opaque: translucent, additive, frosted, blooming, vignetted and on the screen.
+TEST_F(Drawing, EveryPassKeepsAnOpaqueBackgroundOpaque) {
+  struct Panel final : Renderer {
+    void Draw(DrawList& list) override { list.Quad({{0, 0}, {50, 50}}, kGreen.WithAlpha(0.5f).ToBytes()); }
+  };
+  camera.backgroundColor = kBlue;
+  camera.Owner().Add<PostProcessing>();
+  engine.scene.Create().Add<Panel>().space = RenderSpace::Screen;
+  Square(kRed.WithAlpha(0.5f), {-3, 2});
+  Square(kRed, {0, 2}).material = MakeMaterial({.additive = true});
+  Square(kGrey.WithAlpha(0.5f), {3, 2}).material = MakeMaterial({.frost = 1});
+  Square(kRed, {0, -2}).material = MakeMaterial({.emission = 4});
+  const TexturePtr shot = graphics.Screenshot();
+  EXPECT_TRUE(std::ranges::all_of(shot->Pixels(), [](Color32 pixel) { return pixel.a == 255; }));
+  EXPECT_TRUE(Shows(At({-3, 2}), {0.5f, 0, 0.5f}));
+}
+
 }  // namespace
 }  // namespace kavit

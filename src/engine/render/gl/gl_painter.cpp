@@ -69,7 +69,9 @@ void GlPainter::PaintToTexture(const RenderFrame& frame, Texture& picture) {
   Paint(frame, &readback);
   const std::span pixels = picture.EditPixels();
   glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  std::ranges::for_each(pixels, Unpremultiply);
+  // Every pass keeps the alpha of what is behind it where that is whole, so over an opaque background each pixel is
+  // opaque already, and the screen's picture need not be gone through again.
+  if (frame.background.a < 1) std::ranges::for_each(pixels, Unpremultiply);
 }
 
 void GlPainter::Paint(const RenderFrame& frame, GlTarget* target) {
