@@ -110,5 +110,23 @@ TEST_F(Heat, APersonCatchesFireAndIsPutOutAsAWhole) {
   EXPECT_FALSE(SendEffect(thigh.Owner(), "Destroy"));
 }
 
+// A head whose temperature changes brings each part towards the body's mean, a little in every frame: itself down and
+// all the rest up.
+TEST_F(Heat, APersonsHeadLevelsTheTemperatureOfTheWholeBody) {
+  const Thing person = player.Spawn("Human", {10, 1.05f});
+  player.Wait(1s);
+  const std::vector<Properties*> parts = person->GetAllInChildren<Properties>();
+  ASSERT_GT(parts.size(), 5);
+  Properties& warmed = *person.Part("Head").Get<Properties>();
+  const float environment = warmed.temperature;
+  warmed.temperature += 100;
+  player.Frames(1);
+  EXPECT_LT(warmed.temperature, environment + 96);
+  for (const Properties* part : parts) {
+    if (part == &warmed) continue;
+    EXPECT_GT(part->temperature, environment + 1) << part->Owner().name;
+  }
+}
+
 }  // namespace
 }  // namespace kavit

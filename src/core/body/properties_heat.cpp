@@ -111,14 +111,12 @@ void Properties::ExchangeHeat() {
 void Properties::LevelBodyTemperature() {
   const Object* piece = Owner().Root().Child(humanController->rootIndex);
   if (!piece) return;
+  // Found once: a burning person's head levels the body in every frame, and the body is a deep tree.
+  const std::vector<Properties*> parts = piece->GetAllInChildren<Properties>();
   float sum = 0;
-  int count = 0;
-  piece->ForEachInChildren<Properties>([&](const Properties& part) {
-    sum += part.temperature;
-    ++count;
-  });
-  piece->ForEachInChildren<Properties>(
-      [&](Properties& part) { part.temperature = MoveTowards(part.temperature, sum / float(count), kBodyLevelling); });
+  for (const Properties* part : parts) sum += part->temperature;
+  for (Properties* part : parts)
+    part->temperature = MoveTowards(part->temperature, sum / float(parts.size()), kBodyLevelling);
 }
 
 /// For a body part, all that is in one piece with it.

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -49,22 +50,35 @@ size_t ShapesWorthBorrowing(size_t moving) {
   return size_t(kGatherAlone / (kTestEach * float(moving)) + kFewAbout);
 }
 
-/// A cheap, smooth wave of period 1 between -1 and 1. Inlined, as it runs twice for each particle of a blaze.
-__attribute__((always_inline)) inline float Wave(float x) {
+/// Four floats worked on at once, lane for lane, each taking just the steps that it would take on its own.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+/// Four whole numbers likewise, or what comparing four lanes gives.
+using Whole = int32_t __attribute__((vector_size(4 * sizeof(int32_t))));
+
+/// A cheap, smooth wave of period 1 between -1 and 1, for four values at once. It runs for each particle of a blaze.
+__attribute__((always_inline)) inline Lanes Wave(Lanes x) {
+  const Lanes size = std::bit_cast<Lanes>(std::bit_cast<Whole>(x) & 0x7fffffff);
   // Rounded down through a whole number where one holds it, which is cheaper than the library and gives the same.
-  const float whole = std::abs(x) < 1e6f ? float(int(x)) : std::floor(x);
-  const float below = whole > x ? whole - 1 : whole;
+  Lanes whole = __builtin_convertvector(__builtin_convertvector(x, Whole), Lanes);
+  const Whole held = size < 1e6f;  // Which is also false for NaN.
+  uint64_t halves[2];
+  std::memcpy(halves, &held, sizeof halves);
+  if ((halves[0] & halves[1]) != ~uint64_t(0))
+    for (int lane = 0; lane < 4; ++lane)
+      if (!held[lane]) whole[lane] = std::floor(x[lane]);
+  const Lanes below = whole > x ? whole - 1 : whole;
   // Already within 0..1, where Smoothstep would clamp it.
-  const float t = 2 * std::abs(x - below - 0.5f);
+  const Lanes off = x - below - 0.5f;
+  const Lanes t = 2 * std::bit_cast<Lanes>(std::bit_cast<Whole>(off) & 0x7fffffff);
   return 2 * (t * t * (3 - 2 * t)) - 1;
 }
 
-__attribute__((always_inline)) inline Vec2 Swirl(Vec2 at, float time) {
-  return {Wave(at.y * 0.7f + time * 0.4f), Wave(at.x * 0.9f - time * 0.3f)};
+/// The swirl's pull on a particle at `motion`'s position, twice over, as x beside y: for the lanes of its velocity.
+__attribute__((always_inline)) inline Lanes Swirl(Lanes motion, float time) {
+  const Lanes across = __builtin_shufflevector(motion, motion, 1, 0, 1, 0);
+  const float along = time * 0.4f, back = time * 0.3f;
+  return Wave(across * Lanes{0.7f, 0.9f, 0.7f, 0.9f} + Lanes{along, -back, along, -back});
 }
-
-/// Four floats worked on at once, lane for lane, each taking just the steps that it would take on its own.
-using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
 
 /// A particle's position and velocity, which lie one after the other, as one set of lanes, so that a step of its flight
 /// is worked out for both axes at once.
@@ -271,8 +285,9 @@ void ParticleSystem::Include(const LiveParticle& particle) {
 
 void ParticleSystem::Move(float seconds) {
   if (particles.empty()) return;
-  Physics& physics = Service<Physics>();
-  Vec2 pull = (physics.Gravity() * settings.gravity + settings.force) * seconds;
+  // Most of a blaze, its flames and smoke, feels no gravity, and need not look for the world's.
+  const Vec2 gravity = settings.gravity == 0 ? Vec2(0) : Service<Physics>().Gravity() * settings.gravity;
+  Vec2 pull = (gravity + settings.force) * seconds;
   if (settings.local) pull = Owner().WorldPose().InverseTransformVector(pull);
   // Thousands of systems move in a blaze: those without drag or swirl need not work them out, and the rest need not
   // work out the same drag again in every frame.
@@ -307,10 +322,7 @@ void ParticleSystem::Move(float seconds) {
     // Position and velocity, and the velocity again in the lanes of the position.
     const Lanes motion = MotionOf(particle);
     Lanes velocity = (__builtin_shufflevector(motion, motion, 2, 3, 2, 3) + pulls) * kept;
-    if constexpr (swirls) {
-      const Vec2 swirled = Swirl(particle.position, now + particle.ageing) * swirl;
-      velocity += Lanes{swirled.x, swirled.y, swirled.x, swirled.y};
-    }
+    if constexpr (swirls) velocity += Swirl(motion, now + particle.ageing) * swirl;
     SetMotion(particle, __builtin_shufflevector(motion + velocity * seconds, velocity, 0, 1, 4, 5));
     particle.rotation += particle.spin * seconds;
   };

@@ -26,10 +26,15 @@ std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
   byPlace.assign(lastCount, kNone);
   newcomers.clear();
   counts.assign(byOwner.size() + 1, 0);
+  // Renderers that share an object come one after another, as the layers of a fire do, and join the same group.
+  const Object* lastOwner = nullptr;
+  int lastGroup = kNone;
   for (int i = 0; i < int(renderers.size()); ++i) {
     Renderer& renderer = *renderers[i];
-    const int group = byOwner.empty() ? kNone : JoinGroup(&renderer.Owner(), i);
-    List({group, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z(), i, kNone}, renderer.drawPlace);
+    const Object* owner = &renderer.Owner();
+    if (owner != lastOwner && !byOwner.empty()) lastGroup = JoinGroup(owner, i);
+    lastOwner = owner;
+    List({lastGroup, renderer.sortingLayer, renderer.sortingOrder, -owner->Z(), i, kNone}, renderer.drawPlace);
   }
   entries.resize(size_t(listed));
   SortEntries();

@@ -143,30 +143,61 @@ TEST_F(Particles, ChangesToTheirDragAndColoursTakeHoldInFlight) {
 }
 
 TEST_F(Particles, EachIsDrawnAtTheSizeAndColourThatItsOwnLifeGivesOnTheCurves) {
-  // Seven, so that the last few are not a whole four, each at its own stage of life.
-  auto& system = scene.Create().Add<ParticleSystem>(
-      ParticleSettings{.burst = 7,
-                       .lifetime = {0.4f, 3},
-                       .size = {0.05f, 0.2f},
-                       .color = Color::Hex(0x336699, 0.9f),
-                       .sizeOverLife = {{0.1f, 1}, {0.3f, 2}, {0.3f, 0.5f}, {0.8f, 3}},
-                       .colorOverLife = {{0, kWhite}, {0.2f, kWhite.WithAlpha(0.7f)}, {0.9f, kClear}}});
-  Atlas atlas;
-  DrawList list(atlas);
-  for (int step = 0; step < 6; ++step) {
-    Frames(3);
-    const std::span corners = DrawnAlone(system, list);
-    const std::span particles = system.Particles();
-    ASSERT_FALSE(particles.empty());
-    ASSERT_EQ(corners.size(), particles.size() * 4);
-    for (size_t i = 0; i < particles.size(); ++i) {
-      const LiveParticle& particle = particles[i];
-      const Color32 color = (Color::From(particle.color) * system.Settings().colorOverLife.At(particle.life)).ToBytes();
-      for (int corner = 0; corner < 4; ++corner) ASSERT_EQ(corners[i * 4 + corner].color, color) << step << " " << i;
-      EXPECT_FLOAT_EQ(corners[i * 4 + 1].position.x - corners[i * 4].position.x,
-                      particle.size * system.Settings().sizeOverLife.At(particle.life))
-          << step << " " << i;
+  const Keyframes<Color> fading{{0, kWhite}, {0.2f, kWhite.WithAlpha(0.7f)}, {0.9f, kClear}};
+  const Keyframes<Color> colouring{{0.1f, Color{1, 0.9f, 0.2f, 1}},
+                                   {0.25f, Color{0.9f, 0.4f, 0.1f, 0.8f}},
+                                   {0.6f, Color{0.5f, 0.1f, 0.3f, 0.6f}},
+                                   {0.95f, Color{0.1f, 0, 0.6f, 0.2f}}};
+  for (const Keyframes<Color>* curve : {&fading, &colouring}) {
+    SCOPED_TRACE(curve == &fading ? "fading" : "colouring");
+    // Seven, so that the last few are not a whole four, each at its own stage of life.
+    auto& system = scene.Create().Add<ParticleSystem>(
+        ParticleSettings{.burst = 7,
+                         .lifetime = {0.4f, 3},
+                         .size = {0.05f, 0.2f},
+                         .color = Color::Hex(0x336699, 0.9f),
+                         .otherColor = Color::Hex(0xc0ffee),
+                         .sizeOverLife = {{0.1f, 1}, {0.3f, 2}, {0.3f, 0.5f}, {0.8f, 3}},
+                         .colorOverLife = *curve});
+    Atlas atlas;
+    DrawList list(atlas);
+    for (int step = 0; step < 6; ++step) {
+      Frames(3);
+      const std::span corners = DrawnAlone(system, list);
+      const std::span particles = system.Particles();
+      ASSERT_FALSE(particles.empty());
+      ASSERT_EQ(corners.size(), particles.size() * 4);
+      for (size_t i = 0; i < particles.size(); ++i) {
+        const LiveParticle& particle = particles[i];
+        const Color32 color = (Color::From(particle.color) * curve->At(particle.life)).ToBytes();
+        for (int corner = 0; corner < 4; ++corner) ASSERT_EQ(corners[i * 4 + corner].color, color) << step << " " << i;
+        EXPECT_FLOAT_EQ(corners[i * 4 + 1].position.x - corners[i * 4].position.x,
+                        particle.size * system.Settings().sizeOverLife.At(particle.life))
+            << step << " " << i;
+      }
     }
+    system.Owner().Destroy();
+  }
+}
+
+TEST_F(Particles, TurbulenceSwirlsEachOneByWhereItIsAndHowFastItAges) {
+  auto& system = scene.Create().Add<ParticleSystem>(
+      ParticleSettings{.burst = 6, .shape = {.radius = 3}, .lifetime = {1, 9}, .size = 0.1f, .turbulence = 2});
+  Frames(1);
+  ASSERT_EQ(system.Particles().size(), 6);
+  const std::vector<LiveParticle> before(system.Particles().begin(), system.Particles().end());
+  const double now = std::fmod(Time::Now(), 1000) + 1 / 60.0;
+  Frames(1);
+  // A smooth wave of period 1 between -1 and 1, and a pull along each axis by where the particle is across it.
+  const auto wave = [](double x) {
+    const double t = 2 * std::abs(x - std::floor(x) - 0.5);
+    return 2 * t * t * (3 - 2 * t) - 1;
+  };
+  for (size_t i = 0; i < before.size(); ++i) {
+    const LiveParticle& was = before[i];
+    const double time = now + was.ageing;
+    const Vec2 pull{float(wave(was.position.y * 0.7 + time * 0.4)), float(wave(was.position.x * 0.9 - time * 0.3))};
+    EXPECT_THAT(system.Particles()[i].velocity, IsNear(pull.x * 2 / 60, pull.y * 2 / 60, 1e-5f)) << i;
   }
 }
 

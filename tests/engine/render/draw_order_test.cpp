@@ -21,6 +21,8 @@ class DrawOrdering : public EngineTest {
     Object& object = scene.Create();
     if (!things.empty() && random.Value() < 0.5f) object.SetParent(things[random.Int(0, int(things.size()))]);
     Restyle(object.Add<SpriteRenderer>());
+    // Some have several, as a fire's layers share its object.
+    while (random.Value() < 0.3f) Restyle(object.Add<SpriteRenderer>());
     things.push_back(&object);
   }
 
