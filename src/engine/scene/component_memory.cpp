@@ -4,6 +4,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/scene/prefetch.h"
+
 namespace kavit {
 namespace {
 
@@ -46,9 +48,11 @@ void* TakeComponentMemory(std::size_t size) {
     sizeClass.free = block->next;
     return block;
   }
-  const std::size_t blockBytes = (ClassOf(size) + 1) * kGrain;
+  // Each block starts on a cache line and fills whole lines, so that the fields that a class keeps together for its
+  // loops lie on as few lines as it meant them to: at the heap's 16 bytes they straddle one line more, as often as not.
+  const std::size_t blockBytes = ((ClassOf(size) + 1) * kGrain + kCacheLine - 1) / kCacheLine * kCacheLine;
   if (!sizeClass.unused || sizeClass.unused + blockBytes > sizeClass.end) {
-    sizeClass.unused = static_cast<std::byte*>(::operator new(kSlabBytes));
+    sizeClass.unused = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(kCacheLine)));
     sizeClass.end = sizeClass.unused + kSlabBytes / blockBytes * blockBytes;
   }
   return std::exchange(sizeClass.unused, sizeClass.unused + blockBytes);

@@ -11,6 +11,7 @@
 
 #include "engine/math/pose.h"
 #include "engine/scene/component.h"
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
 
@@ -24,7 +25,9 @@ enum class Keep { WorldPose, LocalPose };
 
 /// A node of the one tree that holds the world and the interface: a pose, ordered children and ordered components.
 /// The scene owns it. Hold one across frames only through a Ref.
-class Object final : public Tracked {
+///
+/// It starts on a cache line, so that what is read whenever it is placed lies on the two lines meant for it.
+class alignas(kCacheLine) Object final : public Tracked {
  public:
   std::string name;
   std::string tag;

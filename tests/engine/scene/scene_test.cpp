@@ -181,15 +181,20 @@ TEST_F(Objects, APoolReusesWhatWasReturnedUnlessItIsGone) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
-TEST_F(Objects, ComponentsOfOneSizeLieSideBySideAndReuseTheRoomOfRemovedOnes) {
-  // Of a size that no other component has, so that nothing freed before is handed out first.
+TEST_F(Objects, ComponentsOfOneSizeLieSideBySideOnWholeCacheLinesAndReuseTheRoomOfRemovedOnes) {
+  // Of a size that no other component has, so that nothing freed before is handed out first; and not a whole number
+  // of lines.
   struct alignas(16) Bulky final : Component {
     std::array<std::byte, 3333> room{};
   };
+  static_assert(sizeof(Bulky) % kCacheLine != 0);
   Object& object = scene.Create();
   std::vector<Bulky*> made;
   for (int i = 0; i < 4; ++i) made.push_back(&object.Add<Bulky>());
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(made[i] - made[i - 1], 1);
+  const auto address = [](const void* block) { return reinterpret_cast<std::uintptr_t>(block); };
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(address(made[i]) % kCacheLine, 0);
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(address(made[i]) - address(made[i - 1]), (sizeof(Bulky) + kCacheLine - 1) / kCacheLine * kCacheLine);
 
   const Bulky* removed = made[1];
   made[1]->Remove();
@@ -197,6 +202,10 @@ TEST_F(Objects, ComponentsOfOneSizeLieSideBySideAndReuseTheRoomOfRemovedOnes) {
   EXPECT_EQ(&object.Add<Bulky>(), removed);
 }
 #endif
+
+TEST_F(Objects, ObjectsStartOnACacheLine) {
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&scene.Create()) % kCacheLine, 0);
+}
 
 TEST_F(Objects, AnEventMayChangeOrDieWhileItIsRaised) {
   auto event = std::make_unique<Event<>>();
