@@ -352,6 +352,15 @@ TEST_F(Saving, TheSaveDialogOutlivesItsMenu) {
   EXPECT_TRUE(FileExists(FileOf("Late")));
 }
 
+TEST_F(Saving, AfterANamelessTryTheNameIsTypedStraightIn) {
+  Do("Save", player.Spawn("Crate", {10, 3}));
+  player.Tap("Save");
+  ASSERT_TRUE(player.Sees("It needs a name"));
+  player.Type("Second try");
+  player.Key("Enter");
+  EXPECT_TRUE(FileExists(FileOf("Second try")));
+}
+
 TEST_F(Saving, TheSceneIsSavedEveryFourMinutesOfPlayAndReturnsInPlace) {
   const Thing crate = player.Spawn("Crate", {10, 3});
   Tie(JointKind::Rod, crate, nullptr, {10, 5});

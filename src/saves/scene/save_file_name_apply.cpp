@@ -53,6 +53,7 @@ void SaveFileNameApply::ApplySave() {
   global.saveName = text->text;
   if (!global.saveSystem->SaveSelectionOr(target, global.saveName)) {
     note = global.saveSystem->lastFailure;
+    text->Focus();  // The press of the button took it, and the player's next move is to type.
     return;
   }
   global.logger->Log("Saved as " + global.saveName);
