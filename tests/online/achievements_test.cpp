@@ -243,7 +243,7 @@ TEST_F(Winning, OnlyClearsThatFindNothingAddUp) {
 }
 
 TEST_F(Winning, ByASaveAndBySettings) {
-  SaveAs("Copy", player.Spawn("Crate", {8, 1}));
+  SaveAs("copy", player.Spawn("Crate", {8, 1}));
   EXPECT_TRUE(Earned(9));
 
   player.Key("Esc");

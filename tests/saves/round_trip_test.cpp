@@ -352,6 +352,31 @@ TEST_F(Saving, TheSaveDialogOutlivesItsMenu) {
   EXPECT_TRUE(FileExists(FileOf("Late")));
 }
 
+TEST_F(Saving, AfterANamelessTryTheNameIsTypedStraightIn) {
+  Do("Save", player.Spawn("Crate", {10, 3}));
+  player.Tap("Save");
+  ASSERT_TRUE(player.Sees("It needs a name"));
+  player.Type("Second try");
+  player.Key("Enter");
+  EXPECT_TRUE(FileExists(FileOf("Second try")));
+}
+
+TEST_F(Saving, TheGamesOwnNamesAreRefusedAndTheirFilesLeftAlone) {
+  const Thing crate = player.Spawn("Crate", {10, 3});
+  Do("Copy", crate);
+  const std::string copied = ReadTextFile(FileOf(kCopyName));
+  for (const std::string_view name : {kAutoSaveName, kCopyName}) {
+    SCOPED_TRACE(name);
+    Do("Save", player.Spawn("Brick", {12, 3}));
+    player.Type(name);
+    player.Key("Enter");
+    EXPECT_TRUE(player.Sees("Not saved. The game keeps that name"));
+    player.Tap("Cancel");
+  }
+  EXPECT_FALSE(FileExists(FileOf(kAutoSaveName)));
+  EXPECT_EQ(ReadTextFile(FileOf(kCopyName)), copied);
+}
+
 TEST_F(Saving, TheSceneIsSavedEveryFourMinutesOfPlayAndReturnsInPlace) {
   const Thing crate = player.Spawn("Crate", {10, 3});
   Tie(JointKind::Rod, crate, nullptr, {10, 5});

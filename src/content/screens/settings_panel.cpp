@@ -1,10 +1,13 @@
 #include "content/screens/settings_panel.h"
 
+#include <fmt/core.h>
+
 #include "core/global_setting.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/text_field.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/ui.h"
+#include "saves/scene/auto_save_controller.h"
 #include "ui/log/logger.h"
 #include "ui/menus/ui_button_sound.h"
 #include "ui/motion/open_tweens.h"
@@ -102,6 +105,8 @@ Widget SettingsPage(Children rows) {
 
 // clang-format off
 Widget SettingsPanel(Action onClose) {
+  const std::string autoSaveEvery =
+      fmt::format("Auto-save every {} minutes", AutoSaveController::kDefaultIntervalInMinutes);
   return Dialog("Settings", std::move(onClose), {}).Width(920).With<SettingsController>([](SettingsController& controller) {
     controller.changeSettingsWindow = controller.Owner().Add<ChangeSettingsWindow>();
   }).Add({
@@ -127,7 +132,7 @@ Widget SettingsPanel(Action onClose) {
               SliderRow("Zoom sensitivity", &Settings::ZoomSensitivity, kZoomSensitivityRange, 0.5f),
               SwitchRow("Explosions set off explosives", &Settings::ExplosionChainReaction),
               SwitchRow("The dead drop what they hold", &Settings::DropOnDeath),
-              SwitchRow("Auto-save every minute", &Settings::AutoSaveEveryMin),
+              SwitchRow(autoSaveEvery, &Settings::AutoSaveEveryMin),
               SwitchRow("Auto-save before adverts", &Settings::AutoSaveBeforeAds),
               ResetHintsButton(),
           }),

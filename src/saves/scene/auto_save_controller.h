@@ -7,7 +7,10 @@ namespace kavit {
 /// Writes the whole scene to the automatic save now and then, while the settings ask for that.
 class AutoSaveController final : public Component {
  public:
-  float autoSaveIntervalInMinutes = 4;  ///< Of game time.
+  /// The settings name it to the player.
+  static constexpr int kDefaultIntervalInMinutes = 4;
+
+  float autoSaveIntervalInMinutes = kDefaultIntervalInMinutes;  ///< Of game time.
 
  private:
   void OnStart() override;

@@ -1,5 +1,7 @@
 #include "saves/scene/save_file_name_apply.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/global_setting.h"
@@ -29,6 +31,8 @@ bool ReadsAsCopy(std::string_view name) {
   });
 }
 
+constexpr std::string_view kReservedNote = "The game keeps that name for its own saves.";
+
 bool EnterWasPressed() {
   return std::ranges::any_of(Service<Input>().Keystrokes(),
                              [](const Keystroke& stroke) { return stroke.chord.key == Key::Enter; });
@@ -38,7 +42,11 @@ bool EnterWasPressed() {
 
 void SaveFileNameApply::OnStart() {
   text->onValueChanged.Subscribe(*this, [this](const std::string& name) {
-    note = SaveSystem::IsSaveExists(SaveFileName(name)) ? "This replaces the save of that name." : "";
+    if (IsReservedSaveName(name)) {
+      note = kReservedNote;
+    } else {
+      note = SaveSystem::IsSaveExists(SaveFileName(name)) ? "This replaces the save of that name." : "";
+    }
   });
   text->onEndEdit.Subscribe(*this, [this](const std::string&) {
     if (EnterWasPressed()) ApplySave();
@@ -51,8 +59,16 @@ void SaveFileNameApply::ApplySave() {
   GlobalSetting& global = GlobalSetting::Instance();
   if (ReadsAsCopy(text->text)) CountAchievement("achievement9");
   global.saveName = text->text;
+  // The game writes over those by itself and lists neither, so a save by that name would be lost.
+  if (IsReservedSaveName(global.saveName)) {
+    note = fmt::format("Not saved. {}", kReservedNote);
+    WarnPlayer(note);
+    text->Focus();
+    return;
+  }
   if (!global.saveSystem->SaveSelectionOr(target, global.saveName)) {
     note = global.saveSystem->lastFailure;
+    text->Focus();  // The press of the button took it, and the player's next move is to type.
     return;
   }
   global.logger->Log("Saved as " + global.saveName);
