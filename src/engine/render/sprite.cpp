@@ -41,16 +41,10 @@ Sprite Sprite::Part(PixelRect part) const {
 }
 
 Rect Sprite::OpaqueBounds() const {
-  Vec2i min{rect.width, rect.height}, max{0, 0};
-  for (int y = 0; y < rect.height; ++y) {
-    for (int x = 0; x < rect.width; ++x) {
-      if (GetPixel(x, y).a == 0) continue;
-      min = glm::min(min, {x, y});
-      max = glm::max(max, {x + 1, y + 1});
-    }
-  }
-  if (max.x == 0) return {};
-  return {PixelToLocal(min), PixelToLocal(max)};
+  const PixelRect opaque = texture ? texture->OpaqueArea(rect) : PixelRect{};
+  if (opaque.Empty()) return {};
+  return {PixelToLocal(Vec2(opaque.x, opaque.y)),
+          PixelToLocal(Vec2(opaque.x + opaque.width, opaque.y + opaque.height))};
 }
 
 Color32 Sprite::GetPixel(int x, int y) const {

@@ -13,14 +13,40 @@ Texture::Texture(const Texture& other)
 void Texture::SetPixel(int x, int y, Color32 color) {
   if (!Contains(x, y)) return;
   pixels[y * width + x] = color;
+  Changed();
   placement.staleFrom = placement.staleFrom < placement.staleTo ? std::min(placement.staleFrom, y) : y;
   placement.staleTo = std::max(placement.staleTo, y + 1);
 }
 
 std::span<Color32> Texture::EditPixels() {
+  Changed();
   placement.staleFrom = 0;
   placement.staleTo = height;
   return pixels;
+}
+
+PixelRect Texture::OpaqueArea(PixelRect part) const {
+  if (const auto known = std::ranges::find(knownAreas, part, &KnownArea::part); known != knownAreas.end())
+    return known->opaque;
+
+  // Only the texels inside the picture can be seen; the rest of the part is transparent.
+  const int left = std::max(part.x, 0), right = std::min(part.x + part.width, width);
+  const int bottom = std::max(part.y, 0), top = std::min(part.y + part.height, height);
+  Vec2i min{right, top}, max{left, bottom};
+  for (int y = bottom; y < top; ++y) {
+    const Color32* row = pixels.data() + size_t(y) * width;
+    for (int x = left; x < right; ++x) {
+      if (row[x].a == 0) continue;
+      min = glm::min(min, {x, y});
+      max = glm::max(max, {x + 1, y + 1});
+    }
+  }
+  const PixelRect opaque =
+      max.x > min.x ? PixelRect{min.x - part.x, min.y - part.y, max.x - min.x, max.y - min.y} : PixelRect{};
+
+  if (knownAreas.size() == kMostKnownAreas) knownAreas.clear();
+  knownAreas.push_back({part, opaque});
+  return opaque;
 }
 
 TexturePtr Texture::Copy(PixelRect area) const {

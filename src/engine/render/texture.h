@@ -50,6 +50,11 @@ class Texture {
   /// The same for writing. Ask again in each frame that writes: the call is what marks the picture as changed.
   std::span<Color32> EditPixels();
 
+  /// The smallest block of `part` that holds every texel of it that is not fully transparent, counted from the
+  /// corner of `part`; empty when there is none. Worked out once for each part until the texels change: every thing
+  /// made from a picture asks for the same box.
+  PixelRect OpaqueArea(PixelRect part) const;
+
   /// A new texture with the texels of `area`.
   std::shared_ptr<Texture> Copy(PixelRect area) const;
 
@@ -72,9 +77,19 @@ class Texture {
     uint64_t uploadedTo = 0;
   };
 
+  /// A picture is seldom cut into more than a few parts, such as the frames of a strip.
+  struct KnownArea {
+    PixelRect part, opaque;
+  };
+  static constexpr std::size_t kMostKnownAreas = 16;
+
+  /// The texels have changed, or are about to.
+  void Changed() { knownAreas.clear(); }
+
   int width, height;
   std::vector<Color32> pixels;
   mutable Placement placement;
+  mutable std::vector<KnownArea> knownAreas;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -55,29 +55,40 @@ bool IsWornDressing(const Object& object) {
   return item && item->IsWorn() && !item->As<Wear>();
 }
 
-/// The root of a person stays where it was spawned, so its children say where it is.
-Vec3 AveragePosition(std::span<Object* const> things) {
-  Vec3 sum{0};
-  int count = 0;
-  const auto add = [&](const Object& object) {
-    sum += Vec3(object.Position(), object.Z());
-    ++count;
-  };
-  for (const Object* thing : things) {
-    if (thing->Get<Properties>() || thing->Children().empty()) {
-      add(*thing);
+/// Where some things are on average. The root of a person stays where it was spawned, so its children say where it is.
+class MeanPosition {
+ public:
+  void Add(const Object& thing) {
+    if (thing.Get<Properties>() || thing.Children().empty()) {
+      AddPoint(thing);
     } else {
-      for (const Object* child : thing->Children()) add(*child);
+      for (const Object* child : thing.Children()) AddPoint(*child);
     }
   }
-  return sum / float(count);
-}
+  Vec3 Mean() const { return sum / float(count); }
+
+ private:
+  void AddPoint(const Object& object) {
+    sum += Vec3(object.Position(), object.Z());
+    ++count;
+  }
+
+  Vec3 sum{0};
+  int count = 0;
+};
 
 /// First lists and numbers everything, so that each record can then name any other.
 class SaveWriter {
  public:
-  explicit SaveWriter(std::span<Object* const> things) : average(AveragePosition(things)) {
-    for (const Object* thing : things) List(*thing);
+  explicit SaveWriter(std::span<Object* const> things) {
+    // Each thing is listed as soon as its place is counted, while it is still in the cache: a walk through thousands
+    // of things leaves none of the first in it for a second walk.
+    MeanPosition mean;
+    for (const Object* thing : things) {
+      mean.Add(*thing);
+      List(*thing);
+    }
+    average = mean.Mean();
   }
 
   SaveObjectDataContainer Record() {
@@ -160,7 +171,7 @@ class SaveWriter {
     RecordPartState(*part.object, record);
   }
 
-  const Vec3 average;
+  Vec3 average{0};
   std::vector<ListedThing> listed;
   SaveNumbering numbering;
 };
@@ -181,7 +192,9 @@ const Object* OtherEnd(const Object& view) {
 
 /// What an icon of some things is made of, found in one walk through each.
 struct IconParts {
-  std::vector<const SpriteRenderer*> sprites;  ///< Those that have a picture to show, or to hold.
+  /// Those that have a picture to show, or to hold, with the box of each. The box is found as the walk meets the
+  /// picture: by the end of a walk through thousands of things, the first of them are no longer in the cache.
+  std::vector<std::pair<const SpriteRenderer*, Rect>> sprites;
   /// The pictures of the joints and wires that lead from those things to others, which the save leaves out.
   std::vector<Renderer*> looseEnds;
   /// The same, to look up: a selection that is cut out of a long chain has as many loose ends as things.
@@ -218,7 +231,7 @@ IconParts FindIconParts(std::span<Object* const> things) {
       part.ForEach<ConstraintRemover>([&](const ConstraintRemover& remover) { removers.push_back(&remover); });
       part.ForEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
         // Also one that is switched off: that of a part that dents only holds its picture.
-        if (sprite.sprite && sprite.color.a != 0) parts.sprites.push_back(&sprite);
+        if (sprite.sprite && sprite.color.a != 0) parts.sprites.emplace_back(&sprite, sprite.Bounds());
       });
     });
     std::ranges::for_each(lines, collect);
@@ -247,8 +260,8 @@ SaveObjectDataContainer RecordThings(std::span<Object* const> things) { return S
 std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> things, int side) {
   const IconParts parts = FindIconParts(things);
   std::optional<Rect> bounds;
-  for (const SpriteRenderer* sprite : parts.sprites)
-    if (!parts.isLooseEnd.contains(sprite)) bounds = bounds ? bounds->Union(sprite->Bounds()) : sprite->Bounds();
+  for (const auto& [sprite, box] : parts.sprites)
+    if (!parts.isLooseEnd.contains(sprite)) bounds = bounds ? bounds->Union(box) : box;
   const Rect view = bounds.value_or(Rect::Around(things.front()->Position(), {1, 1}));
   camera.Owner().SetPosition(view.Center());
   camera.orthographicSize = kIconMargin * std::max(view.Width(), view.Height()) / 2;

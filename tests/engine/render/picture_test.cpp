@@ -107,5 +107,24 @@ TEST(Picture, OutlineFollowsTheLargestPiece) {
   EXPECT_TRUE(SpriteOutline(sprite.Part({0, 0, 2, 2})).empty());
 }
 
+TEST(Picture, OpaqueBoundsFollowTheTexelsAsTheyChange) {
+  // Two frames of a strip, one unit a texel, the pivot at the bottom left corner of each.
+  const Sprite strip(MakeTexture(8, 4), 1, {0, 0});
+  const Sprite left = strip.Part({0, 0, 4, 4}), right = strip.Part({4, 0, 4, 4});
+  strip.texture->SetPixel(1, 2, kWhite.ToBytes());
+  strip.texture->SetPixel(6, 1, kWhite.ToBytes());
+  EXPECT_EQ(left.OpaqueBounds(), (Rect{{1, 2}, {2, 3}}));
+  EXPECT_EQ(right.OpaqueBounds(), (Rect{{2, 1}, {3, 2}}));
+  EXPECT_EQ(strip.OpaqueBounds(), (Rect{{1, 1}, {7, 3}}));
+
+  strip.texture->SetPixel(3, 0, kWhite.WithAlpha(0.1f).ToBytes());
+  EXPECT_EQ(left.OpaqueBounds(), (Rect{{1, 0}, {4, 3}}));
+  std::ranges::fill(strip.texture->EditPixels(), Color32{});
+  EXPECT_EQ(right.OpaqueBounds(), Rect{});
+  // A part that reaches past the picture sees nothing there.
+  strip.texture->SetPixel(7, 3, kWhite.ToBytes());
+  EXPECT_EQ(strip.Part({6, 2, 4, 4}).OpaqueBounds(), (Rect{{1, 1}, {2, 2}}));
+}
+
 }  // namespace
 }  // namespace kavit
