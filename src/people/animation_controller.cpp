@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/joints.h"
 #include "people/human_controller.h"
+#include "people/part_tree.h"
 #include "people/person_parts.h"
 
 namespace kavit {
@@ -53,7 +54,10 @@ bool AnimationController::IsRestrained() {
   if (head->properties->attachetToSlot || head->properties->isOnFrozen) return true;
   // The search for a grip is dear in a crowd, and only matters to someone who is off balance.
   const bool calm = !velocity.Get(*animator) && !sway.Get(*animator) && !angle.Get(*animator);
-  return !calm && Owner().GetInChildren<TargetJoint>();
+  if (calm) return false;
+  bool gripped = false;
+  ForEachBelowPart<TargetJoint>(Owner(), [&](const TargetJoint&) { gripped = true; });
+  return gripped;
 }
 
 void AnimationController::ReportFeet() {

@@ -96,9 +96,11 @@ void HumanController::AddIntegrity(float amount) {
 }
 
 void HumanController::KillSubtree() {
+  // Asked for at every knock on a dead part and in every frame for a dead head, but only news the first time.
+  if (health == 0 && deathPassedDown) return;
   health = 0;
-  // Each frame, for as long as the head is gone.
   ForEachBelowPart<HumanController>(Owner(), [](HumanController& part) { part.health = 0; });
+  deathPassedDown = true;
 }
 
 void HumanController::SetRootIndex(int index) {
@@ -112,6 +114,9 @@ void HumanController::LeaveSeat() {
 void HumanController::Update() {
   const float seconds = Time::Delta();
   if (isImmortal) Revive();
+  // Back from the dead: the parts above it, still dead or not, take it again when they are next asked to.
+  if (health > 0 && lastHealth == 0)
+    for (HumanController* part = this; part; part = part->ParentPart()) part->deathPassedDown = false;
   if (lastTemperature != properties->temperature) ReactToCold();
   if (health == 0) FailWithTheHead();
   damageTicker = std::max(damageTicker - kDamageForgotten * seconds, 0.0f);

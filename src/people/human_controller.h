@@ -67,6 +67,8 @@ class HumanController final : public Component,
 
  private:
   bool isDead = false;
+  /// Its death has reached all that hang from it, and does not need to again until one of them comes back.
+  bool deathPassedDown = false;
   float lastHealth = kFull, lastTemperature = 0;
   float damageTicker = 0;         ///< Recent damage.
   float particleSpawnTicker = 0;  ///< Seconds until the next puff of blood.

@@ -1,3 +1,7 @@
+#include "content/effects/bullet_hits.h"
+#include "content/effects/gore.h"
+#include "content/effects/gunfire.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/render/sprite_renderer.h"
@@ -112,6 +116,52 @@ TEST_F(People, TheRootGoesWithTheLastPart) {
   figure[kHead].Owner().Destroy();
   player.Frames(3);
   EXPECT_FALSE(root);
+}
+
+// A fight leaves hundreds of these at once: a layer that has shown all it will must cost nothing while the rest play
+// on.
+TEST_F(People, AnEffectsSpentLayersSwitchOffAndTheEffectGoesWithItsLastParticle) {
+  for (const Template* effect : {&kBloodPuff, &kFleshBurst, &kBite, &kRifleFlash, &kMetalSpark}) {
+    SCOPED_TRACE(effect->name);
+    const Ref<Object> root = Instantiate(*effect, {.position = Vec2(10, 1)});
+    int switchedOff = 0;
+    for (int frame = 0; root && frame < 600; ++frame) {
+      player.Frames(1);
+      if (!root) break;
+      for (const Object* layer : root->Children())
+        if (const auto* particles = layer->Get<ParticleSystem>(); particles && layer->Active())
+          EXPECT_TRUE(particles->IsPlaying()) << layer->name << " in frame " << frame;
+        else if (particles)
+          ++switchedOff;
+    }
+    EXPECT_FALSE(root);
+    EXPECT_GT(switchedOff, 0);
+  }
+}
+
+TEST_F(People, ADeathReachesWhatHangsBelowEachTimeItComesBack) {
+  const Figure figure = Standing();
+  const auto alive = [&] { return figure.Count([](const HumanController& part) { return part.health > 0; }); };
+  figure.Mind().integrity = 0;
+  player.Frames(2);
+  EXPECT_EQ(alive(), 0);
+  for (int round = 0; round < 2; ++round) {
+    figure[kShinFront].health = 50;  // While the head stays gone.
+    player.Frames(3);
+    EXPECT_EQ(figure[kShinFront].health, 0) << round;
+  }
+
+  figure[kHead].Regen();
+  player.Frames(2);
+  EXPECT_EQ(alive(), kBodyPartCount);
+  for (int round = 0; round < 2; ++round) {
+    figure[kThighFront].Hit(figure.At(kThighFront), 1500, 0);
+    player.Frames(1);
+    EXPECT_EQ(figure[kFootFront].health, 0) << round;
+    figure[kHead].Regen();
+    player.Frames(2);
+    EXPECT_GT(figure[kFootFront].health, 0) << round;
+  }
 }
 
 TEST_F(People, AMendedBoneKeepsItsRangeAndHolds) {

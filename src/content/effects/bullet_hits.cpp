@@ -61,22 +61,22 @@ Object& WithSound(Object& effect, std::string_view sound) {
 
 Object& Debris(Scene& scene, ParticleSettings crumbs, Color dust, std::string_view sound) {
   Object& effect = ParticleBurst(scene, std::move(crumbs));
-  AddParticles(effect.AddChild("Dust"), Dust(dust));
+  AddLayer(effect, "Dust", Dust(dust));
   return WithSound(effect, sound);
 }
 
 Object& Sparkle(Scene& scene, ParticleSettings sparks, float glint) {
   const Color color = sparks.color;
   Object& effect = ParticleBurst(scene, std::move(sparks), Shine::Glowing);
-  AddParticles(effect.AddChild("Glint"),
-               {.burst = 1,
-                .lifetime = 0.09f,
-                .size = glint,
-                .rotation = {0, 90},
-                .color = Lerp(color, kWhite, 0.4f),
-                .sizeOverLife = {{0, 1}, {1, 0.3f}},
-                .sprite = LoadSprite("effects/gunfire/glint")},
-               Shine::Glowing, 1);
+  AddLayer(effect, "Glint",
+           {.burst = 1,
+            .lifetime = 0.09f,
+            .size = glint,
+            .rotation = {0, 90},
+            .color = Lerp(color, kWhite, 0.4f),
+            .sizeOverLife = {{0, 1}, {1, 0.3f}},
+            .sprite = LoadSprite("effects/gunfire/glint")},
+           Shine::Glowing, 1);
   return effect;
 }
 

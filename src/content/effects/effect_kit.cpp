@@ -29,6 +29,11 @@ Object& ParticleBurst(Scene& scene, ParticleSettings settings, Shine shine, int 
   return AddParticles(scene.Create(), std::move(settings), shine, order).Owner();
 }
 
+ParticleSystem& AddLayer(Object& effect, std::string_view name, ParticleSettings settings, Shine shine, int order) {
+  settings.whenDone = WhenDone::Deactivate;
+  return AddParticles(effect.AddChild(std::string(name)), std::move(settings), shine, order);
+}
+
 Keyframes<Color> FadeOut(float from) { return {{from, kWhite}, {1, kWhite.WithAlpha(0)}}; }
 
 // clang-format off

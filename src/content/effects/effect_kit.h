@@ -30,8 +30,12 @@ enum class Shine {
 ParticleSystem& AddParticles(Object& object, ParticleSettings settings, Shine shine = Shine::Lit, int order = 0);
 
 /// The root of an effect that plays when it is made, and removes itself once its particles, and those of its children,
-/// are gone. Further layers go on children: `AddParticles(effect.AddChild("Smoke"), {...})`.
+/// are gone. Further layers go on children: `AddLayer(effect, "Smoke", {...})`.
 Object& ParticleBurst(Scene& scene, ParticleSettings settings, Shine shine = Shine::Lit, int order = 0);
+/// A further layer of an effect that is made to play once, on a child of that name. The child switches itself off as
+/// soon as its own particles are gone, so that it costs nothing while the longer-lived layers play on.
+ParticleSystem& AddLayer(Object& effect, std::string_view name, ParticleSettings settings, Shine shine = Shine::Lit,
+                         int order = 0);
 
 /// Over a particle's life: opaque until `from`, then fading out.
 Keyframes<Color> FadeOut(float from = 0);

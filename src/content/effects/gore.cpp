@@ -66,9 +66,9 @@ Object& Gore(Scene& scene, std::vector<ParticleSettings> tinted, std::vector<Par
   Object& root = scene.Create();
   root.tag = tag::kParticle;
   const auto add = [&root](ParticleSettings& settings) -> ParticleSystem& {
-    const bool first = !root.Get<ParticleSystem>();
-    if (first) settings.whenDone = WhenDone::Destroy;
-    return AddParticles(first ? root : root.AddChild("Particles"), std::move(settings));
+    if (root.Get<ParticleSystem>()) return AddLayer(root, "Particles", std::move(settings));
+    settings.whenDone = WhenDone::Destroy;
+    return AddParticles(root, std::move(settings));
   };
   if (!tinted.empty()) {
     auto& tint = root.Add<ParticleColorSet>();

@@ -62,13 +62,12 @@ ParticleSettings GunSmoke(float puffs) {
 /// A coloured flame with a white heart, embers, smoke and a moment of light.
 Object& Flash(Scene& scene, const FlashOptions& options) {
   Object& flash = ParticleBurst(scene, Flame(options, 1), Shine::Glowing, 1);
-  AddParticles(flash.AddChild("Heart"), Flame(options, 0.55f), Shine::Glowing, 2);
-  if (options.smoke > 0) AddParticles(flash.AddChild("Smoke"), GunSmoke(options.smoke));
+  AddLayer(flash, "Heart", Flame(options, 0.55f), Shine::Glowing, 2);
+  if (options.smoke > 0) AddLayer(flash, "Smoke", GunSmoke(options.smoke));
 
   auto& tint = flash.Add<ParticleColorSet>();
   tint.color = options.color;
-  tint.particleSystems = {flash.Require<ParticleSystem>(),
-                          AddParticles(flash.AddChild("Embers"), Embers(options), Shine::Glowing)};
+  tint.particleSystems = {flash.Require<ParticleSystem>(), AddLayer(flash, "Embers", Embers(options), Shine::Glowing)};
 
   auto& light = flash.Add<Light2D>();
   light.color = options.color;
@@ -125,7 +124,7 @@ const Template kRailFlash{"Rail flash", [](Scene& scene) -> Object& {
 
 const Template kConfettiFlash{"Confetti flash", [](Scene& scene) -> Object& {
   Object& flash = Flash(scene, {.shape = "effects/gunfire/fan", .length = 24_px, .color = Color::Hex(0xff4fa3)});
-  AddParticles(flash.AddChild("Confetti"), {
+  AddLayer(flash, "Confetti", {
       .burst = 24, .shape = {.direction = 0, .arc = 60}, .lifetime = {0.8f, 1.5f}, .speed = {2, 7}, .size = 3_px,
       .aspect = 0.6f, .spin = {-700, 700}, .gravity = 0.4f, .drag = 4, .colorOverLife = FadeOut(0.7f),
       .sprite = LoadSprite("effects/gunfire/confetti"), .frames = 5, .randomFrame = true});
