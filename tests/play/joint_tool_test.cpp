@@ -205,6 +205,33 @@ TEST_F(JointTool, WireCarriesTheSwitchUntilItIsUndone) {
   EXPECT_TRUE(lever.Get<Mechanic>().connections.empty());
 }
 
+TEST_F(JointTool, AWireLightsUpAndStartsFromMachinesAlone) {
+  const Thing lever = player.Spawn("Switch", {8, 0.4f}), thruster = player.Spawn("Thruster", {10, 0.4f});
+  const Thing crate = player.Spawn("Crate", {12, 0.4f});
+  player.Wait(1s);
+  const Color crateColor = crate.Get<SpriteRenderer>().color, thrusterColor = thruster.Get<SpriteRenderer>().color;
+  const auto tinted = [&](const Thing& thing) {
+    return thing.Get<SpriteRenderer>().color != (&thing == &crate ? crateColor : thrusterColor);
+  };
+  player.Tap("Wire");
+  player.Down(0, lever);
+  player.Move(0, crate, 0.1s);
+  EXPECT_FALSE(tinted(crate));
+  player.Move(0, thruster, 0.1s);
+  EXPECT_TRUE(tinted(thruster));
+  player.Up(0);
+  player.Frames(2);
+  EXPECT_FALSE(tinted(thruster));
+
+  player.Down(0, crate);
+  player.Frames(2);
+  EXPECT_FALSE(CurrentScene().FindFirst<RopePreviewRender>());
+  player.Move(0, thruster, 0.1s);
+  EXPECT_FALSE(tinted(thruster));
+  player.Up(0);
+  ExpectNothingLeftOn(crate);
+}
+
 TEST_F(JointTool, MetalOutweighsWoodOnAPinnedPlank) {
   TogglePause();
   const Thing plank = player.Spawn("Plank", {10, 1});

@@ -2,6 +2,7 @@
 #include "core/global_setting.h"
 #include "core/tags.h"
 #include "engine/physics/body.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/controls/slider.h"
@@ -225,6 +226,23 @@ TEST_F(Hands, ViewPansAndZoomsWithinItsLimits) {
 
   for (int i = 0; i < 12; ++i) player.Tap("Zoom out");
   EXPECT_EQ(camera.orthographicSize, 200);
+}
+
+TEST_F(Hands, TheWheelZoomsAsFarAsTheZoomSensitivityAsks) {
+  SettingsData& settings = *GlobalSetting::Instance().settings;
+  std::vector<float> sizes;
+  for (const float sensitivity : {2.0f, 4.0f, 8.0f}) {
+    settings.ZoomSensitivity = sensitivity;
+    settings.GetVolume();
+    player.Look({10, 3}, 5);
+    player.MouseMove({1200, 700});
+    player.Wheel(1);
+    sizes.push_back(camera.orthographicSize);
+  }
+  EXPECT_GT(sizes[0], sizes[1]);
+  EXPECT_GT(sizes[1], sizes[2]);
+  const float usualNotch = ZoomGesture{.point = {}, .notches = 1}.SizeFactor();
+  EXPECT_FLOAT_EQ(sizes[1], 5 * usualNotch) << "the usual setting keeps the usual notch";
 }
 
 TEST_F(Hands, TheMagnifierEnlargesWhatIsHeldAtAnyZoom) {

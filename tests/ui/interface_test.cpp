@@ -127,13 +127,17 @@ TEST_F(FirstStart, TheLogFileKeepsOnlyItsNewestLines) {
   EXPECT_THAT(text, EndsWith(" 3999\n"));
 }
 
-TEST_F(Play, EscClosesACardBeforeItOpensTheMenu) {
-  player.Tap("Controls");
-  player.Wait(1s);
-  player.Key("Esc");
-  player.Wait(1s);
-  EXPECT_FALSE(player.Sees("Got it"));
-  EXPECT_FALSE(player.Sees("Back to the scene"));
+TEST_F(Play, EscClosesACardOrTheClearMenuBeforeItOpensTheMenu) {
+  const std::pair<const char*, const char*> opened[] = {{"Controls", "Got it"}, {"Clear", "Clear everything"}};
+  for (const auto& [button, shown] : opened) {
+    player.Tap(button);
+    player.Wait(1s);
+    ASSERT_TRUE(player.Sees(shown)) << button;
+    player.Key("Esc");
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees(shown)) << button;
+    EXPECT_FALSE(player.Sees("Back to the scene")) << button;
+  }
   player.Key("Esc");
   player.Wait(1s);
   EXPECT_TRUE(player.CanTap("Back to the scene"));

@@ -1,5 +1,7 @@
 #include "content/scenes/editing_rig.h"
 
+#include <memory>
+
 #include "content/screens/context_menu_screen.h"
 #include "content/screens/play_screen.h"
 #include "content/screens/screen_kit.h"
@@ -38,8 +40,14 @@ Widget ClearMenu() {
         {"Clear gibs", ClearButtons::ClearGibs},
     };
   });
+  // Esc puts it away, as it does a window, before it opens the pause window. A finger on its margin does nothing.
+  const auto menu = std::make_shared<Ref<Object>>();
+  const auto close = [menu](const PointerEvent& press) {
+    if (*menu && press.pointerId == PointerEvent::kNoFinger) (*menu)->SetActive(false);
+  };
   return Panel({buttons, Caption("Press twice to clear").Centered()}).Name("Clear menu").Padding(theme::kGap)
-      .Gap(theme::kSmallGap).Width(320).Set<RectTransform>([](RectTransform& frame) {
+      .Gap(theme::kSmallGap).Width(320).Into(*menu).OnPress(close).Shortcut(Key::Escape)
+      .Set<RectTransform>([](RectTransform& frame) {
         frame.ignoresLayout = true;
         frame.anchorMin = frame.anchorMax = {0.5f, 0};
         frame.pivot = {0.5f, 1};

@@ -1,5 +1,6 @@
 #include "input/camera/camera_movement_for_phone.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/body/properties.h"
@@ -29,6 +30,9 @@ constexpr float kTapDecay = 20;          ///< A second, so two taps count as a p
 constexpr float kMagnifiedShare = 0.1f;  ///< Of the view's height, at any zoom.
 constexpr float kRestSeconds = 0.2f;
 constexpr float kRestSlack = 0.01f;  ///< How far the world may slide under a resting finger.
+/// The zoom sensitivity, as set, at which a notch of the wheel zooms by the engine's step; the setting scales the wheel
+/// as it does a pinch, so that it is felt without a touch screen too.
+constexpr float kNotchSensitivity = 4;
 
 bool IsOldTool() { return Service<ToolSwitcher>().IsOldTool(); }
 bool ToolGrabs() { return Service<ConstraintController>().LeavesGrabbing(); }
@@ -144,7 +148,8 @@ void CameraMovementForPhone::HandleTwoFingers(const Touch& first, const Touch& s
 void CameraMovementForPhone::HandleMouse() {
   const Input& input = Service<Input>();
   if (const auto zoom = input.Zoom(); zoom && canZoom && !IsPointerOverUIObject(zoom->point))
-    ZoomAbout(zoom->point, WorldPoint(zoom->point), mainCamera->orthographicSize * zoom->SizeFactor());
+    ZoomAbout(zoom->point, WorldPoint(zoom->point),
+              mainCamera->orthographicSize * std::pow(zoom->SizeFactor(), scrollSensitivity / kNotchSensitivity));
   if (const auto pan = input.Pan(); pan && !follow && !IsPointerOverUIObject(pan->from))
     Pan(WorldPoint(pan->from), WorldPoint(pan->to));
 

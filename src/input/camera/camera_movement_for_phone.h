@@ -56,8 +56,8 @@ class CameraMovementForPhone final : public Component {
   float rotationSnapScale = 4;                ///< Grid cells to the degree.
   float minZoom = 0.5f;
   float maxZoom = 10;
-  float scrollSensitivity = 0.1f;
-  Vec2 maxPos{100, 40};  ///< How far right and up the view's centre may go; each map sets its own.
+  float scrollSensitivity = 0.1f;  ///< The zoom-sensitivity setting, which scales a pinch and the wheel.
+  Vec2 maxPos{100, 40};            ///< How far right and up the view's centre may go; each map sets its own.
   bool canZoom = true;
   bool canDrag = false;  ///< The current touch may still pan the view or open a selection zone.
   bool follow = false;

@@ -37,11 +37,14 @@ bool IsNonInteractive(const Collider& collider) {
 }
 
 /// The main object of the body that the collider is part of; null where the tool has no say. A wire takes a
-/// wheel or a handle for its machine.
+/// wheel or a handle for its machine, and nothing that is not a machine, so that it neither starts nor lights up
+/// where it could not join.
 Object* ThingOf(const Collider* collider, JointKind kind) {
   if (!collider || IsNonInteractive(*collider)) return nullptr;
-  if (const auto* machine = kind == JointKind::Wire ? collider->Owner().GetInParents<Mechanic>() : nullptr)
-    return &machine->Owner();
+  if (kind == JointKind::Wire) {
+    auto* machine = collider->Owner().GetInParents<Mechanic>();
+    return machine ? &machine->Owner() : nullptr;
+  }
   return ObjectsHelper::GetActualMainGO(&collider->AttachedBody()->Owner());
 }
 
