@@ -14,11 +14,24 @@ void SelfDestroyOnEnable::SelfDestroy() {
 }
 
 void ReleaseLoadedGroup(Object& container) {
-  ResizePropertiesColliders(container);
+  auto& release = container.Require<SelfDestroyOnEnable>();
   std::vector<Ref<Object>> things;
-  container.ForEachInChildren<Properties>([&](Properties& thing) { things.push_back(thing.Owner()); });
+  const auto fit = [&](const Object& group) {
+    group.ForEachInChildren<Properties>([&](Properties& thing) {
+      thing.ResizeColliders();
+      things.push_back(thing.Owner());
+    });
+  };
+  if (release.mustBeDestroyed) {
+    fit(container);
+  } else {
+    // Each thing is fitted as it is let out: a second walk through thousands would find none of the first in the cache.
+    container.ReleaseChildren([&](const Object& thing) {
+      if (thing.ActiveSelf() && !thing.Destroyed()) fit(thing);
+    });
+  }
   GlobalSetting::Instance().undoBehaviour->AddElement(std::move(things));
-  container.Require<SelfDestroyOnEnable>().SelfDestroy();
+  release.SelfDestroy();
 }
 
 }  // namespace kavit

@@ -36,9 +36,9 @@ Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
   return PixelSize() / 2.f + (worldPoint - Owner().Position()) * PixelsPerUnit();
 }
 
-TexturePtr Camera::Render(int width, int height) {
+TexturePtr Camera::Render(int width, int height, std::span<Renderer* const> subjectRenderers) {
   TexturePtr picture = MakeTexture(width, height);
-  Service<Graphics>().Render(*this, *picture);
+  Service<Graphics>().Render(*this, *picture, subjectRenderers);
   return picture;
 }
 

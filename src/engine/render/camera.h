@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/object.h"
 
 namespace kavit {
+
+class Renderer;
 
 /// An upright, orthographic view centred on its object. Screen points are in pixels from the bottom left.
 class Camera final : public Component {
@@ -36,8 +39,10 @@ class Camera final : public Component {
   Vec2 WorldToScreen(Vec2 worldPoint) const;
 
   /// Draws the world now, without the screen's widgets; the camera need not be enabled. For a cut-out picture, make
-  /// `backgroundColor` transparent.
-  TexturePtr Render(int width, int height);
+  /// `backgroundColor` transparent. A caller that has already been through the `subjects` may hand over the renderers
+  /// below them, in the order of a walk through them, so that thousands of objects are not walked again; those that
+  /// are not running then are left out, as a walk would.
+  TexturePtr Render(int width, int height, std::span<Renderer* const> subjectRenderers = {});
 
   /// `View` for a target of this size.
   Rect ViewFor(Vec2 pixelSize) const;

@@ -28,7 +28,8 @@ void PrefetchRenderers(const List& renderers, size_t index) {
 
 }  // namespace
 
-const RenderFrame& FrameBuilder::Build(const Camera* camera, Vec2i size, bool withScreen) {
+const RenderFrame& FrameBuilder::Build(const Camera* camera, Vec2i size, bool withScreen,
+                                       std::span<Renderer* const> subjectRenderers) {
   atlas.BeginFrame();
   rendererCount = 0;
   const Rect screen{{0, 0}, size};
@@ -43,8 +44,8 @@ const RenderFrame& FrameBuilder::Build(const Camera* camera, Vec2i size, bool wi
   frame.vignette = post && post->vignette ? post->vignetteIntensity : 0;
   frame.background = camera ? camera->backgroundColor : kBlack;
 
-  if (camera && !camera->subjects.empty()) {
-    AddSubjects(*camera);
+  if (camera && (!camera->subjects.empty() || !subjectRenderers.empty())) {
+    AddSubjects(*camera, subjectRenderers);
     if (withScreen) Gather(nullptr, true);
   } else {
     AddLights();
@@ -92,15 +93,18 @@ void FrameBuilder::Gather(const Camera* world, bool screen) {
   gatheredAt = scene.Changes();
 }
 
-void FrameBuilder::AddSubjects(const Camera& camera) {
+void FrameBuilder::AddSubjects(const Camera& camera, std::span<Renderer* const> subjectRenderers) {
   frame.ambient = kWhite;
   frame.lamps.End();
   visible.clear();
-  for (const Object* subject : camera.subjects) {
-    if (!subject) continue;
-    subject->ForEachInChildren<Renderer>([this](Renderer& renderer) {
-      if (renderer.Running() && renderer.space == RenderSpace::World) visible.push_back(&renderer);
-    });
+  const auto add = [this](Renderer& renderer) {
+    if (renderer.Running() && renderer.space == RenderSpace::World) visible.push_back(&renderer);
+  };
+  if (!subjectRenderers.empty()) {
+    for (Renderer* renderer : subjectRenderers) add(*renderer);
+  } else {
+    for (const Object* subject : camera.subjects)
+      if (subject) subject->ForEachInChildren<Renderer>(add);
   }
   DrawVisible(frame.world, worldOrder, visible);
 }

@@ -18,15 +18,17 @@ class FrameBuilder {
  public:
   FrameBuilder(RenderScene& scene, Atlas& atlas) : scene(scene), atlas(atlas), frame(atlas) {}
 
-  /// The world through `camera`, or blackness without one. Valid until the scene or a texture changes.
-  const RenderFrame& Build(const Camera* camera, Vec2i size, bool withScreen);
+  /// The world through `camera`, or blackness without one. Valid until the scene or a texture changes. For
+  /// `subjectRenderers`, see `Camera::Render`.
+  const RenderFrame& Build(const Camera* camera, Vec2i size, bool withScreen,
+                           std::span<Renderer* const> subjectRenderers = {});
 
   /// How many the last frame drew.
   int RendererCount() const { return rendererCount; }
 
  private:
   void AddLights();
-  void AddSubjects(const Camera& camera);
+  void AddSubjects(const Camera& camera, std::span<Renderer* const> subjectRenderers);
   void DrawVisible(DrawList& list, DrawOrder& order, std::span<Renderer* const> drawn);
   /// Lists in `visible` what `world` sees of the world, if given, and in `onScreen` what is drawn on the screen, if
   /// asked.

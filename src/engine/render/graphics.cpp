@@ -59,8 +59,9 @@ TexturePtr Graphics::Screenshot() {
   return picture;
 }
 
-void Graphics::Render(const Camera& camera, Texture& picture) {
-  pipeline->Painter().PaintToTexture(pipeline->builder.Build(&camera, picture.Size(), false), picture);
+void Graphics::Render(const Camera& camera, Texture& picture, std::span<Renderer* const> subjectRenderers) {
+  const RenderFrame& frame = pipeline->builder.Build(&camera, picture.Size(), false, subjectRenderers);
+  pipeline->Painter().PaintToTexture(frame, picture);
 }
 
 void Graphics::RenderTargetTextures() {

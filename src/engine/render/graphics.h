@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -8,6 +9,7 @@
 namespace kavit {
 
 class Camera;
+class Renderer;
 class RenderScene;
 struct RenderFrame;
 
@@ -41,8 +43,8 @@ class Graphics {
   const TexturePtr& LastPicture() const { return picture; }
   /// The screen as it would look now, with its widgets, built apart from any frame.
   TexturePtr Screenshot();
-  /// Draws what `camera` sees into `picture`, now.
-  void Render(const Camera& camera, Texture& picture);
+  /// Draws what `camera` sees into `picture`, now: see `Camera::Render`.
+  void Render(const Camera& camera, Texture& picture, std::span<Renderer* const> subjectRenderers = {});
 
   const RenderStats& Stats() const { return stats; }
 

@@ -50,8 +50,7 @@ void Object::DestroyChildren() {
 // Taken from the front, each child would be searched for and the rest moved up behind it: a loaded save of thousands of
 // things would take quadratic time. Reversed, they leave from the back and still reach the scene in their order.
 void Object::ReleaseChildren() {
-  std::ranges::reverse(children);
-  while (!children.empty()) children.back()->SetParent(nullptr);
+  ReleaseChildren([](Object&) {});
 }
 
 void Object::RefreshActivity() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -77,6 +78,17 @@ class alignas(kCacheLine) Object final : public Tracked {
   void SetParent(Object* newParent, Keep keep = Keep::WorldPose);
   /// Makes each child a root in turn, in their order, where it is in the world.
   void ReleaseChildren();
+  /// The same, showing each child to `first` just before it goes, while what it holds is still in the cache: a few
+  /// thousand things no longer are by the end of a walk through them all. `first` must not re-parent.
+  template <class Visit>
+  void ReleaseChildren(Visit&& first) {
+    std::ranges::reverse(children);
+    while (!children.empty()) {
+      Object& child = *children.back();
+      first(child);
+      child.SetParent(nullptr);
+    }
+  }
   int SiblingIndex() const;
   /// Clamped to the siblings that there are.
   void SetSiblingIndex(int index);

@@ -46,9 +46,8 @@ void SaveReader::SetConstraints() {
   for (const Made& made : saveIds) {
     if (!made.object) continue;
     const HumanData* person = PersonData(*made.record);
-    auto* hand = made.object->Get<HumanController>();
-    if (person && hand && person->takenObjectId != kNoObjectNumber &&
-        !RestoreHeldThing(*hand, Numbered(person->takenObjectId)))
+    auto* hand = person ? made.object->Get<HumanController>() : nullptr;
+    if (hand && person->takenObjectId != kNoObjectNumber && !RestoreHeldThing(*hand, Numbered(person->takenObjectId)))
       Skip("a person cannot hold that");
 
     for (const SavedConstraint& joint : made.record->constraints) {
@@ -71,8 +70,9 @@ void SaveReader::SetVehicleSlots() {
 
   for (const Made& made : saveIds) {
     const HumanData* person = PersonData(*made.record);
-    auto* head = made.object ? made.object->Get<HumanController>() : nullptr;
-    if (!person || !head || !person->isAttachedToSlot) continue;
+    // Most records are of no one seated, whose objects need not be looked at.
+    auto* head = person && person->isAttachedToSlot && made.object ? made.object->Get<HumanController>() : nullptr;
+    if (!head) continue;
     // The vehicle need not have been saved with its passenger.
     const auto vehicle = byInstanceId.find(person->slotVehicleInstanceId);
     if (vehicle != byInstanceId.end() && !RestoreSeat(*head, *vehicle->second, person->occupedSlotId))

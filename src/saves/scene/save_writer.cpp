@@ -199,6 +199,8 @@ struct IconParts {
   std::vector<Renderer*> looseEnds;
   /// The same, to look up: a selection that is cut out of a long chain has as many loose ends as things.
   std::unordered_set<const Renderer*> isLooseEnd;
+  /// Every picture below those things, in the order of a walk through them, for the camera not to walk them again.
+  std::vector<Renderer*> drawn;
 };
 
 IconParts FindIconParts(std::span<Object* const> things) {
@@ -229,6 +231,7 @@ IconParts FindIconParts(std::span<Object* const> things) {
     thing->ForEachBelow([&](const Object& part) {
       part.ForEach<ConstraintLineRenderer>([&](const ConstraintLineRenderer& line) { lines.push_back(&line); });
       part.ForEach<ConstraintRemover>([&](const ConstraintRemover& remover) { removers.push_back(&remover); });
+      part.ForEach<Renderer>([&](Renderer& picture) { parts.drawn.push_back(&picture); });
       part.ForEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
         // Also one that is switched off: that of a part that dents only holds its picture.
         if (sprite.sprite && sprite.color.a != 0) parts.sprites.emplace_back(&sprite, sprite.Bounds());
@@ -268,7 +271,7 @@ std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> thing
   camera.backgroundColor = kClear;
   camera.subjects.assign(things.begin(), things.end());
   for (Renderer* picture : parts.looseEnds) picture->SetEnabled(false);
-  const TexturePtr icon = camera.Render(side, side);
+  const TexturePtr icon = camera.Render(side, side, parts.drawn);
   for (Renderer* picture : parts.looseEnds) picture->SetEnabled(true);
   return EncodePng(*icon);
 }
