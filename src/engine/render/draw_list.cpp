@@ -69,6 +69,7 @@ void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
   batches.clear();
   blooms = false;
   open = {};
+  hiddenBands = {};
   ResetState();
   UseWhite();
 }
@@ -191,10 +192,50 @@ void DrawList::AddQuadsFrom(size_t stored) {
 }
 
 void DrawList::Quad(const Rect& box, Color32 color, const Rect& uv) {
+  if (!hiddenBands.empty() && QuadAroundHidden(box, color, uv)) return;
   Quad({{box.min, uv.min, color},
         {{box.max.x, box.min.y}, {uv.max.x, uv.min.y}, color},
         {box.max, uv.max, color},
         {{box.min.x, box.max.y}, {uv.min.x, uv.max.y}, color}});
+}
+
+bool DrawList::QuadAroundHidden(const Rect& box, Color32 color, const Rect& uv) {
+  const Pose& pose = transform;
+  if (recording || (transformed && (pose.right != Vec2(1, 0) || pose.scale.y == 0))) return false;
+  SettlePicture();
+  // What blooms is drawn again for its halo, which shows through whatever covers it.
+  if (open.style.Blooms()) return false;
+  const auto toView = [&](float y) { return transformed ? pose.position.y + y * pose.scale.y : y; };
+  const bool flipped = toView(box.max.y) < toView(box.min.y);
+  const float low = toView(flipped ? box.max.y : box.min.y), high = toView(flipped ? box.min.y : box.max.y);
+  const auto hidesSome = [&](Vec2 band) { return band.y > low && band.x < high; };
+  if (!(box.Height() > 0) || std::ranges::none_of(hiddenBands, hidesSome)) return false;
+
+  // Each piece keeps the part of the picture that lay there, so what shows is unchanged. The box's own edges are kept
+  // exactly.
+  const auto toBox = [&](float y) {
+    if (y == low) return flipped ? box.max.y : box.min.y;
+    if (y == high) return flipped ? box.min.y : box.max.y;
+    return transformed ? (y - pose.position.y) / pose.scale.y : y;
+  };
+  const auto v = [&](float y) {
+    return y == box.max.y ? uv.max.y : uv.min.y + (y - box.min.y) / box.Height() * (uv.max.y - uv.min.y);
+  };
+  const auto piece = [&](float from, float to) {
+    const float bottom = std::min(toBox(from), toBox(to)), top = std::max(toBox(from), toBox(to));
+    Quad({{{box.min.x, bottom}, {uv.min.x, v(bottom)}, color},
+          {{box.max.x, bottom}, {uv.max.x, v(bottom)}, color},
+          {{box.max.x, top}, {uv.max.x, v(top)}, color},
+          {{box.min.x, top}, {uv.min.x, v(top)}, color}});
+  };
+  float shown = low;
+  for (const Vec2 band : hiddenBands) {
+    if (!hidesSome(band)) continue;
+    if (band.x > shown) piece(shown, band.x);
+    shown = std::max(shown, band.y);
+  }
+  if (shown < high) piece(shown, high);
+  return true;
 }
 
 void DrawList::Triangles(std::span<const Vertex> corners, std::span<const uint32_t> triangles) {

@@ -197,6 +197,10 @@ class DrawList {
   bool Replay(Recording& recording);
 
   void Begin(const Rect& newView, Vec2i newTargetSize);
+  /// Until changed, an upright box (`Quad` of a `Rect`) that does not bloom leaves out the heights of the view between
+  /// each pair, lowest first: something opaque that is drawn later covers them from side to side. A background hidden
+  /// behind a floor or a wall then costs no pixels. The span must last until it is changed.
+  void HideBands(std::span<const Vec2> bands) { hiddenBands = bands; }
   /// Drops the transform, clips and mask that the last renderer left.
   void ResetState();
   /// Gives the next renderer its start: `ResetState`, and plain white in `material`. The white is only looked up if
@@ -251,6 +255,8 @@ class DrawList {
   void BatchPlayback(const Recording& played, size_t firstRun);
   void AddToBatch(const Run& run);
   const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
+  /// Adds what the hidden bands leave of an upright box; false if they hide none of it.
+  bool QuadAroundHidden(const Rect& box, Color32 color, const Rect& uv);
 
   Atlas& atlas;
   Texture white{1, 1, {255, 255, 255, 255}};
@@ -275,6 +281,7 @@ class DrawList {
   Pose transform;
   bool transformed = false;
   std::vector<Rect> clips;
+  std::span<const Vec2> hiddenBands;
 
   // What the open run was last given to `UsePicture`, for a recording.
   const Texture* openPicture = nullptr;

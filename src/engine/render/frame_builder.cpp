@@ -1,5 +1,7 @@
 #include "engine/render/frame_builder.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/render_scene.h"
@@ -111,7 +113,20 @@ void FrameBuilder::AddSubjects(const Camera& camera, std::span<Renderer* const> 
 
 void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order, std::span<Renderer* const> drawn) {
   const std::span<Renderer* const> sorted = order.Sort(drawn, scene.groups);
+  covers.clear();
+  if (&list == &frame.world) FindCover(sorted, list);
+  // What the covering renderers in front of the one drawn hide: the nearest's note holds all of theirs.
+  size_t inFront = covers.size();
+  const auto hiddenBehind = [&](size_t count) {
+    return count > 0 ? std::span(hidden).subspan(covers[count - 1].first, covers[count - 1].count)
+                     : std::span<const Vec2>{};
+  };
+  list.HideBands(hiddenBehind(inFront));
   for (size_t i = 0; i < sorted.size(); ++i) {
+    if (inFront > 0 && covers[inFront - 1].index <= i) {
+      while (inFront > 0 && covers[inFront - 1].index <= i) --inFront;
+      list.HideBands(hiddenBehind(inFront));
+    }
     PrefetchRenderers(sorted, i);
     if (const Renderer* next = Ahead(sorted, i, kNearAhead)) {
       Prefetch(next->material.get());
@@ -120,7 +135,35 @@ void FrameBuilder::DrawVisible(DrawList& list, DrawOrder& order, std::span<Rende
     DrawMasked(*sorted[i], list);
   }
   rendererCount += int(drawn.size());
+  list.HideBands({});
   list.End();
+}
+
+void FrameBuilder::FindCover(std::span<Renderer* const> sorted, const DrawList& list) {
+  constexpr float kMarginPixels = 2;  // Where a covering picture's edge is blended with what lies behind it.
+  const Rect& view = list.View();
+  const float margin = kMarginPixels * view.Height() / float(list.TargetSize().y);
+  hidden.clear();
+  for (size_t i = sorted.size(); i-- > 0;) {
+    ownCover.clear();
+    sorted[i]->AddCover(view, margin, ownCover);
+    if (ownCover.empty()) continue;
+    // The union with what those in front hide, lowest first.
+    const auto first = uint32_t(hidden.size());
+    if (!covers.empty()) {
+      const Cover& inFront = covers.back();
+      ownCover.insert(ownCover.end(), hidden.begin() + inFront.first, hidden.begin() + inFront.first + inFront.count);
+    }
+    std::ranges::sort(ownCover, {}, [](Vec2 band) { return band.x; });
+    for (const Vec2 band : ownCover) {
+      if (hidden.size() > first && band.x <= hidden.back().y) {
+        hidden.back().y = std::max(hidden.back().y, band.y);
+      } else {
+        hidden.push_back(band);
+      }
+    }
+    covers.push_back({i, first, uint32_t(hidden.size()) - first});
+  }
 }
 
 }  // namespace kavit

@@ -33,12 +33,23 @@ class FrameBuilder {
   /// Lists in `visible` what `world` sees of the world, if given, and in `onScreen` what is drawn on the screen, if
   /// asked.
   void Gather(const Camera* world, bool screen);
+  /// Notes, for each renderer in `sorted` that covers the view from side to side, what it and those in front of it
+  /// hide of the list's view.
+  void FindCover(std::span<Renderer* const> sorted, const DrawList& list);
 
   RenderScene& scene;
   Atlas& atlas;
   RenderFrame frame;
   DrawOrder worldOrder, screenOrder;  ///< Apart, since each remembers its last frame.
   std::vector<Renderer*> visible, onScreen;
+  /// The covering renderers, the frontmost first, each with where the heights hidden by it and those in front of it
+  /// lie in `hidden`.
+  struct Cover {
+    size_t index;
+    uint32_t first, count;
+  };
+  std::vector<Cover> covers;
+  std::vector<Vec2> hidden, ownCover;
   uint64_t gatheredAt = 0;  ///< The scene's count of changes when they were gathered.
   int rendererCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "engine/math/rect.h"
 #include "engine/render/draw_order.h"
@@ -35,6 +36,10 @@ class Renderer : public Component {
 
   /// An upright box in the world around all that `Draw` adds. Unless overridden, it is never out of view.
   virtual Rect Bounds() const;
+
+  /// Adds the heights of `view` that this renderer covers with opaque pixels from side to side, as in
+  /// `DrawList::HideBands`, leaving `margin` uncovered at each edge. Unless overridden, it covers none.
+  virtual void AddCover(const Rect& /*view*/, float /*margin*/, std::vector<Vec2>& /*bands*/) const {}
 
   /// Adds this renderer's shapes. It may be called several times in a frame or not at all, so it changes nothing.
   virtual void Draw(DrawList& list) = 0;

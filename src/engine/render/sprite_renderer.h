@@ -25,6 +25,7 @@ class SpriteRenderer final : public Renderer {
   /// From 0..1 across that box, as the picture lies in it, to the world.
   Pose UnitToWorld() const;
   Rect Bounds() const override;
+  void AddCover(const Rect& view, float margin, std::vector<Vec2>& bands) const override;
   void Draw(DrawList& list) override;
   void PrefetchDrawn() const override;
 

@@ -25,28 +25,41 @@ std::span<Color32> Texture::EditPixels() {
   return pixels;
 }
 
-PixelRect Texture::OpaqueArea(PixelRect part) const {
+PixelRect Texture::OpaqueArea(PixelRect part) const { return Known(part).opaque; }
+
+std::span<const Vec2i> Texture::SolidRows(PixelRect part) const { return Known(part).solidRows; }
+
+const Texture::KnownArea& Texture::Known(PixelRect part) const {
   if (const auto known = std::ranges::find(knownAreas, part, &KnownArea::part); known != knownAreas.end())
-    return known->opaque;
+    return *known;
 
   // Only the texels inside the picture can be seen; the rest of the part is transparent.
   const int left = std::max(part.x, 0), right = std::min(part.x + part.width, width);
   const int bottom = std::max(part.y, 0), top = std::min(part.y + part.height, height);
+  const bool wholeWidth = left == part.x && right == part.x + part.width && right > left;
   Vec2i min{right, top}, max{left, bottom};
+  std::vector<Vec2i> solidRows;
   for (int y = bottom; y < top; ++y) {
     const Color32* row = pixels.data() + size_t(y) * width;
+    bool solid = wholeWidth;
     for (int x = left; x < right; ++x) {
+      solid &= row[x].a == 255;
       if (row[x].a == 0) continue;
       min = glm::min(min, {x, y});
       max = glm::max(max, {x + 1, y + 1});
+    }
+    if (!solid) continue;
+    if (!solidRows.empty() && solidRows.back().y == y - part.y) {
+      ++solidRows.back().y;
+    } else {
+      solidRows.push_back({y - part.y, y - part.y + 1});
     }
   }
   const PixelRect opaque =
       max.x > min.x ? PixelRect{min.x - part.x, min.y - part.y, max.x - min.x, max.y - min.y} : PixelRect{};
 
   if (knownAreas.size() == kMostKnownAreas) knownAreas.clear();
-  knownAreas.push_back({part, opaque});
-  return opaque;
+  return knownAreas.emplace_back(KnownArea{part, opaque, std::move(solidRows)});
 }
 
 TexturePtr Texture::Copy(PixelRect area) const {

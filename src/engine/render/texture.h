@@ -54,6 +54,9 @@ class Texture {
   /// corner of `part`; empty when there is none. Worked out once for each part until the texels change: every thing
   /// made from a picture asks for the same box.
   PixelRect OpaqueArea(PixelRect part) const;
+  /// The runs of rows of `part` in which every texel is fully opaque, from its bottom, each as its first row and one
+  /// past its last. Kept as `OpaqueArea` is.
+  std::span<const Vec2i> SolidRows(PixelRect part) const;
 
   /// A new texture with the texels of `area`.
   std::shared_ptr<Texture> Copy(PixelRect area) const;
@@ -80,9 +83,11 @@ class Texture {
   /// A picture is seldom cut into more than a few parts, such as the frames of a strip.
   struct KnownArea {
     PixelRect part, opaque;
+    std::vector<Vec2i> solidRows;
   };
   static constexpr std::size_t kMostKnownAreas = 16;
 
+  const KnownArea& Known(PixelRect part) const;
   /// The texels have changed, or are about to.
   void Changed() { knownAreas.clear(); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -317,6 +319,86 @@ TEST_F(Drawing, SpritesTileScrollAndSlice) {
   strip.sprite.border.left = 1;
   EXPECT_TRUE(Shows(At({0.25f, 0}), kRed));
   EXPECT_TRUE(Shows(At({1.25f, 0}), kBlue));
+}
+
+// A wall of tiles, each 2 units high: solid green for 1 unit, a window 0.5 units high, then solid for 0.5.
+TEST_F(Drawing, WhatAnOpaqueWallCoversIsNotDrawnButItsWindowsShowWhatIsBehind) {
+  TexturePtr bricks = MakeTexture(1, 8, kGreen.ToBytes());
+  for (const int y : {4, 5}) bricks->SetPixel(0, y, {0, 0, 0, 0});
+  SpriteRenderer& sky = Square(kBlue, {0, 0}, 1);
+  sky.drawMode = SpriteDrawMode::Tiled;
+  sky.size = {12, 10};
+  graphics.Screenshot();
+  const int skyAlone = graphics.Stats().triangles;
+
+  SpriteRenderer& wall = Square(kWhite, {0, 0}, 1);
+  wall.sprite = Sprite(bricks, 4);
+  wall.drawMode = SpriteDrawMode::Tiled;
+  wall.size = {12, 10};
+  wall.sortingOrder = 1;
+  for (const float y : {-4.5f, -2.5f, 1.5f}) EXPECT_TRUE(Shows(At({0, y}), kGreen)) << y;
+  for (const float y : {-3.75f, -1.75f, 0.25f, 4.25f}) EXPECT_TRUE(Shows(At({0, y}), kBlue)) << y;
+  // The sky is drawn in pieces, only where the windows are.
+  EXPECT_GT(graphics.Stats().triangles, skyAlone + 2);
+
+  // A wall that can be seen through, or turned, hides nothing, and neither does one narrower than the view.
+  const int cut = graphics.Stats().triangles;
+  for (const auto& change : std::initializer_list<std::function<void(bool)>>{
+           [&](bool on) { wall.color.a = on ? 0.5f : 1; },
+           [&](bool on) { wall.Owner().SetAngle(on ? 1 : 0); },
+           [&](bool on) { wall.size.x = on ? 9 : 12; },
+       }) {
+    change(true);
+    graphics.Screenshot();
+    EXPECT_EQ(graphics.Stats().triangles, skyAlone + 2);
+    change(false);
+  }
+  graphics.Screenshot();
+  EXPECT_EQ(graphics.Stats().triangles, cut);
+}
+
+TEST(DrawList, HiddenBandsCutUprightBoxesIntoPiecesThatKeepTheirPicture) {
+  Atlas atlas;
+  DrawList list(atlas);
+  const Sprite sprite(MakeTexture(4, 4, {255, 255, 255, 255}), 4);
+  const std::vector<Vec2> bands{{-5, 2}, {4, 6}};
+  const auto piecesOf = [&](const Pose& pose, float emission) {
+    list.Begin({{0, 0}, {10, 10}}, {100, 100});
+    list.HideBands(bands);
+    list.StartRenderer(nullptr);
+    list.SetTransform(pose);
+    auto material = MakeMaterial({.emission = emission});
+    list.Use(sprite, material.get());
+    list.Quad({{0, 0}, {10, 10}}, {255, 255, 255, 255}, {{0, 0}, {1, 2}});
+    list.End();
+    std::vector<std::pair<Vec2, Vec2>> heights;  // Of each piece, in the view and in the picture.
+    for (const DrawList::Run& run : list.Runs()) {
+      const std::span corners = list.VerticesOf(run);
+      for (size_t i = 0; i < corners.size(); i += 4)
+        heights.push_back({{corners[i].position.y, corners[i + 2].position.y}, {corners[i].uv.y, corners[i + 2].uv.y}});
+    }
+    return heights;
+  };
+  // Upright at half size from y = 1, the box reaches 6; mirrored upside down from y = 9, it reaches down to 4.
+  const auto upright = piecesOf({.position = {0, 1}, .scale = {1, 0.5f}}, 0);
+  ASSERT_EQ(upright.size(), 1u);
+  EXPECT_NEAR(upright[0].first.x, 2, 1e-5f);
+  EXPECT_NEAR(upright[0].first.y, 4, 1e-5f);
+  EXPECT_NEAR(upright[0].second.x, 0.4f, 1e-5f);
+  EXPECT_NEAR(upright[0].second.y, 1.2f, 1e-5f);
+  const auto flipped = piecesOf({.position = {0, 9}, .scale = {1, -0.5f}}, 0);
+  ASSERT_EQ(flipped.size(), 1u);
+  EXPECT_NEAR(std::min(flipped[0].first.x, flipped[0].first.y), 6, 1e-5f);
+  EXPECT_NEAR(std::max(flipped[0].first.x, flipped[0].first.y), 9, 1e-5f);
+  EXPECT_NEAR(std::min(flipped[0].second.x, flipped[0].second.y), 0, 1e-5f);
+  EXPECT_NEAR(std::max(flipped[0].second.x, flipped[0].second.y), 1.2f, 1e-5f);
+
+  // Turned or blooming, it is drawn whole.
+  Pose turned{.position = {0, 1}};
+  turned.SetAngle(10);
+  EXPECT_EQ(piecesOf(turned, 0).size(), 1u);
+  EXPECT_EQ(piecesOf(turned, 0)[0].second, Vec2(0, 2));
+  EXPECT_EQ(piecesOf({}, 1)[0].first, Vec2(0, 10));
 }
 
 TEST_F(Drawing, LinesTrailsAndMeshesCoverTheirPaths) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/drawing/image.h"
 #include "engine/widgets/drawing/painter.h"
 #include "engine/widgets/text/text.h"
+#include "engine/widgets/theme.h"
 #include "widget_test.h"
 
 namespace kavit {
@@ -209,6 +210,33 @@ TEST_F(Painting, ChangeShowsInTheNextPass) {
   // A pass drawn before the layout, as a save's icon may be, still shows a new text.
   label->text = "Third";
   EXPECT_NE(Draw(list), last);
+}
+
+TEST_F(Painting, AnOpaqueFaceHidesTheMiddleOfItsShadowAndNoMore) {
+  CornerCache corners;
+  const Rect face{{100, 100}, {400, 300}};
+  const auto shadowQuads = [&](bool covered, float opacity) {
+    atlas.BeginFrame();
+    list.Begin({{0, 0}, {1920, 1080}}, {1920, 1080});
+    Painter painter(list, widgets.Typeface(), corners, true);
+    painter.Begin({}, opacity, true);
+    painter.Shadow(face, theme::kShadow, theme::kPanelRadius, theme::kPanelShadow, covered);
+    list.End();
+    std::vector<Rect> quads;
+    for (const DrawList::Run& run : list.Runs()) {
+      const std::span shown = list.VerticesOf(run);
+      for (size_t i = 0; i + 3 < shown.size(); i += 4) quads.push_back({shown[i].position, shown[i + 2].position});
+    }
+    return quads;
+  };
+  const std::vector<Rect> whole = shadowQuads(false, 1), around = shadowQuads(true, 1);
+  EXPECT_EQ(around.size(), whole.size() - 1);
+  for (const Rect& quad : whole) {
+    const bool under = face.Contains(quad.min) && face.Contains(quad.max);
+    EXPECT_EQ(std::ranges::find(around, quad) == around.end(), under) << quad.min.x << " " << quad.min.y;
+  }
+  // Through a face that fades in, the whole shadow shows.
+  EXPECT_EQ(shadowQuads(true, 0.5f), whole);
 }
 
 TEST(PlayingBack, FindsItsPicturesWhereTheyLieInANewAtlasLayout) {

@@ -21,7 +21,10 @@ void Image::Paint(Painter& painter, const Rect& box) {
   Rect filled = box;
   filled.max[fillAxis] = Lerp(box.min[fillAxis], box.max[fillAxis], fillAmount);
 
-  if (shadow > 0) painter.Shadow(filled, theme::kShadow.WithAlpha(theme::kShadow.a * color->a), *cornerRadius, *shadow);
+  if (shadow > 0) {
+    const bool faceIsOpaque = !sprite && !blankWithoutSprite && color->a >= 1;
+    painter.Shadow(filled, theme::kShadow.WithAlpha(theme::kShadow.a * color->a), *cornerRadius, *shadow, faceIsOpaque);
+  }
   if (sprite) {
     if (fillAmount < 1) painter.PushClip(filled);
     PaintSprite(painter, box);

@@ -68,9 +68,10 @@ void Painter::Outline(const Rect& box, Color color, float radius, float thicknes
   if (thickness > 0) Rounded(box, color, radius, thickness, 0);
 }
 
-void Painter::Shadow(const Rect& box, Color color, float radius, float blur) {
+void Painter::Shadow(const Rect& box, Color color, float radius, float blur, bool covered) {
   const Vec2 drop{0, blur / 4};
-  Rounded({box.min - drop, box.max - drop}, color, std::max(radius, blur), 0, blur);
+  // Its middle starts as far in from each side as its corners reach, which is beyond the drop and the box's corners.
+  Rounded({box.min - drop, box.max - drop}, color, std::max(radius, blur), 0, blur, covered && alpha >= 1);
 }
 
 void Painter::Line(Vec2 from, Vec2 to, float thickness, Color color) {
@@ -162,7 +163,7 @@ float Painter::RasterSize(float size) const {
   return std::min(size, kLargestGlyph);
 }
 
-void Painter::Rounded(const Rect& box, Color color, float radius, float ring, float blur) {
+void Painter::Rounded(const Rect& box, Color color, float radius, float ring, float blur, bool hollow) {
   if (color.a * alpha <= 0 || box.Empty()) return;
   const Rect shape = Snapped(box);
   const float halfSide = std::min(shape.Width(), shape.Height()) / 2;
@@ -178,7 +179,7 @@ void Painter::Rounded(const Rect& box, Color color, float radius, float ring, fl
   const float margin = float(Margin(blurPixels)) / pixelsPerUnit;
   list.Use(corner, &unlit);
   NineSlices({shape.min - margin, shape.min + inset, shape.max - inset, shape.max + margin},
-             {Vec2(0), Vec2(0.5f), Vec2(0.5f), Vec2(1)}, color, ring > 0);
+             {Vec2(0), Vec2(0.5f), Vec2(0.5f), Vec2(1)}, color, ring > 0 || hollow);
 }
 
 void Painter::NineSlices(const Slices& at, const Slices& uv, Color color, bool hollow) {

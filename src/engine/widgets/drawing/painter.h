@@ -42,7 +42,9 @@ class Painter {
   void Fill(const Rect& box, Color color, float radius = 0);
   /// Just inside the box.
   void Outline(const Rect& box, Color color, float radius, float thickness);
-  void Shadow(const Rect& box, Color color, float radius, float blur);
+  /// With `covered`, what casts it is opaque and is painted next, over all of `box`: the shadow's middle, which would
+  /// lie wholly under it, is left out.
+  void Shadow(const Rect& box, Color color, float radius, float blur, bool covered = false);
   void Line(Vec2 from, Vec2 to, float thickness, Color color);
   void Picture(const Rect& box, const Sprite& sprite, Color color, const Material* material = nullptr);
   void Sliced(const Rect& box, const Sprite& sprite, float texelSize, Color color);
@@ -62,7 +64,7 @@ class Painter {
 
   Rect Snapped(Rect box) const;
   float RasterSize(float size) const;
-  void Rounded(const Rect& box, Color color, float radius, float ring, float blur);
+  void Rounded(const Rect& box, Color color, float radius, float ring, float blur, bool hollow = false);
   void NineSlices(const Slices& at, const Slices& uv, Color color, bool hollow);
   void Quad(const Rect& box, const Rect& uv, Color color);
   Vec2 ToView(Vec2 local) const;
