@@ -149,6 +149,18 @@ TEST_F(Vehicles, TheViewFollowsWhatIsDrivenUntilTheDrivingStops) {
   EXPECT_GT(viewToJeep(), 4) << "The view stays where the driving ended";
 }
 
+TEST_F(Vehicles, AGasKeyHeldWhileTheDrivingPanelRisesDrivesOnceThePanelIsIn) {
+  const Thing jeep = Park("Jeep", 25);
+  player.Look(jeep.Position(), 5);
+  player.Menu(*jeep.Get<BaseVehicleController>().wheels.front());
+  player.Tap("Drive");
+  player.Wait(0.1s);
+  player.Press("D");
+  player.Wait(2s);
+  EXPECT_GT(jeep.Position().x, 28);
+  player.Release("D");
+}
+
 TEST_F(Vehicles, SwitchedOnItDrivesTheWayItFacesAndFallsSilentWhenSwitchedOff) {
   const Thing jeep = Park("Jeep", 30);
   Mirror(jeep);

@@ -18,7 +18,7 @@ Widget GasButton(std::string name, std::string icon, std::string keyName, Key ke
              Row({Icon(std::move(icon), 48), Caption(std::move(keyName))}).Gap(theme::kSmallGap).Justify(Align::Center),
              std::move(name))
       .Width(140)
-      .Shortcut(key)
+      .HoldShortcut(key)
       .With<HoldableButton>()
       .Into(into);
 }

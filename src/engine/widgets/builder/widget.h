@@ -128,6 +128,8 @@ class [[nodiscard]] Widget {
   Widget Shortcut(Key key) const { return Shortcut(KeyChord{key}); }
   /// The key rests a finger on it.
   Widget FingerShortcut(Key key) const;
+  /// For a control that is held: a press while it is out of reach works it once it comes.
+  Widget HoldShortcut(Key key) const;
 
   // Wiring.
 

@@ -166,6 +166,13 @@ Widget Widget::Shortcut(KeyChord chord) const {
   return With<KeyShortcut>([=](KeyShortcut& shortcut) { shortcut.chord = chord; });
 }
 
+Widget Widget::HoldShortcut(Key key) const {
+  return With<KeyShortcut>([=](KeyShortcut& shortcut) {
+    shortcut.chord = {key};
+    shortcut.waitsForControl = true;
+  });
+}
+
 Widget Widget::FingerShortcut(Key key) const {
   return With<KeyShortcut>([=](KeyShortcut& shortcut) {
     shortcut.chord = {key};

@@ -207,11 +207,17 @@ void PointerRouter::RouteKeys(Input& input) {
   std::vector<Key> taken;
   for (KeyShortcut* shortcut : ShortcutsByRank()) {
     const Key key = shortcut->chord.key;
-    const bool asks =
-        shortcut->restsFinger ? IsStill(*shortcut) && input.KeyHeld(key) : input.KeyPressed(shortcut->chord);
+    shortcut->pressWaiting = shortcut->pressWaiting && input.KeyHeld(key);
+    const bool asks = shortcut->restsFinger    ? IsStill(*shortcut) && input.KeyHeld(key)
+                      : shortcut->pressWaiting ? IsStill(*shortcut)
+                                               : input.KeyPressed(shortcut->chord);
     if (!shortcut->Running() || !asks || Contains(taken, key)) continue;
     const std::optional<Vec2> point = widgets.PointToReach(shortcut->Owner());
-    if (!point) continue;
+    if (!point) {
+      shortcut->pressWaiting = shortcut->waitsForControl && input.KeyHeld(key);
+      continue;
+    }
+    shortcut->pressWaiting = false;
     taken.push_back(key);
     if (shortcut->restsFinger)
       input.RestFinger(key, *point);
