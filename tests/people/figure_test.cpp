@@ -151,6 +151,26 @@ TEST_F(People, ABurningFigurePanicsCharsAndDies) {
   EXPECT_LT(Brightness(figure[kHead]), fresh / 2);
 }
 
+TEST_F(People, FireHurtsOnTheSecondsCountedFromTheFiguresMakingEachTimeItIsLit) {
+  const Figure figure = Standing();  // Made half a second ago.
+  HumanController& shin = figure[kShinFront];
+  const auto healthAfter = [&](float seconds) {
+    player.Wait(Duration(seconds));
+    return shin.health;
+  };
+  shin.properties->Ignite();
+  EXPECT_EQ(healthAfter(0.4f), HumanController::kFull);
+  EXPECT_LT(healthAfter(0.2f), HumanController::kFull);
+
+  shin.properties->Extinguish();
+  player.Wait(5.6s);  // Until it may burn again, at 6.7 seconds.
+  shin.properties->Ignite();
+  ASSERT_TRUE(shin.properties->isOnFire);
+  const float relit = shin.health;
+  EXPECT_EQ(healthAfter(0.25f), relit);
+  EXPECT_LT(healthAfter(0.1f), relit);
+}
+
 TEST_F(People, FrostStiffensABodyUntilItThaws) {
   const Figure figure = Standing();
   const auto heatTo = [&](float temperature) {

@@ -40,11 +40,7 @@ void Properties::OnCreate() {
 
   temperature = lastTemperature = GlobalSetting::Instance().envorimentTemperature;
   SetMaterial();
-  if (humanController) {
-    Every(1, [this] {
-      if (isOnFire && humanController) humanController->Burn(kFireDamagePerSecond);
-    });
-  }
+  fireDamageSince = Time::Now();
 
   GetOriginalSizes();
   ResizeColliders();
@@ -55,6 +51,15 @@ void Properties::OnCreate() {
     Unfreeze();
   }
   lastPos = self.Position();
+}
+
+void Properties::HurtWhileBurning() {
+  if (!humanController || fireDamage.Running()) return;
+  // Armed only while it burns, as a crowd has thousands of parts; on the beat that it keeps from its creation.
+  fireDamage = EverySince(fireDamageSince, 1, [this] {
+    if (isOnFire && humanController) return humanController->Burn(kFireDamagePerSecond);
+    fireDamage.Cancel();
+  });
 }
 
 void Properties::OnStart() {

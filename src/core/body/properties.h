@@ -188,6 +188,7 @@ class Properties final : public Component,
   void ScorchOnContact(Properties& other, Vec2 point);
   void LetRainPutOut();
   bool IsWorn() const;
+  void HurtWhileBurning();
   std::vector<Properties*> WholeBody();
 
   /// A thing in touch, and through how many pairs of colliders.
@@ -201,6 +202,8 @@ class Properties final : public Component,
   std::vector<std::pair<Ref<BoxCollider>, Vec2>> originalBoxCollidersSizes;
   std::vector<std::pair<Ref<PolygonCollider>, std::vector<Vec2>>> originalPolygonCollidersPoints;
   Ref<ParticleSystem> thisFire;
+  double fireDamageSince = 0;  ///< A burning body part is hurt once a second, on the seconds counted from here.
+  Job fireDamage;
   bool wasPainted = false;
   bool isPasting = false;
 };

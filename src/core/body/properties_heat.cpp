@@ -137,6 +137,7 @@ void Properties::Ignite() {
   FitFireToSprite(thisFire->ChangeSettings(), spriteRenderer->sprite);
   thisFire->Play();
   isOnFire = true;
+  HurtWhileBurning();
   for (Properties* part : WholeBody()) part->Ignite();
   if (auto* holder = takenBy ? takenBy->Get<Properties>() : nullptr) holder->Ignite();
 }

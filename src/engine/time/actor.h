@@ -44,6 +44,9 @@ class Actor : public Tracked {
   /// First after one period. A period shorter than a frame catches up within it.
   Job Every(float period, std::function<void()> action, TimeBase time = TimeBase::Game);
   Job EveryAfter(float delay, float period, std::function<void()> action, TimeBase time = TimeBase::Game);
+  /// On the times that an `Every` begun at `start` would keep, from the first that the timers have not passed yet: a
+  /// timer that only acts now and then can be stopped in between and begun again without losing its beat.
+  Job EverySince(double start, float period, std::function<void()> action, TimeBase time = TimeBase::Game);
   /// Calls `apply` each frame with the eased progress, ending on exactly 1.
   Job Tween(TweenOptions options, std::function<void(float)> apply);
   /// Runs the routine at once, up to its first wait.

@@ -58,6 +58,9 @@ Job Actor::Every(float period, std::function<void()> action, TimeBase time) {
 Job Actor::EveryAfter(float delay, float period, std::function<void()> action, TimeBase time) {
   return CurrentScene().scheduler.AddTimer(*this, delay, period, std::move(action), time);
 }
+Job Actor::EverySince(double start, float period, std::function<void()> action, TimeBase time) {
+  return CurrentScene().scheduler.AddTimerSince(*this, start, period, std::move(action), time);
+}
 Job Actor::Tween(TweenOptions options, std::function<void(float)> apply) {
   return CurrentScene().scheduler.AddTween(*this, std::move(options), std::move(apply));
 }
@@ -71,10 +74,22 @@ Scheduler::Scheduler(const Clock& clock) : clock(clock) {}
 Scheduler::~Scheduler() = default;
 
 Job Scheduler::AddTimer(Actor& owner, float delay, float period, std::function<void()> action, TimeBase base) {
+  return Add(owner, clock.Now(base) + delay, period, std::move(action), base);
+}
+
+Job Scheduler::AddTimerSince(Actor& owner, double start, float period, std::function<void()> action, TimeBase base) {
+  // Step by step, as a running timer adds its period, so that the sum is rounded the same way.
+  double due = start + period;
+  if (period > 0)
+    while (due <= timersRanUntil[int(base)]) due += period;
+  return Add(owner, due, period, std::move(action), base);
+}
+
+Job Scheduler::Add(Actor& owner, double due, float period, std::function<void()> action, TimeBase base) {
   auto task = std::make_unique<TimerTask>(owner, Actor::Timers);
   task->period = period;
   task->action = std::move(action);
-  timers.push_back({clock.Now(base) + delay, base, owner.Life(), std::move(task)});
+  timers.push_back({due, base, owner.Life(), std::move(task)});
   return Job(*timers.back().task);
 }
 
@@ -95,6 +110,7 @@ Job Scheduler::AddRoutine(Actor& owner, Routine routine) {
 }
 
 void Scheduler::RunTimers() {
+  for (const TimeBase base : {TimeBase::Game, TimeBase::Real}) timersRanUntil[int(base)] = clock.Now(base) + kTolerance;
   bool anyEnded = false;
   for (size_t i = 0, count = timers.size(); i < count; ++i) {
     const double now = clock.Now(timers[i].base) + kTolerance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,8 @@ class Scheduler {
   ~Scheduler();
 
   Job AddTimer(Actor& owner, float delay, float period, std::function<void()> action, TimeBase base);
+  /// Due at `start` plus whole periods, as a timer added at `start` would be, skipping those that the timers passed.
+  Job AddTimerSince(Actor& owner, double start, float period, std::function<void()> action, TimeBase base);
   Job AddTween(Actor& owner, TweenOptions options, std::function<void(float)> apply);
   Job AddRoutine(Actor& owner, Routine routine);
 
@@ -36,11 +40,13 @@ class Scheduler {
   };
 
   bool Fire(size_t index, double now);
+  Job Add(Actor& owner, double due, float period, std::function<void()> action, TimeBase base);
   static void Advance(TweenTask& tween, double now);
   static void Resume(RoutineTask& task);
 
   const Clock& clock;
   std::vector<Timer> timers;
+  std::array<double, 2> timersRanUntil{-INFINITY, -INFINITY};  ///< By time base: what a due time must be beyond.
   std::vector<std::unique_ptr<TweenTask>> tweens;
   std::vector<std::unique_ptr<RoutineTask>> routines;
 };

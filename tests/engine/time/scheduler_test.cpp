@@ -54,6 +54,21 @@ TEST_F(Timing, FastTimersCatchUpAndOnlyRealTimeRunsWhilePaused) {
   EXPECT_EQ(realTicks, 4);
 }
 
+TEST_F(Timing, ATimerBegunAgainSinceAMomentKeepsTheBeatOfOneThatNeverStopped) {
+  Counter& counter = scene.Create().Add<Counter>();
+  const double start = Time::Now();
+  std::vector<double> steady, resumed;
+  counter.Every(0.3f, [&] { steady.push_back(Time::Now()); });
+  Job job = counter.EverySince(start, 0.3f, [&] { resumed.push_back(Time::Now()); });
+  Wait(0.5f);
+  job.Cancel();
+  Wait(0.5f);
+  counter.EverySince(start, 0.3f, [&] { resumed.push_back(Time::Now()); });
+  Wait(0.7f);
+  ASSERT_EQ(steady.size(), 5u);
+  EXPECT_THAT(resumed, testing::ElementsAre(steady[0], steady[3], steady[4]));
+}
+
 TEST_F(Timing, ATweenEndsExactlyUnlessCancelled) {
   Counter& counter = scene.Create().Add<Counter>();
   float finished = -1, cancelled = -1;
