@@ -21,11 +21,14 @@ void FireEffect::OnStart() {
 
 void FireEffect::Update() {
   const float size = root->Settings().size.max;
-  // Flames grow more slowly than the fire, or those of a small thing could not be seen.
-  const float layerSize = std::max(std::sqrt(size), kSmallestLayerSize);
-  for (const Layer& layer : layers) {
-    layer.particles->SetRate(root->Settings().rate * layer.rate);
-    layer.particles->SetSize({layerSize * layer.smallest, layerSize * layer.largest});
+  if (const float rate = root->Settings().rate; !followed || rate != followedRate || size != followedSize) {
+    // Flames grow more slowly than the fire, or those of a small thing could not be seen.
+    const float layerSize = std::max(std::sqrt(size), kSmallestLayerSize);
+    for (const Layer& layer : layers) {
+      layer.particles->SetRate(rate * layer.rate);
+      layer.particles->SetSize({layerSize * layer.smallest, layerSize * layer.largest});
+    }
+    followed = true, followedRate = rate, followedSize = size;
   }
   strength = MoveTowards(strength, root->IsEmitting() ? size : 0, kStrengthPerSecond * Time::Delta());
   crackle->volume = strength * loudest;

@@ -31,6 +31,9 @@ class FireEffect final : public Component {
 
   Ref<ParticleSystem> root;  ///< The first on its object, which the thing sizes.
   float strength = 0;        ///< Follows the fire's size, so that light and sound swell and fade.
+  /// The root's rate and size that the layers were last given: they seldom change, and a blaze is hundreds of fires.
+  float followedRate = 0, followedSize = 0;
+  bool followed = false;
 };
 
 }  // namespace kavit
