@@ -19,6 +19,15 @@ void FireEffect::OnStart() {
   if (crackle->clip) crackle->Play(Random::Range(0, crackle->clip->Length()));
 }
 
+void FireEffect::Foresee(Phase phase, int depth) const {
+  if (phase != Phase::Update || depth != 0) return;
+  // As far as the root's rate and size. A blaze is hundreds of fires, and would otherwise wait for each of these.
+  constexpr int kRootLines = 7;
+  root.Foresee(kRootLines);
+  light.Foresee(2);
+  crackle.Foresee(2);
+}
+
 void FireEffect::Update() {
   const float size = root->Settings().size.max;
   if (const float rate = root->Settings().rate; !followed || rate != followedRate || size != followedSize) {

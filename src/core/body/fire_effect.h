@@ -28,6 +28,7 @@ class FireEffect final : public Component {
  private:
   void OnStart() override;
   void Update() override;
+  void Foresee(Phase phase, int depth) const override;
 
   Ref<ParticleSystem> root;  ///< The first on its object, which the thing sizes.
   float strength = 0;        ///< Follows the fire's size, so that light and sound swell and fade.
