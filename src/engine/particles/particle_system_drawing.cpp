@@ -315,7 +315,9 @@ Rect ParticleSystem::Bounds() const {
 
 void ParticleSystem::PrefetchDrawn() const {
   Prefetch(particles.data(), kParticleLines);
-  Prefetch(look.get(), 2);
+  // All of it: what each particle reads of it lies throughout, and the drawing starts by calling through its end.
+  constexpr int kLookLines = int((sizeof(ParticleLook) + kCacheLine - 1) / kCacheLine);
+  Prefetch(look.get(), kLookLines);
   Prefetch(&settings.sprite, 1);
 }
 
