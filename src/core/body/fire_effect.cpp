@@ -22,7 +22,7 @@ void FireEffect::OnStart() {
 void FireEffect::Foresee(Phase phase, int depth) const {
   if (phase != Phase::Update || depth != 0) return;
   // As far as the root's rate and size. A blaze is hundreds of fires, and would otherwise wait for each of these.
-  constexpr int kRootLines = 7;
+  constexpr int kRootLines = 8;
   root.Foresee(kRootLines);
   light.Foresee(2);
   crackle.Foresee(2);
