@@ -1,3 +1,4 @@
+#include "core/body/fire_effect.h"
 #include "core/layers.h"
 #include "core/sandbox.h"
 #include "core/tags.h"
@@ -48,6 +49,26 @@ TEST_F(Heat, FireSpreadsByTouchCharsAndBurnsOutForGood) {
   EXPECT_FALSE(lower.Owner().GetInChildren<ParticleSystem>());
   lower.Ignite();
   EXPECT_FALSE(lower.isOnFire);
+}
+
+TEST_F(Heat, AFiresLayersFollowItsRateAndSize) {
+  Properties& crate = Place(kCrate, {8, 0.32f});
+  player.Frames(1);
+  crate.Owner().Require<BreakableBase>().SetBreakable(false);
+  crate.Ignite();
+  player.Frames(2);
+  const FireEffect& fire = *crate.Owner().GetInChildren<FireEffect>();
+  // The first on the fire's object, which the thing sizes.
+  ParticleSystem& root = *fire.Get<ParticleSystem>();
+  for (const float size : {0.8f, 0.8f, 0.5f}) {
+    root.SetSize(size);
+    root.ChangeSettings().rate = 10;
+    player.Frames(1);
+    for (const FireEffect::Layer& layer : fire.layers) {
+      EXPECT_FLOAT_EQ(layer.particles->Settings().rate, 10 * layer.rate);
+      EXPECT_FLOAT_EQ(layer.particles->Settings().size.max, std::sqrt(size) * layer.largest);
+    }
+  }
 }
 
 TEST_F(Heat, FireDoesNotReachWhatNoLongerTouches) {

@@ -19,13 +19,25 @@ void FireEffect::OnStart() {
   if (crackle->clip) crackle->Play(Random::Range(0, crackle->clip->Length()));
 }
 
+void FireEffect::Foresee(Phase phase, int depth) const {
+  if (phase != Phase::Update || depth != 0) return;
+  // As far as the root's rate and size. A blaze is hundreds of fires, and would otherwise wait for each of these.
+  constexpr int kRootLines = 8;
+  root.Foresee(kRootLines);
+  light.Foresee(2);
+  crackle.Foresee(2);
+}
+
 void FireEffect::Update() {
   const float size = root->Settings().size.max;
-  // Flames grow more slowly than the fire, or those of a small thing could not be seen.
-  const float layerSize = std::max(std::sqrt(size), kSmallestLayerSize);
-  for (const Layer& layer : layers) {
-    layer.particles->SetRate(root->Settings().rate * layer.rate);
-    layer.particles->SetSize({layerSize * layer.smallest, layerSize * layer.largest});
+  if (const float rate = root->Settings().rate; !followed || rate != followedRate || size != followedSize) {
+    // Flames grow more slowly than the fire, or those of a small thing could not be seen.
+    const float layerSize = std::max(std::sqrt(size), kSmallestLayerSize);
+    for (const Layer& layer : layers) {
+      layer.particles->SetRate(rate * layer.rate);
+      layer.particles->SetSize({layerSize * layer.smallest, layerSize * layer.largest});
+    }
+    followed = true, followedRate = rate, followedSize = size;
   }
   strength = MoveTowards(strength, root->IsEmitting() ? size : 0, kStrengthPerSecond * Time::Delta());
   crackle->volume = strength * loudest;

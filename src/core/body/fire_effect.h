@@ -28,9 +28,13 @@ class FireEffect final : public Component {
  private:
   void OnStart() override;
   void Update() override;
+  void Foresee(Phase phase, int depth) const override;
 
   Ref<ParticleSystem> root;  ///< The first on its object, which the thing sizes.
   float strength = 0;        ///< Follows the fire's size, so that light and sound swell and fade.
+  /// The root's rate and size that the layers were last given: they seldom change, and a blaze is hundreds of fires.
+  float followedRate = 0, followedSize = 0;
+  bool followed = false;
 };
 
 }  // namespace kavit

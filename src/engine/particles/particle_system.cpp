@@ -207,6 +207,13 @@ void ParticleSystem::LateUpdate() {
   if (played && !IsPlaying()) Finish();
 }
 
+void ParticleSystem::Foresee(Phase phase, int depth) const {
+  if (phase != Phase::LateUpdate || depth != 0) return;
+  Prefetch(particles.data(), kParticleLines);
+  // What a frame reads of the settings from the swirl on, which lies past the lines that the scene's loop asks for.
+  Prefetch(&settings.turbulence, 3);
+}
+
 void ParticleSystem::EmitOverTime(float seconds) {
   roundTime += seconds;
   if (roundTime < 0) return;

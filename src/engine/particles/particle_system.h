@@ -8,6 +8,7 @@
 #include "engine/particles/particle_settings.h"
 #include "engine/physics/nearby_shapes.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/prefetch.h"
 
 namespace kavit {
 
@@ -83,11 +84,13 @@ class ParticleSystem final : public Renderer {
 
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
+  void PrefetchDrawn() const override;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  void Foresee(Phase phase, int depth) const override;
 
   void Begin();
   float Pick(Spread spread) { return random.Range(spread.min, spread.max); }
@@ -105,24 +108,30 @@ class ParticleSystem final : public Renderer {
   void Finish();
   const ParticleLook& LaidOutLook() const;
   void LayOutLook() const;
+  /// The cache lines of particles worth asking for ahead: most systems of a blaze have a few.
+  static constexpr int kParticleLines = 4;
 
-  ParticleSettings settings;
-  /// Worked out from the settings when first drawn after they change.
-  mutable std::unique_ptr<ParticleLook> look;
-  mutable bool lookDue = true;
+  // What every frame reads comes first, within the lines that the scene's loops ask memory for ahead of each system: a
+  // blaze moves, bounds and draws thousands of them, and would otherwise wait for each.
   std::vector<LiveParticle> particles;
-  std::vector<ParticleHit> hits;
-  std::vector<Vec2> starts;  ///< Where each particle was before this frame's move.
-  NearbyShapes nearby;       ///< Unless it borrows those about its patch of the world.
-  RandomStream random;
   Rect reach;  ///< Around the particles' centres.
   float largest = 0;
+  /// What bounding reads of the look and the settings, kept with it when the look is laid out.
+  mutable float growth = 1, widthToBounds = 1;
+  mutable bool lookDue = true, drawnLocal = false;
+  bool emitting = false, burstDue = false, played = false;
+  /// Worked out from the settings when first drawn after they change.
+  mutable std::unique_ptr<ParticleLook> look;
   std::optional<Vec2> lastPosition;
   Vec2 velocity{0};
   /// The share of speed that drag leaves over a frame, kept while the drag and the frame's length stay as they were.
   float keptDrag = 0, keptSeconds = 0, kept = 1;
   float roundTime = 0, owed = 0;
-  bool emitting = false, burstDue = false, played = false;
+  ParticleSettings settings;
+  std::vector<ParticleHit> hits;
+  std::vector<Vec2> starts;  ///< Where each particle was before this frame's move.
+  NearbyShapes nearby;       ///< Unless it borrows those about its patch of the world.
+  RandomStream random;
 };
 
 }  // namespace kavit

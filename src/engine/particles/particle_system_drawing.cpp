@@ -117,8 +117,6 @@ struct ParticleLook {
   Vec2 pivot;
   float stretch, aspect;
   int frames;
-  /// The largest that `sizeOverLife` makes a particle, or its own size where it makes none larger.
-  float growth;
   void (*layOut)(std::span<LiveParticle> particles, const ParticleLook& look, Vertex* corner);
 };
 
@@ -299,22 +297,34 @@ void ParticleSystem::LayOutLook() const {
   laid.hasSize = laid.size.Set(settings.sizeOverLife.keys);
   laid.fades = AllWhite(settings.colorOverLife) && laid.fading.Set(colors, [](Color color) { return color.a; });
   laid.hasColor = !laid.fades && laid.color.Set(colors);
-  laid.growth = 1;
-  for (const auto& key : settings.sizeOverLife.keys) laid.growth = std::max(laid.growth, key.value);
+  // The largest that `sizeOverLife` makes a particle, or its own size where it makes none larger.
+  growth = 1;
+  for (const auto& key : settings.sizeOverLife.keys) growth = std::max(growth, key.value);
+  widthToBounds = 1 + settings.aspect;
+  drawnLocal = settings.local;
   laid.layOut = settings.alongVelocity ? (animated ? LayOut<true, true> : LayOut<true, false>)
                                        : (animated ? LayOut<false, true> : LayOut<false, false>);
 }
 
 Rect ParticleSystem::Bounds() const {
   if (particles.empty()) return kNowhere;
-  const Rect box = reach.Grown(Vec2(largest * LaidOutLook().growth * (1 + settings.aspect)));
-  return settings.local ? BoundsOf(box, Owner().WorldPose()) : box;
+  if (lookDue) LayOutLook();
+  const Rect box = reach.Grown(Vec2(largest * growth * widthToBounds));
+  return drawnLocal ? BoundsOf(box, Owner().WorldPose()) : box;
+}
+
+void ParticleSystem::PrefetchDrawn() const {
+  Prefetch(particles.data(), kParticleLines);
+  // All of it: what each particle reads of it lies throughout, and the drawing starts by calling through its end.
+  constexpr int kLookLines = int((sizeof(ParticleLook) + kCacheLine - 1) / kCacheLine);
+  Prefetch(look.get(), kLookLines);
+  Prefetch(&settings.sprite, 1);
 }
 
 void ParticleSystem::Draw(DrawList& list) {
   list.Use(settings.sprite, material.get());
-  if (settings.local) list.SetTransform(Owner().WorldPose());
   const ParticleLook& look = LaidOutLook();
+  if (drawnLocal) list.SetTransform(Owner().WorldPose());
   list.Quads(particles.size(), [&](std::span<Vertex> corners) { look.layOut(particles, look, corners.data()); });
 }
 
