@@ -6,6 +6,8 @@
 
 namespace kavit {
 
+class Template;
+
 /// One undo step: the objects that one action put into the scene.
 struct UndoContainer {
   std::vector<Ref<Object>> obj;
@@ -14,7 +16,8 @@ struct UndoContainer {
 /// The scene's undo history. Undoing only ever removes.
 class UndoBehaviour final : public Component {
  public:
-  std::vector<UndoContainer> history;  ///< Oldest first.
+  std::vector<UndoContainer> history;      ///< Oldest first.
+  const Template* removeEffect = nullptr;  ///< Shown and heard over what an undo takes away, as a deletion is.
 
   void AddElement(Object& object) { history.push_back({{object}}); }
   void AddElement(std::vector<Ref<Object>> objects) { history.push_back({std::move(objects)}); }
