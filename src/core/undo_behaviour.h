@@ -24,6 +24,17 @@ class UndoBehaviour final : public Component {
   /// Removes what is left of the newest step that has anything left.
   void Undo();
   void Clear() { history.clear(); }
+  /// Whether an undo would remove anything.
+  bool CanUndo() const;
+};
+
+/// Greys out the button that undoes while there is nothing left to undo.
+class UndoButton final : public Component {
+ public:
+  Ref<UndoBehaviour> undo;
+
+ private:
+  void Update() override;
 };
 
 }  // namespace kavit

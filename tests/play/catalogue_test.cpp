@@ -74,6 +74,10 @@ TEST_F(Play, ASpawnIsNumberedAndUndoSkipsWhatIsAlreadyGone) {
   player.Key("Ctrl+Z");
   EXPECT_FALSE(crate.Exists());
   EXPECT_THAT(GlobalSetting::Instance().undoBehaviour->history, IsEmpty());
+  player.Frames(1);
+  EXPECT_FALSE(player.CanTap("Undo")) << "With nothing left to undo, the button is greyed out";
+  player.Spawn("Brick", {9, 2});
+  EXPECT_TRUE(player.CanTap("Undo"));
 }
 
 TEST_F(Play, ASpriteThatOnlyTheGhostShowsIsOnNoCopyAndOnEveryGhost) {
