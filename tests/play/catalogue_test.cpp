@@ -8,6 +8,7 @@
 #include "core/spawn/object_catalogue.h"
 #include "core/spawn/preview_renderer.h"
 #include "core/undo_behaviour.h"
+#include "engine/audio/mixer.h"
 #include "engine/physics/body.h"
 #include "play/play.h"
 #include "ui/spawn/ghost.h"
@@ -69,10 +70,14 @@ TEST_F(Play, ASpawnIsNumberedAndUndoSkipsWhatIsAlreadyGone) {
   player.Key("Ctrl+Z");
   EXPECT_FALSE(plank.Exists());
   EXPECT_TRUE(crate.Exists());
-  player.Key("Ctrl+Z");
+  EXPECT_THAT(Service<Mixer>().Playing(), Contains(HasSubstr("delete"))) << "It crumbles away as a deletion does";
   player.Key("Ctrl+Z");
   EXPECT_FALSE(crate.Exists());
   EXPECT_THAT(GlobalSetting::Instance().undoBehaviour->history, IsEmpty());
+  player.Frames(1);
+  EXPECT_FALSE(player.CanTap("Undo")) << "With nothing left to undo, the button is greyed out";
+  player.Spawn("Brick", {9, 2});
+  EXPECT_TRUE(player.CanTap("Undo"));
 }
 
 TEST_F(Play, ASpriteThatOnlyTheGhostShowsIsOnNoCopyAndOnEveryGhost) {

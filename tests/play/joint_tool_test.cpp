@@ -1,4 +1,5 @@
 #include "core/body/properties.h"
+#include "engine/audio/mixer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joints.h"
 #include "engine/render/camera.h"
@@ -53,11 +54,18 @@ struct Kind {
 
 class EachJoint : public JointTool, public testing::WithParamInterface<Kind> {
  protected:
-  /// Hangs the thing from the world.
+  /// Hangs the thing from the world, which is heard through a pause.
   void Hang() {
+    const auto clicking = [] {
+      return std::ranges::any_of(Service<Mixer>().Playing(),
+                                 [](const std::string& clip) { return clip.ends_with("join"); });
+    };
     Join(GetParam().tool, thing, thing.Position() + Vec2(0, IsPin(GetParam().kind) ? 0 : 1.5f));
     ASSERT_EQ(Records(thing).size(), 1u);
     EXPECT_EQ(Records(thing)[0].constraintId, GetParam().kind);
+    EXPECT_TRUE(clicking());
+    player.Wait(0.5s);
+    EXPECT_FALSE(clicking()) << "It is held by the pause";
   }
 
   const Thing thing = (TogglePause(), player.Spawn("Crate", {10, 3}));

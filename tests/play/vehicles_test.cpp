@@ -1,5 +1,6 @@
 #include "core/body/properties.h"
 #include "core/objects_helper.h"
+#include "engine/audio/mixer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -247,6 +248,22 @@ TEST_F(Vehicles, LeavingASeatUndoesExactlyWhatSittingDownDid) {
   EXPECT_EQ(person->GetAllInChildren<Joint>().size(), joints);
   EXPECT_EQ(arm.Require<SpriteRenderer>().sortingOrder, order);
   EXPECT_FALSE(ColliderOf(arm).Ignores(ColliderOf(jeep.Child("Door"))));
+}
+
+TEST_F(Vehicles, SomeoneSetInASeatIsHeardToBuckleUpOnce) {
+  const auto buckling = [] {
+    return std::ranges::any_of(Service<Mixer>().Playing(),
+                               [](const std::string& clip) { return clip.ends_with("buckle"); });
+  };
+  const Thing jeep = Park("Jeep", 10), person = player.Spawn("Human", {5, 1.05f});
+  TogglePause();
+  player.Drag(person.Part("Head"), Seat(jeep));
+  ASSERT_EQ(SeatOf(person), &Seat(jeep));
+  EXPECT_TRUE(buckling());
+  player.Wait(1s);
+  EXPECT_FALSE(buckling()) << "It is held by the pause";
+  player.Drag(person.Part("Head"), Seat(jeep));
+  EXPECT_FALSE(buckling()) << "It was in that seat already";
 }
 
 TEST_F(Vehicles, ASeatRefusesASecondPersonTheDeadAndAnyoneWhileTimeRuns) {

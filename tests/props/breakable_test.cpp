@@ -41,6 +41,7 @@ TEST_F(Breakables, EachFallsIntoFragmentsThatRestOnTheFloorAndGoWithUndo) {
     for (const Properties* fragment : Loose()) EXPECT_NEAR(fragment->rb->Position().y, 0.2f, 0.2f);
     player.Key("Ctrl+Z");
     EXPECT_THAT(Loose(), IsEmpty());
+    player.Wait(1s);  // For the puffs of the undo to clear away.
     EXPECT_THAT(CurrentScene().Roots(), IsSubsetOf(before));
   }
 }

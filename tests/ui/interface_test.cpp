@@ -147,6 +147,7 @@ TEST(Screens, ThePlayScreenFitsEverySizeAndScale) {
   for (const Vec2i size : {Vec2i(1024, 600), Vec2i(1280, 1024), Vec2i(3840, 2160)}) {
     Player player({.screenSize = size});
     player.Open("Default");
+    player.Spawn("Crate", {10, 1});  // Or there is nothing to undo, and the button is greyed out.
     for (const float scale : {kUIScaleRange.min, kUIScaleRange.max}) {
       SCOPED_TRACE(fmt::format("{} x {} at {}", size.x, size.y, scale));
       Settings().UIScale = scale;

@@ -43,6 +43,11 @@ const Template kUnfreezeEffect{"UnfreezeEffect", [](Scene& scene) -> Object& {
 const Template kGravityOn{"GravityOn", [](Scene& scene) -> Object& { return Streaks(scene, "editing/gravity_on", -7); }};
 
 const Template kGravityOff{"GravityOff", [](Scene& scene) -> Object& { return Streaks(scene, "editing/gravity_off", 7); }};
+
+const Template kJoinEffect{"JoinEffect", [](Scene& scene) -> Object& {
+  return Puff(scene, "editing/join", {.burst = 10, .lifetime = {0.15f, 0.3f}, .speed = {0.4f, 1.2f}, .size = {0.02f, 0.04f},
+                                      .color = Color::Hex(0xa3aebf), .otherColor = Color::Hex(0xdde3ec), .drag = 6});
+}};
 // clang-format on
 
 }  // namespace kavit

@@ -12,5 +12,7 @@ extern const Template kFreezeEffect;
 extern const Template kUnfreezeEffect;
 extern const Template kGravityOn;
 extern const Template kGravityOff;
+/// A few grey specks and a click where two things have been joined.
+extern const Template kJoinEffect;
 
 }  // namespace kavit

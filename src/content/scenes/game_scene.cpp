@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/effects/puffs.h"
 #include "content/maps/lab_map.h"
 #include "content/scenes/editing_rig.h"
 #include "content/scenes/input_rig.h"
@@ -59,6 +60,7 @@ void BuildGameScene(Scene& scene) {
   global.defaultConstraintBody = AddWorldAnchor(scene);
   global.globalLight = AddDaylight(scene);
   global.undoBehaviour = global.Owner().Add<UndoBehaviour>();
+  global.undoBehaviour->removeEffect = &kDeleteEffect;
 
   Object& camera = global.mainCamera->Owner();
   global.volume = camera.Add<PostProcessing>();

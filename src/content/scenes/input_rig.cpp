@@ -7,6 +7,8 @@
 #include "core/global_setting.h"
 #include "core/layers.h"
 #include "core/tags.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/slider.h"
@@ -36,6 +38,10 @@ void AddInputRig(Object& mainCamera, Object& canvas, const PlayScreen& screen) {
   touch.grabMask = LayerMask::AllBut({layer::kIgnoreRaycast, layer::kAir, layer::kWater});
   touch.maxZoom = 25;
   touch.rotationSnapScale = 1.0f / 15;
+  auto& buckle = mainCamera.Add<AudioSource>();
+  buckle.clip = LoadClip("gear/buckle");
+  buckle.spatialBlend = 0;
+  touch.seatedSound = buckle;
   mainCamera.Add<CameraSoundEffect>();
 
   Object& tools = screen.tools.AddChild("ConstraintButton");

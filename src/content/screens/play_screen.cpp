@@ -84,7 +84,9 @@ PlayScreen BuildPlayScreen(Object& canvas, SlowMotion& slowMotion, UndoBehaviour
       Row({
           Toolbar({
               Row().Name("Scene buttons").Gap(theme::kSmallGap).Into(sceneButtons),
-              BarButton("undo", "Undo", "Undo", [&undo] { undo.Undo(); }).Shortcut({Key::Z, true}),
+              BarButton("undo", "Undo", "Undo", [&undo] { undo.Undo(); })
+                  .Shortcut({Key::Z, true})
+                  .With<UndoButton>([&undo](UndoButton& button) { button.undo = undo; }),
           }),
           TimeControls(slowMotion),
       }).Dock(Side::TopRight).Offset(-kRightColumnRoom, 0),

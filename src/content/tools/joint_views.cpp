@@ -161,6 +161,7 @@ void GiveJointViews(ConstraintController& tool) {
   tool.pinPreview = &kPinPreview;
   tool.rotationBall = &kRotationBall;
   tool.DeleteEffect = &kDeleteEffect;
+  tool.JoinEffect = &kJoinEffect;
   tool.ActivationSelectMenu = &kWireDialog;
 }
 

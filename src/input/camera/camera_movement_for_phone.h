@@ -11,6 +11,7 @@
 
 namespace kavit {
 
+class AudioSource;
 class Body;
 class Camera;
 class Collider;
@@ -44,6 +45,7 @@ class CameraMovementForPhone final : public Component {
   std::vector<Ref<UISmoothSlide>> activationButtons;  ///< Open while a thing that can be activated is touched.
   Ref<Object> fireButton;                             ///< Among those, shown only for what can be fired.
   const Template* selectZone = nullptr;
+  Ref<AudioSource> seatedSound;  ///< Heard when the player sets someone in a seat, which is done while paused.
 
   // The player's switches.
   bool snap = false;           ///< Dragging, turning and the joint tool keep to a grid.
@@ -167,7 +169,7 @@ class CameraMovementForPhone final : public Component {
   // Seating, by dragging a head while paused
   bool IsSeatingSomeone() const;
   void CheckVehicleSlots(const Object& head);
-  static void ActualiseVehicleSlot(Object& head);
+  void ActualiseVehicleSlot(Object& head) const;
   /// Tells how it is done, if a person has been dragged to a free seat in any other way.
   static void ExplainSeating(const Object& dropped);
 

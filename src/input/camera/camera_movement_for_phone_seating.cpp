@@ -1,4 +1,5 @@
 #include "core/body/properties.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "input/camera/camera_movement_for_phone.h"
 #include "machines/vehicles/slot_controller.h"
@@ -17,12 +18,14 @@ void CameraMovementForPhone::CheckVehicleSlots(const Object& head) {
   selectedVehicleSlot->Accepts(head) ? selectedVehicleSlot->ShowFreeImage() : selectedVehicleSlot->ShowOccupyImage();
 }
 
-void CameraMovementForPhone::ActualiseVehicleSlot(Object& head) {
+void CameraMovementForPhone::ActualiseVehicleSlot(Object& head) const {
   SlotController* oldSeat = head.Require<Properties>().attachetToSlot;
   SlotController* seat = SlotController::Closest(head.Position());
   if (seat && !seat->Accepts(head)) seat = oldSeat;
   if (oldSeat && oldSeat != seat) oldSeat->FreeSlotAndReturnHeadGO();
-  if (seat) seat->OccupyBy(head);
+  if (!seat) return;
+  seat->OccupyBy(head);
+  if (seat != oldSeat && seatedSound) seatedSound->Play();
 }
 
 void CameraMovementForPhone::ExplainSeating(const Object& dropped) {

@@ -181,7 +181,7 @@ void ConstraintController::Join(Object& first, Object* second, Vec2 worldPoint) 
     order.positionAddition =
         GlobalSetting::Instance().defaultConstraintBody->InverseTransformPoint(worldPoint) - order.endPoint;
   }
-  AddConstraint(order);
+  if (AddConstraint(order) && JoinEffect) Instantiate(*JoinEffect, {.position = worldPoint});
 }
 
 void ConstraintController::Delete(Object& object) const {

@@ -38,6 +38,7 @@ class ConstraintController final : public Component {
   const Template* pinPreview = nullptr;
   const Template* rotationBall = nullptr;
   const Template* DeleteEffect = nullptr;
+  const Template* JoinEffect = nullptr;  ///< Heard where the player has made a joint, also while the game is paused.
   const Template* ActivationSelectMenu = nullptr;  ///< Asks which output a new wire carries.
 
   void Activate(JointKind kind);

@@ -70,7 +70,7 @@ const Template kWaterJet{"Water jet", [](Scene& scene) -> Object& {
   });
   drops.onHit = AddParticles(drops.Owner().AddChild("Splashes"), {
       .playOnEnable = false, .burst = 1, .lifetime = {0.2f, 0.4f}, .speed = {0.5f, 2.2f}, .size = {1_px, 2_px},
-      .color = kWater, .gravity = 1, .colorOverLife = FadeOut(0.5f),
+      .color = kWater, .gravity = 1, .colorOverLife = FadeOut(0.5f), .collision = {.enabled = true, .lifetimeLoss = 1},
   });
   return MakeJet(drops);
 }};
