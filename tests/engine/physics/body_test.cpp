@@ -191,6 +191,26 @@ TEST_F(Bodies, TwoThinFastPlatesFlyingHeadOnDoNotPassThroughEachOther) {
   }
 }
 
+// A gib that has fallen out of the world touches nothing: nothing else is swept for it, nor made a bullet as it passes.
+TEST_F(Bodies, WhatTouchesNothingIsNeverSweptNorSweepsOthers) {
+  Floor();
+  Crate({0, 0.5f});
+  Body& gib = Crate({20, 5}, {0.05f, 0.05f});
+  Body& plate = Crate({20, 3}, {0.04f, 1});
+  const b2World& world = Solver::Current().world;
+  for (const bool touches : {false, true}) {
+    SCOPED_TRACE(touches ? "on the default layer" : "touching nothing");
+    gib.Owner().SetLayer(touches ? 0 : kNoCollisionLayer);
+    gib.Owner().SetPosition({20, 5});
+    plate.Owner().SetPosition({20, 3});
+    gib.SetVelocity({0, -100});
+    plate.SetVelocity({0, 0});
+    Steps(1);
+    EXPECT_EQ(world.GetContinuousPhysics(), touches);
+    EXPECT_EQ(BodyState::Of(plate).body->IsBullet() || BodyState::Of(gib).body->IsBullet(), touches);
+  }
+}
+
 // Things dropped on one spot of a small room lie inside one another, and a few of them fly out fast. Each impact of
 // the sweep costs a look through every contact that is left, so its work must stop short of taking minutes.
 TEST_F(Bodies, TheSweepOfAHeapCrammedIntoACornerIsBounded) {

@@ -158,7 +158,12 @@ bool Solver::PrepareBodies() {
     body->body->SetBullet(false);
     body->nearSwept = false;
     anyAwake |= awake;
-    if (awake && body->IsFast()) fast.push_back(body);
+    // A body that touches nothing, such as a gib that falls out of the world, has nothing to pass through, and would
+    // otherwise have everything else swept against the scenery while it falls.
+    if (awake && body->IsFast() && std::ranges::any_of(body->colliders, [&](const Collider* collider) {
+          return CanMeetAnything(ColliderState::Of(*collider));
+        }))
+      fast.push_back(body);
   });
   // Once every body's velocity is known.
   fastestTravel = 0;
@@ -201,7 +206,8 @@ bool Solver::MeetsFast(const BodyState& body) {
   const auto closesFast = [&](int proxy) {
     b2Fixture& near = FixtureOf(proxy);
     b2Body& other = *near.GetBody();
-    if (&other == body.body || other.GetType() != b2_dynamicBody || near.IsSensor()) return false;
+    if (&other == body.body || other.GetType() != b2_dynamicBody || !CanMeetAnything(ColliderState::Of(near)))
+      return false;
     const BodyState& state = BodyState::Of(other);
     // The chips of a break are not swept, as there are hundreds of them, and no body is made a bullet for them.
     if (!state.continuous) return false;

@@ -104,6 +104,10 @@ class Solver final : private b2ContactFilter {
   void ApplyChanges();
   void ApplyEffectors();
   bool PrepareBodies();
+  /// Whether the collider is solid and on a layer that collides with some other.
+  bool CanMeetAnything(const ColliderState& collider) const {
+    return !collider.trigger && collisionMasks[collider.layer] != LayerMask{};
+  }
   /// Whether the fast body may meet another that it could pass through, were it not swept against bodies too.
   bool MeetsFast(const BodyState& body);
   /// Marks the bodies that a swept one has contacts with.
