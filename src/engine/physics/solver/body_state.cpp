@@ -203,6 +203,11 @@ bool BodyState::NeedsSweep() const {
   return travel > std::min(safeTravel, b2_linearSlop);
 }
 
+bool BodyState::IsWrenched() const {
+  constexpr float kMostTurn = b2_maxRotation + 3 * b2_maxAngularCorrection;
+  return std::abs(body->GetAngle() - startAngle) > kMostTurn;
+}
+
 void BodyState::CountStillSteps(bool driven) {
   const Vec2 position = FromSolver(body->GetPosition());
   const bool stayed = Distance(position, stillPosition) < 0.01f && std::abs(body->GetAngle() - stillAngle) < Radians(1);

@@ -43,6 +43,10 @@ struct BodyState {
   bool IsFast() const;
   /// Whether the step that is being solved moved it far enough to need a sweep: it was swept, or it moved at all.
   bool NeedsSweep() const;
+  /// Whether the step that is being solved turned it further than its spin and the solver's corrections can: it was
+  /// pushed out of something that it is sunk into, as a gun deep in the ground is turned round whole at every step. A
+  /// sweep through that turn would pass through poses that it never held, and overflows.
+  bool IsWrenched() const;
   /// Takes back most of a leap that no speed explains, if the step before had one too. Returns whether it did.
   bool LimitLeap();
   /// Passes the result of the step on to the object.
@@ -63,6 +67,7 @@ struct BodyState {
   float startAngle = 0;
   bool leapt = false, continuous = true, wasAwake = false;
   bool nearSwept = false;  ///< In this step: it has a contact with a swept body, which may push it about in the sweep.
+  bool unswept = false;    ///< In this step: it was wrenched, and its contacts were set aside from the sweep.
   bool simulated = true, rotationLocked = false, canSleep = true;
   float safeTravel = 0;  ///< How far it may move in a step without a sweep.
   float overhang = 0;    ///< How far its ends stick out, and so travel per radian of turn.

@@ -156,7 +156,7 @@ bool Solver::PrepareBodies() {
   ForEachBody(bodies, [&](BodyState* body) {
     const bool awake = body->PrepareStep();
     body->body->SetBullet(false);
-    body->nearSwept = false;
+    body->nearSwept = body->unswept = false;
     anyAwake |= awake;
     if (awake && body->IsFast()) fast.push_back(body);
   });
