@@ -13,6 +13,11 @@ class Solver;
 
 /// A body's settings, and its counterpart in the solver, which exists only while the body is running and simulated.
 struct BodyState {
+  /// Radians. Up to this a float holds an angle to within two thousandths of a degree, and the solver's turns stay
+  /// exact. Nothing bounds the winding of a free body: a wheel runs on, and one wedged deep in scenery can be turned
+  /// round whole by the solver's push at every step, until its angle is too coarse to solve with.
+  static constexpr float kMostWinding = 1000;
+
   explicit BodyState(Body& component) : component(component) {}
   static BodyState& Of(const Body& body) { return *body.state; }
   /// Not for scenery, which has none.
@@ -49,6 +54,9 @@ struct BodyState {
   bool IsWrenched() const;
   /// Takes back most of a leap that no speed explains, if the step before had one too. Returns whether it did.
   bool LimitLeap();
+  /// Takes the whole turns off an angle that has wound up past `kMostWinding`. The body stays as it is, and its joints
+  /// are wound to match before the next step.
+  void Unwind();
   /// Passes the result of the step on to the object.
   void FinishStep();
   /// Has it made anew, at rest where it last was, with fresh contacts and joints.

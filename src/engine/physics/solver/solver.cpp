@@ -248,6 +248,7 @@ void Solver::Solve() {
   bool anyDerailed = false;
   for (BodyState* body : bodies) {
     leapsTakenBack |= body->LimitLeap();
+    if (std::abs(body->body->GetAngle()) > BodyState::kMostWinding) body->Unwind();
     anyDerailed |= IsDerailed(*body->body);
   }
   if (anyDerailed) RestartDerailed();
