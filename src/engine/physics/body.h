@@ -58,7 +58,8 @@ class Body final : public Component {
   /// On (as it is until set), the body does not tunnel however fast it flies. It costs nothing while the body is slow.
   void SetContinuous(bool continuous);
 
-  /// The pose in the solver, never interpolated. The rotation counts whole turns. To teleport, move the object.
+  /// The pose in the solver, never interpolated. The rotation counts whole turns, up to some 150 either way, past which
+  /// they are taken off it and its object's angle. To teleport, move the object.
   Vec2 Position() const;
   float Rotation() const;
   /// Gives the body, for the next step only, the velocity that takes it there. It still collides on the way.

@@ -132,6 +132,8 @@ class alignas(kCacheLine) Object final : public Tracked {
   /// The result of a step. It is smoothed, carries the descendants that are not simulated, and raises no OnMoved.
   /// `degrees` must not be wrapped; `right` is its direction.
   void MoveBySolver(Vec2 position, float degrees, Vec2 right);
+  /// The solver has taken whole turns off its body's angle: the object stays where it is and is not seen to turn.
+  void UnwindBySolver(float degrees);
   /// The world pose as of the last step plus what code has written since; frames may be showing an earlier one.
   Pose SolverPose() const;
   /// Its angle alone, which a joint reads every frame.

@@ -111,6 +111,11 @@ void Object::MoveBySolver(Vec2 position, float degrees, Vec2 right) {
   Place(position, degrees, right);
 }
 
+void Object::UnwindBySolver(float degrees) {
+  if (smoothingSlot >= 0) CurrentScene().smoothing.Unwind(*this, degrees);
+  Place(world.position, world.angle - degrees, world.right);
+}
+
 Pose Object::SolverPose() const {
   if (smoothingSlot >= 0) return CurrentScene().smoothing.LatestPose(*this);
   return parent && !simulated ? parent->SolverPose().ToWorld(LocalPose()) : world;

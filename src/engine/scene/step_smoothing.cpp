@@ -79,6 +79,12 @@ void StepSmoothing::NoteWrite(Object& object, const Pose& pose) {
   }
 }
 
+void StepSmoothing::Unwind(const Object& object, float degrees) {
+  Motion& motion = motions[object.smoothingSlot];
+  motion.from.angle -= degrees;
+  motion.to.angle -= degrees;
+}
+
 void StepSmoothing::Forget(Object& object) {
   if (object.smoothingSlot >= 0) motions[std::exchange(object.smoothingSlot, -1)].object = nullptr;
 }

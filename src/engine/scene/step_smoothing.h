@@ -25,6 +25,8 @@ class StepSmoothing {
   void Track(Object& object);
   /// Code is about to give the object that world pose.
   void NoteWrite(Object& object, const Pose& pose);
+  /// Its angle is about to lose whole turns, which no frame is to show.
+  void Unwind(const Object& object, float degrees);
   void Forget(Object& object);
   Pose LatestPose(const Object& object) const;
   float LatestAngle(const Object& object) const;

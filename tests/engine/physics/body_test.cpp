@@ -272,6 +272,87 @@ TEST_F(Bodies, WhatIsLighterThanWaterFloatsAtTheRightDepth) {
   EXPECT_NEAR(raft.Position().y, 0.5f, 0.03f);
 }
 
+/// The pieces of a gun's outline, which is not convex.
+std::vector<Polygon> GunPieces() {
+  return {{{-0.165f, -0.147f}, {0.243f, 0.150f}, {0.125f, 0.107f}},
+          {{-0.165f, -0.147f}, {0.125f, 0.107f}, {0.090f, 0.163f}, {-0.147f, 0.165f}, {-0.163f, 0.109f}},
+          {{-0.165f, -0.147f}, {-0.069f, -0.103f}, {0.343f, 0.190f}, {0.243f, 0.150f}},
+          {{-0.281f, -0.075f}, {-0.165f, -0.147f}, {-0.163f, 0.109f}, {-0.202f, 0.110f}, {-0.262f, 0.112f}},
+          {{-0.069f, -0.103f}, {0.101f, -0.034f}, {0.343f, 0.190f}},
+          {{-0.303f, -0.189f}, {-0.187f, -0.205f}, {-0.165f, -0.147f}, {-0.281f, -0.075f}},
+          {{-0.321f, 0.094f}, {-0.320f, -0.057f}, {-0.281f, -0.075f}, {-0.262f, 0.112f}},
+          {{-0.264f, 0.208f}, {-0.262f, 0.112f}, {-0.202f, 0.110f}, {-0.186f, 0.186f}},
+          {{0.101f, -0.034f}, {0.201f, -0.055f}, {0.343f, 0.190f}},
+          {{0.243f, 0.150f}, {0.343f, 0.190f}, {0.304f, 0.209f}},
+          {{0.201f, -0.055f}, {0.322f, -0.132f}, {0.343f, 0.190f}},
+          {{-0.069f, -0.103f}, {0.087f, -0.105f}, {0.101f, -0.034f}},
+          {{-0.165f, -0.147f}, {-0.090f, -0.163f}, {-0.069f, -0.103f}}};
+}
+
+TEST_F(Bodies, AGunSunkDeepInTheGroundIsNotWoundUpBySolvingItsOverlap) {
+  // Upright slabs side by side, as terrain is built, and a gun far below their tops across the face that two of them
+  // share. Out of each slab the nearest way is sideways into the next, so nothing holds the gun up, and the solver's
+  // push out turns it round by half a turn at every step as it sinks.
+  for (const float left : {34.0f, 34.86f, 35.72f, 36.58f})
+    At({0, 0}, "slab")
+        .Add<PolygonCollider>(Polygon{{left, -2000}, {left + 0.86f, -2000}, {left + 0.86f, 0}, {left, 0}});
+  Object& gun = At({35.685f, -6.244f}, "gun");
+  for (const Polygon& piece : GunPieces()) gun.Add<PolygonCollider>(piece);
+  gun.SetAngle(59.4f);
+  Body& body = gun.Add<Body>();
+  body.SetMass(1.9f);
+  float turned = 0, last = body.Rotation();
+  for (int step = 0; step < 600; ++step) {
+    Steps(1);
+    turned += std::abs(DeltaAngle(last, body.Rotation()));
+    last = body.Rotation();
+  }
+  ASSERT_LT(body.Position().y, -500) << "it sank down the shaft";
+  EXPECT_GT(turned, Degrees(BodyState::kMostWinding) + 3600);
+  EXPECT_LE(std::abs(body.Rotation()), Degrees(BodyState::kMostWinding) + 180);
+}
+
+TEST_F(Bodies, WhatSpinsOnAndOnKeepsASmallAngleItsJointsAndASteadyLook) {
+  // A disc driven round on a pin in the world, an arm welded to it at an angle, a tip on a hinge with limits at the
+  // arm's end, and a wheel spinning freely on its own pin.
+  SwitchOffGravity();
+  constexpr float kSpin = 600;
+  Body& disc = Crate({0, 0});
+  disc.Owner().Add<HingeJoint>().SetMotor(kSpin, 1e4f);
+  Body& arm = Crate({1.5f, 0}, {2, 0.2f});
+  arm.Owner().SetAngle(30);
+  arm.Owner().Add<FixedJoint>().Connect(disc);
+  Body& tip = Crate({2.8f, 0.75f}, {0.4f, 0.4f});
+  auto& knuckle = tip.Owner().Add<HingeJoint>();
+  knuckle.Connect(arm, {-0.2f, 0});
+  knuckle.SetLimits(-10, 10);
+  Body& wheel = Crate({0, 5});
+  wheel.Owner().Add<HingeJoint>();
+  for (Body* body : {&disc, &arm, &tip, &wheel}) {
+    body->SetAngularDrag(0);
+    body->SetAngularVelocity(kSpin);
+    const Vec2 lever = body->Position() - (body == &wheel ? Vec2(0, 5) : Vec2(0));
+    body->SetVelocity(Radians(kSpin) * Vec2(-lever.y, lever.x));
+  }
+  Frames(10);
+  float turned = 0;
+  for (int frame = 0; frame < 60 * 120; ++frame) {
+    const float discWas = disc.Owner().Angle(), wheelWas = wheel.Owner().Angle();
+    Frames(1);
+    // What is shown between steps turns as it should, and never whirls round by the turns that are taken off.
+    ASSERT_LT(std::abs(DeltaAngle(discWas, disc.Owner().Angle())), 90) << frame;
+    ASSERT_LT(std::abs(DeltaAngle(wheelWas, wheel.Owner().Angle())), 90) << frame;
+    turned += std::abs(DeltaAngle(discWas, disc.Owner().Angle()));
+    ASSERT_NEAR(DeltaAngle(disc.Rotation(), arm.Rotation()), 30, 2) << frame;
+    ASSERT_LT(Distance(tip.Position(), arm.Position()), 1.8f) << frame;
+    ASSERT_LT(std::abs(DeltaAngle(arm.Rotation() - 30, tip.Rotation())), 20) << frame;
+    ASSERT_LT(Distance(wheel.Position(), {0, 5}), 0.01f) << frame;
+  }
+  EXPECT_GT(turned, Degrees(BodyState::kMostWinding) + 3600);
+  for (const Body* body : {&disc, &arm, &tip, &wheel})
+    EXPECT_LE(std::abs(body->Rotation()), Degrees(BodyState::kMostWinding) + 180);
+}
+
 TEST_F(Bodies, BadInputIsLoggedOnceAndTheWorldGoesOn) {
   Floor();
   Polygon cog, scribble;

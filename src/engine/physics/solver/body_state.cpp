@@ -1,5 +1,8 @@
 #include "engine/physics/solver/body_state.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/physics/solver/footprint.h"
 #include "engine/physics/solver/joint_state.h"
 #include "engine/physics/solver/solver.h"
@@ -187,6 +190,18 @@ bool BodyState::LimitLeap() {
   return true;
 }
 
+void BodyState::Unwind() {
+  const float angle = body->GetAngle();
+  // A carried body's angle is its carrier's, and a sleeper's is not passed on.
+  if (carrier || !body->IsAwake() || !IsFinite(angle)) return;
+  const double turns = std::round(double(angle) / (2 * std::numbers::pi));
+  const auto unwound = float(double(angle) - turns * 2 * std::numbers::pi);
+  body->SetTransform(body->GetPosition(), unwound);
+  stillAngle += unwound - angle;
+  component.Owner().UnwindBySolver(float(turns * 360));
+  MarkJointsDirty();
+}
+
 Vec2 BodyState::StepVelocity() const { return FromSolver(body->GetLinearVelocity()) + force * (Time::kStep / mass); }
 
 float BodyState::StepTurn() const { return std::abs(body->GetAngularVelocity()) * overhang * Time::kStep; }
@@ -201,6 +216,11 @@ bool BodyState::NeedsSweep() const {
   const float travel = Distance(FromSolver(body->GetPosition()), FromSolver(startPosition)) +
                        std::abs(body->GetAngle() - startAngle) * overhang;
   return travel > std::min(safeTravel, b2_linearSlop);
+}
+
+bool BodyState::IsWrenched() const {
+  constexpr float kMostTurn = b2_maxRotation + 3 * b2_maxAngularCorrection;
+  return std::abs(body->GetAngle() - startAngle) > kMostTurn;
 }
 
 void BodyState::CountStillSteps(bool driven) {

@@ -13,6 +13,11 @@ class Solver;
 
 /// A body's settings, and its counterpart in the solver, which exists only while the body is running and simulated.
 struct BodyState {
+  /// Radians. Up to this a float holds an angle to within two thousandths of a degree, and the solver's turns stay
+  /// exact. Nothing bounds the winding of a free body: a wheel runs on, and one wedged deep in scenery can be turned
+  /// round whole by the solver's push at every step, until its angle is too coarse to solve with.
+  static constexpr float kMostWinding = 1000;
+
   explicit BodyState(Body& component) : component(component) {}
   static BodyState& Of(const Body& body) { return *body.state; }
   /// Not for scenery, which has none.
@@ -43,8 +48,15 @@ struct BodyState {
   bool IsFast() const;
   /// Whether the step that is being solved moved it far enough to need a sweep: it was swept, or it moved at all.
   bool NeedsSweep() const;
+  /// Whether the step that is being solved turned it further than its spin and the solver's corrections can: it was
+  /// pushed out of something that it is sunk into, as a gun deep in the ground is turned round whole at every step. A
+  /// sweep through that turn would pass through poses that it never held, and overflows.
+  bool IsWrenched() const;
   /// Takes back most of a leap that no speed explains, if the step before had one too. Returns whether it did.
   bool LimitLeap();
+  /// Takes the whole turns off an angle that has wound up past `kMostWinding`. The body stays as it is, and its joints
+  /// are wound to match before the next step.
+  void Unwind();
   /// Passes the result of the step on to the object.
   void FinishStep();
   /// Has it made anew, at rest where it last was, with fresh contacts and joints.
@@ -63,6 +75,7 @@ struct BodyState {
   float startAngle = 0;
   bool leapt = false, continuous = true, wasAwake = false;
   bool nearSwept = false;  ///< In this step: it has a contact with a swept body, which may push it about in the sweep.
+  bool unswept = false;    ///< In this step: it was wrenched, and its contacts were set aside from the sweep.
   bool simulated = true, rotationLocked = false, canSleep = true;
   float safeTravel = 0;  ///< How far it may move in a step without a sweep.
   float overhang = 0;    ///< How far its ends stick out, and so travel per radian of turn.

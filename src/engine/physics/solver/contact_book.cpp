@@ -151,7 +151,11 @@ void ContactBook::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
     shortlist.Shorten(
         const_cast<b2ContactManager&>(contact->GetFixtureA()->GetBody()->GetWorld()->GetContactManager()));
   shortlist.NoteReport();
-  if (sparingSweeps && !NeedsSweep(*contact)) {
+  if (sparingSweeps)
+    for (b2Fixture* fixture : {contact->GetFixtureA(), contact->GetFixtureB()})
+      if (BodyState* body = ColliderState::Of(*fixture).body; body && !body->unswept && body->IsWrenched())
+        SetAsideFromSweep(*body);
+  if (sparingSweeps && contact->IsEnabled() && !NeedsSweep(*contact)) {
     contact->SetEnabled(false);
     spared.push_back(contact);
   }
@@ -159,6 +163,15 @@ void ContactBook::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse)
   if (!pair) return;
   if (std::exchange(pair->solvedStep, step) != step) pair->detail.count = 0;
   AddPoints(*pair, *contact, *impulse);
+}
+
+void ContactBook::SetAsideFromSweep(BodyState& body) {
+  body.unswept = true;
+  for (const b2ContactEdge* edge = body.body->GetContactList(); edge; edge = edge->next) {
+    if (!edge->contact->IsEnabled()) continue;
+    edge->contact->SetEnabled(false);
+    spared.push_back(edge->contact);
+  }
 }
 
 void ContactBook::RestoreSpared() {

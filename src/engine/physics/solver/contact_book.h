@@ -12,6 +12,7 @@
 
 namespace kavit {
 
+struct BodyState;
 struct ColliderState;
 
 /// What happened between two colliders in a step, as the first of them sees it.
@@ -85,6 +86,8 @@ class ContactBook final : public b2ContactListener {
   void Close(ContactPair& pair);
   ContactPair* FindDetailed(b2Contact& contact) const;
   void NoteApproach(ContactPair& pair, b2Contact& contact) const;
+  /// Leaves every contact of the wrenched body out of the sweep, which would follow it through its turn.
+  void SetAsideFromSweep(BodyState& body);
   void Review(ContactPair& pair, bool worldMoved);
   static Notice NoticeOf(Moment moment, const ContactPair& pair);
   static void Deliver(const Notice& notice);

@@ -156,7 +156,7 @@ bool Solver::PrepareBodies() {
   ForEachBody(bodies, [&](BodyState* body) {
     const bool awake = body->PrepareStep();
     body->body->SetBullet(false);
-    body->nearSwept = false;
+    body->nearSwept = body->unswept = false;
     anyAwake |= awake;
     // A body that touches nothing, such as a gib that falls out of the world, has nothing to pass through, and would
     // otherwise have everything else swept against the scenery while it falls.
@@ -254,6 +254,7 @@ void Solver::Solve() {
   bool anyDerailed = false;
   for (BodyState* body : bodies) {
     leapsTakenBack |= body->LimitLeap();
+    if (std::abs(body->body->GetAngle()) > BodyState::kMostWinding) body->Unwind();
     anyDerailed |= IsDerailed(*body->body);
   }
   if (anyDerailed) RestartDerailed();
