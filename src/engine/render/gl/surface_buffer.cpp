@@ -56,12 +56,21 @@ SurfaceBuffer::~SurfaceBuffer() {
 }
 
 void SurfaceBuffer::Fill(const DrawList& list, bool listBlooming) {
+  // Room for all at once: the first picture of a large scene, such as a save's icon, would otherwise copy and fault in
+  // megabytes of fresh memory each time its vertices outgrew their room.
+  size_t vertexCount = 0, indexCount = 0;
+  for (const DrawList::Run& run : list.Runs()) {
+    vertexCount += list.VerticesOf(run).size();
+    indexCount += list.IndicesOf(run).size() * (listBlooming && run.style.Blooms() ? 2 : 1);
+  }
   vertices.clear();
+  vertices.reserve(vertexCount);
   for (const DrawList::Run& run : list.Runs()) {
     AddRun(run.style, list.VerticesOf(run), list.PlacementOf(run));
   }
 
   indices.clear();
+  indices.reserve(indexCount);
   for (const DrawList::Run& run : list.Runs()) {
     const std::span own = list.IndicesOf(run);
     indices.insert(indices.end(), own.begin(), own.end());
