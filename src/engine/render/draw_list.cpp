@@ -65,6 +65,7 @@ void DrawList::Begin(const Rect& newView, Vec2i newTargetSize) {
   indices.clear();
   lentIndexCount = 0;
   runs.clear();
+  lentRuns.clear();
   placements.clear();
   batches.clear();
   blooms = false;
@@ -433,6 +434,12 @@ void DrawList::Record(Recording::Kind kind) {
   }
 }
 
+std::vector<DrawList::Run> DrawList::Runs() const {
+  std::vector<Run> all;
+  ForEachRun([&](const Run& run) { all.push_back(run); });
+  return all;
+}
+
 bool DrawList::Replay(Recording& played) {
   if (played.list != this || !played.whole || recording) return false;
   if (!clips.empty() || open.style.hideOutside || open.style.hideInside) return false;
@@ -446,14 +453,13 @@ bool DrawList::Replay(Recording& played) {
   if (played.playedAt != std::tuple(vertexBase, indexBase, view)) PreparePlayback(played, vertexBase, indexBase);
   lentCount += uint32_t(played.vertices.size());
   lentIndexCount += uint32_t(played.raised.size());
-  const size_t firstRun = runs.size();
-  runs.insert(runs.end(), played.played.begin(), played.played.end());
-  BatchPlayback(played, firstRun);
+  if (!played.played.empty()) lentRuns.emplace_back(runs.size(), &played.played);
+  BatchPlayback(played);
   blooms |= played.blooms;
 
   // The list goes on in the style of the last shapes, as it would have after adding them anew.
   if (const Recording::Piece* last = played.lastShapes) {
-    open.style = runs.back().style;
+    open.style = played.played.back().style;
     openPicture = last->picture;
     openPart = last->part;
     openGlowMap = last->glowMap;
@@ -542,8 +548,8 @@ void DrawList::PreparePlayback(Recording& played, uint32_t vertexBase, uint32_t 
   played.playedAt = std::tuple(vertexBase, indexBase, view);
 }
 
-void DrawList::BatchPlayback(const Recording& played, size_t firstRun) {
-  const std::span added = std::span(runs).subspan(firstRun);
+void DrawList::BatchPlayback(const Recording& played) {
+  const std::span<const Run> added = played.played;
   size_t batched = 0;
   if (played.plain && !added.empty()) {
     // The first may join the draw call before it, which decides whether the rest can follow as they did.

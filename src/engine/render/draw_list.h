@@ -222,7 +222,18 @@ class DrawList {
     return {run.lentIndices ? run.lentIndices : indices.data() + run.storedIndices, run.indices.count};
   }
   uint32_t IndexCount() const { return NextIndex(); }
-  std::span<const Run> Runs() const { return runs; }
+  /// Each run, in order: the list's own, and those that a playback lent where it played them.
+  template <class Visit>
+  void ForEachRun(Visit&& visit) const {
+    size_t own = 0;
+    for (const auto& [before, played] : lentRuns) {
+      for (; own < before; ++own) visit(runs[own]);
+      for (const Run& run : *played) visit(run);
+    }
+    for (; own < runs.size(); ++own) visit(runs[own]);
+  }
+  /// The same, gathered in one place.
+  std::vector<Run> Runs() const;
   std::span<const Batch> Batches() const { return batches; }
   bool Blooms() const { return blooms; }
 
@@ -251,8 +262,8 @@ class DrawList {
   bool PlacePictures(Recording& played);
   /// Makes the runs of a recording for a playback that numbers its first vertex and index so.
   void PreparePlayback(Recording& played, uint32_t vertexBase, uint32_t indexBase);
-  /// Adds to the batches the runs of a playback, which start at `firstRun` in the list's.
-  void BatchPlayback(const Recording& played, size_t firstRun);
+  /// Adds the runs of a playback to the batches.
+  void BatchPlayback(const Recording& played);
   void AddToBatch(const Run& run);
   const Rect& Clip() const { return clips.empty() ? view : clips.back(); }
   /// Adds what the hidden bands leave of an upright box; false if they hide none of it.
@@ -269,7 +280,10 @@ class DrawList {
   uint32_t lentCount = 0;            ///< The vertices of lent runs, which are numbered as if they lay among the others.
   UnfilledVector<uint32_t> indices;  ///< Those of the runs that are not lent, likewise.
   uint32_t lentIndexCount = 0;
-  std::vector<Run> runs;
+  std::vector<Run> runs;  ///< Its own.
+  /// The runs of each playback, lent as its vertices are, after as many of the list's own: a canvas is over a hundred
+  /// runs, which would be copied in every frame.
+  std::vector<std::pair<size_t, const std::vector<Run>*>> lentRuns;
   std::vector<Pose> placements;  ///< Those that `PlacementOf` gives, apart from the runs, as few runs have one.
   std::vector<Batch> batches;
   bool blooms = false;

@@ -38,6 +38,8 @@ class Canvas final : public Renderer {
   const std::vector<Ref<RectTransform>>& Shown() const { return shown; }
   /// Beside each of them: the box on the canvas outside which it cannot catch a pointer, a little larger than it.
   const std::vector<Rect>& Reach() const { return reach; }
+  /// Changes whenever `Shown` is made again, and with it what each of them inherited.
+  uint64_t Placings() const { return placings; }
 
   void Draw(DrawList& list) override;
 

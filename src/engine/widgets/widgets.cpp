@@ -155,7 +155,9 @@ void Widgets::LayOut() {
 
 void Widgets::LayOut(Canvas& canvas) {
   AskMoves();
+  const uint64_t placings = canvas.Placings();
   layoutCount += LayoutPass(canvas).Run();
+  shownChanges += canvas.Placings() != placings;
 }
 
 void Widgets::NoteMove(RectTransform& rect) { moved.emplace_back(rect); }
@@ -166,9 +168,15 @@ void Widgets::AskMoves() {
   moved.clear();
 }
 
-void Widgets::AddCanvas(Canvas& canvas) { canvases.push_back(&canvas); }
+void Widgets::AddCanvas(Canvas& canvas) {
+  canvases.push_back(&canvas);
+  ++shownChanges;
+}
 
-void Widgets::RemoveCanvas(Canvas& canvas) { std::erase(canvases, &canvas); }
+void Widgets::RemoveCanvas(Canvas& canvas) {
+  std::erase(canvases, &canvas);
+  ++shownChanges;
+}
 
 /// An insertion sort: stable, and free of allocation.
 void Widgets::SortCanvases() {
@@ -176,7 +184,10 @@ void Widgets::SortCanvases() {
     return std::tuple(canvas->mode, canvas->sortingLayer, canvas->sortingOrder);
   };
   for (auto next = canvases.begin(); next != canvases.end(); ++next) {
-    std::rotate(std::ranges::upper_bound(canvases.begin(), next, depth(*next), {}, depth), next, next + 1);
+    const auto place = std::ranges::upper_bound(canvases.begin(), next, depth(*next), {}, depth);
+    if (place == next) continue;
+    std::rotate(place, next, next + 1);
+    ++shownChanges;
   }
 }
 

@@ -70,6 +70,8 @@ class Widgets {
   void LayOut(Canvas& canvas);
   /// The enabled ones, back to front.
   const std::vector<Canvas*>& Canvases() const { return canvases; }
+  /// Changes whenever a canvas comes, goes or moves among the others, or shows other widgets.
+  uint64_t ShownChanges() const { return shownChanges; }
   const PointerRouter& Pointers() const { return *router; }
   Fonts& Typeface() { return *fonts; }
   CornerCache& Corners() { return *corners; }
@@ -87,6 +89,7 @@ class Widgets {
   Ref<TextField> focus;
   std::vector<Ref<RectTransform>> moved;
   int64_t layoutCount = 0;
+  uint64_t shownChanges = 0;
 };
 
 }  // namespace kavit

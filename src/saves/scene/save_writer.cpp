@@ -94,9 +94,9 @@ class SaveWriter {
   SaveObjectDataContainer Record() {
     SaveObjectDataContainer save{.averagePosition = average};
     save.saveObjectContainers.reserve(listed.size());
-    for (const ListedThing& thing : listed) {
+    for (ListedThing& thing : listed) {
       SaveObjectsContainer& container = save.saveObjectContainers.emplace_back();
-      RecordThing(*thing.object, container.saveObjects);
+      RecordThing(*thing.object, std::move(thing.below), container.saveObjects);
       for (const ListedPart& part : thing.parts) RecordPart(part, container.saveObjectChildren.emplace_back());
     }
     return save;
@@ -110,14 +110,17 @@ class SaveWriter {
   struct ListedThing {
     const Object* object;
     std::vector<ListedPart> parts;
+    PartsBelow below;
   };
 
   void List(const Object& thing) {
     if (thing.Get<Properties>()) numbering.Add(thing);
-    listed.push_back({&thing, {}});
+    listed.push_back({&thing, {}, {}});
     std::vector<int> path;
     std::vector<const Object*> attached;
     ListParts(thing, path, attached);
+    // While its parts are still in the cache: the records are made once all of thousands of things are listed.
+    listed.back().below = FindPartsBelow(thing);
     for (const Object* other : attached) List(*other);
   }
 
@@ -155,13 +158,13 @@ class SaveWriter {
     }
   }
 
-  void RecordThing(const Object& thing, SaveObject& record) {
+  void RecordThing(const Object& thing, PartsBelow below, SaveObject& record) {
     RecordObject(thing, record);
     record.objectId = CatalogueId(thing);
     record.modedObjectId = ModId(thing);
     record.scale = {thing.WorldScale(), 1};
     if (record.parentId == kNoObjectNumber) record.position = Vec3(thing.Position(), thing.Z()) - average;
-    RecordThingState(thing, record);
+    RecordThingState(thing, std::move(below), record);
   }
 
   void RecordPart(const ListedPart& part, SaveObjectChild& record) {

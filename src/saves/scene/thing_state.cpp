@@ -84,19 +84,22 @@ void RestoreProperties(Properties& properties, const Object& thing, const SaveOb
   if (sprite && sortingLayer && sprite->sortingLayer != *sortingLayer) SetSortingLayer(thing, *sortingLayer);
 }
 
-void RecordThingState(const Object& thing, SaveObject& record) {
-  RecordPartState(thing, record);
+PartsBelow FindPartsBelow(const Object& thing) {
   // In one walk: most things have neither, and a search that finds none goes through every part.
-  std::optional<LightSaveData> light;
-  const Mechanic* machine = nullptr;
+  PartsBelow below;
   thing.ForEachBelow([&](const Object& part) {
-    RecordLights(part, thing, light);
-    if (!machine) machine = part.Get<Mechanic>();
+    RecordLights(part, thing, below.light);
+    if (!below.machine) below.machine = part.Get<Mechanic>();
   });
-  record.light = light ? std::move(*light) : LightSaveData{};
+  return below;
+}
+
+void RecordThingState(const Object& thing, PartsBelow below, SaveObject& record) {
+  RecordPartState(thing, record);
+  record.light = below.light ? std::move(*below.light) : LightSaveData{};
   if (const auto* breakable = thing.Get<BreakableBase>())
     record.breakable = {breakable->IsBroken(), breakable->IsBreakable()};
-  if (machine) record.mechanicData = {RecordMachine(*machine)};
+  if (below.machine) record.mechanicData = {RecordMachine(*below.machine)};
   if (const auto* spray = thing.Get<Spray>()) record.addData = RecordSpray(*spray);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/dropdown.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/text_field.h"
+#include "engine/widgets/pointer/key_shortcut.h"
 #include "widget_test.h"
 
 namespace kavit {
@@ -87,6 +88,22 @@ TEST_F(Controls, KeyWorksOnlyTheFrontmostControlThatCanBeSeen) {
   dialog.Destroy();
   for (const KeyChord chord : {KeyChord{Key::Escape}, {Key::Z}, {Key::Z, true}, {Key::Tab}}) Tap(chord);
   EXPECT_THAT(TakeHeard(), ElementsAre("menu", "undo"));
+}
+
+// The shortcuts on screen are kept while nothing is laid out anew, which neither of these changes calls for.
+TEST_F(Controls, KeyWorksAShortcutAddedOnScreenAndNotOneThatIsGone) {
+  Show(Row({TextButton("Save", Note("save")), TextButton("Load", Note("load")).Shortcut(Key::L)}));
+  Tap({Key::S});
+  Frames(3);
+  Find("Save").Owner().Add<KeyShortcut>().chord = {Key::S};
+  Tap({Key::S});
+  Tap({Key::L});
+  EXPECT_THAT(TakeHeard(), ElementsAre("save", "load"));
+
+  Find("Load").Owner().Destroy();
+  Frames(1);
+  Tap({Key::L});
+  EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
 TEST_F(Controls, HeldKeyHoldsItsControl) {

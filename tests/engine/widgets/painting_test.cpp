@@ -292,7 +292,7 @@ TEST(PlayingBack, NumbersItsCornersAfterWhateverCameBefore) {
       list.StopRecording();
     }
     list.End();
-    const DrawList::Run& run = list.Runs().back();
+    const DrawList::Run run = list.Runs().back();
     const uint32_t first = 4 * before;
     EXPECT_EQ(run.vertices.first, first);
     const std::span indices = list.IndicesOf(run);
@@ -333,7 +333,7 @@ TEST(PlayingBack, WhatComesAfterIsNumberedAfterIt) {
       add(list);
       list.End();
     }
-    const DrawList::Run& run = list.Runs().back();
+    const DrawList::Run run = list.Runs().back();
     const std::span corners = list.VerticesOf(run);
     ASSERT_EQ(corners.size(), 4u);
     for (const uint32_t index : list.IndicesOf(run)) {

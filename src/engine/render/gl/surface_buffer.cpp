@@ -56,23 +56,30 @@ SurfaceBuffer::~SurfaceBuffer() {
 }
 
 void SurfaceBuffer::Fill(const DrawList& list, bool listBlooming) {
+  // Room for all at once: the first picture of a large scene, such as a save's icon, would otherwise copy and fault in
+  // megabytes of fresh memory each time its vertices outgrew their room.
+  size_t vertexCount = 0, indexCount = 0;
+  list.ForEachRun([&](const DrawList::Run& run) {
+    vertexCount += list.VerticesOf(run).size();
+    indexCount += list.IndicesOf(run).size() * (listBlooming && run.style.Blooms() ? 2 : 1);
+  });
   vertices.clear();
-  for (const DrawList::Run& run : list.Runs()) {
-    AddRun(run.style, list.VerticesOf(run), list.PlacementOf(run));
-  }
+  vertices.reserve(vertexCount);
+  list.ForEachRun([&](const DrawList::Run& run) { AddRun(run.style, list.VerticesOf(run), list.PlacementOf(run)); });
 
   indices.clear();
-  for (const DrawList::Run& run : list.Runs()) {
+  indices.reserve(indexCount);
+  list.ForEachRun([&](const DrawList::Run& run) {
     const std::span own = list.IndicesOf(run);
     indices.insert(indices.end(), own.begin(), own.end());
-  }
+  });
   for (const bool effects : {false, true}) {
     const auto first = uint32_t(indices.size());
-    for (const DrawList::Run& run : list.Runs()) {
-      if (!listBlooming || !run.style.Blooms() || run.style.NeedsEffects() != effects) continue;
+    list.ForEachRun([&](const DrawList::Run& run) {
+      if (!listBlooming || !run.style.Blooms() || run.style.NeedsEffects() != effects) return;
       const std::span own = list.IndicesOf(run);
       indices.insert(indices.end(), own.begin(), own.end());
-    }
+    });
     blooming[effects] = {first, uint32_t(indices.size()) - first};
   }
 

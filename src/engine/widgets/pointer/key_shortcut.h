@@ -16,8 +16,15 @@ class KeyShortcut final : public Component {
   /// down: for a control that is held, not clicked.
   bool waitsForControl = false;
 
+  KeyShortcut() { ++made; }
+  /// How many have been made so far.
+  static uint64_t Made() { return made; }
+
  private:
   friend class PointerRouter;
+
+  // One for all the apps there are: another app's shortcut only makes the widgets on screen be looked through again.
+  static inline uint64_t made = 0;
 
   Vec2 lastPosition{0};
   bool pressWaiting = false;

@@ -175,16 +175,27 @@ void PointerRouter::RouteWheel(Input& input) {
 
 /// Those on usable controls, the one with the best claim to its key first.
 const std::vector<KeyShortcut*>& PointerRouter::ShortcutsByRank() {
-  shortcuts.clear();
-  ptrdiff_t firstResorts = 0;
-  for (const Canvas* canvas : std::views::reverse(widgets.Canvases())) {
-    for (const RectTransform* rect : std::views::reverse(canvas->Shown())) {
-      if (!rect || !rect->State().interactable) continue;
-      rect->ForEachShortcut([&](KeyShortcut& shortcut) {
-        shortcuts.insert(shortcut.isLastResort ? shortcuts.end() : shortcuts.begin() + firstResorts++, &shortcut);
-      });
+  // Which widgets are on screen and whether each is interactable change only as a canvas shows others, and a shortcut
+  // that is added to one is a new one. Most frames do neither, and then the hundreds of widgets on screen need not be
+  // looked through again.
+  const std::pair source{widgets.ShownChanges(), KeyShortcut::Made()};
+  if (rankedFor != source) {
+    rankedFor = source;
+    ranked.clear();
+    ptrdiff_t firstResorts = 0;
+    for (const Canvas* canvas : std::views::reverse(widgets.Canvases())) {
+      for (RectTransform* rect : std::views::reverse(canvas->Shown())) {
+        if (!rect || !rect->State().interactable) continue;
+        rect->ForEachShortcut([&](KeyShortcut& shortcut) {
+          ranked.insert(shortcut.isLastResort ? ranked.end() : ranked.begin() + firstResorts++, {rect, shortcut});
+        });
+      }
     }
   }
+  // Those that are gone are left out, as their widgets would have been.
+  shortcuts.clear();
+  for (const auto& [rect, shortcut] : ranked)
+    if (rect && shortcut) shortcuts.push_back(shortcut);
   return shortcuts;
 }
 

@@ -10,6 +10,7 @@ namespace kavit {
 
 class Input;
 class KeyShortcut;
+class RectTransform;
 class ScrollView;
 class Widgets;
 struct Touch;
@@ -61,6 +62,10 @@ class PointerRouter {
   std::vector<Press> presses;
   std::vector<HeldKey> heldKeys;
   std::vector<KeyShortcut*> shortcuts;  ///< Of this frame; kept only for its memory.
+  /// Those of the widgets on screen, by rank, with the widget of each, as of `rankedFor`.
+  std::vector<std::pair<Ref<RectTransform>, Ref<KeyShortcut>>> ranked;
+  /// `Widgets::ShownChanges` and `KeyShortcut::Made` when `ranked` was found.
+  std::optional<std::pair<uint64_t, uint64_t>> rankedFor;
   std::vector<Hover> hovers, lastHovers;
   std::vector<Ref<Object>> hoveredControls;
 };
