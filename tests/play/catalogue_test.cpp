@@ -76,8 +76,10 @@ TEST_F(Play, ASpawnIsNumberedAndUndoSkipsWhatIsAlreadyGone) {
   EXPECT_THAT(GlobalSetting::Instance().undoBehaviour->history, IsEmpty());
   player.Frames(1);
   EXPECT_FALSE(player.CanTap("Undo")) << "With nothing left to undo, the button is greyed out";
-  player.Spawn("Brick", {9, 2});
+  const Thing late = player.Spawn("Brick", {9, 2});
   EXPECT_TRUE(player.CanTap("Undo"));
+  player.Key("Ctrl+Z");
+  EXPECT_FALSE(late.Exists()) << "Its key works again with the button";
 }
 
 TEST_F(Play, ASpriteThatOnlyTheGhostShowsIsOnNoCopyAndOnEveryGhost) {
