@@ -13,7 +13,11 @@ namespace kavit {
 // same keys come out as they did: in a steady scene, nearly every frame.
 std::span<Renderer* const> DrawOrder::Sort(std::span<Renderer* const> renderers,
                                            std::span<const SortingGroup* const> groups) {
-  if (groups.empty() && IsLastSort(renderers)) return sorted;
+  const bool wereNoted = std::exchange(noting, false);
+  if (groups.empty() &&
+      (wereNoted ? allAsLast && noted == renderers.size() && noted == lastKeys.size() && !renderers.empty()
+                 : IsLastSort(renderers)))
+    return sorted;
   byOwner.clear();
   for (const SortingGroup* group : groups) byOwner.push_back({&group->Owner(), group});
   std::ranges::sort(byOwner, {}, &Group::owner);
@@ -62,6 +66,11 @@ inline void DrawOrder::List(const Entry& entry, const DrawPlace& last) {
 
 DrawOrder::Key DrawOrder::KeyOf(const Renderer& renderer) {
   return {&renderer, renderer.sortingLayer, renderer.sortingOrder, -renderer.Owner().Z()};
+}
+
+void DrawOrder::Note(const Renderer& renderer) {
+  allAsLast = allAsLast && noted < lastKeys.size() && KeyOf(renderer) == lastKeys[noted];
+  ++noted;
 }
 
 bool DrawOrder::IsLastSort(std::span<Renderer* const> renderers) const {

@@ -27,6 +27,16 @@ class DrawOrder {
   /// Renderers that tie keep their order. The result is valid until the next call.
   std::span<Renderer* const> Sort(std::span<Renderer* const> renderers, std::span<const SortingGroup* const> groups);
 
+  /// Holds the renderers of the next sort against the last sort's as they are found, one by one and in order, while
+  /// they are still at hand, so that the sort need not read each again to learn that nothing has changed. The next
+  /// `Sort` must then be given exactly those.
+  void BeginNoting() {
+    noting = true;
+    noted = 0;
+    allAsLast = true;
+  }
+  void Note(const Renderer& renderer);
+
  private:
   static constexpr int kNone = -1;
 
@@ -111,6 +121,10 @@ class DrawOrder {
   std::vector<Renderer*> sorted;
   /// Of the last sort, in the order in which they were given; empty if it had groups.
   std::vector<Key> lastKeys;
+  /// Since `BeginNoting`: how many have been noted, and whether each had the key of the one at its place in the last
+  /// sort.
+  bool noting = false, allAsLast = false;
+  size_t noted = 0;
 };
 
 }  // namespace kavit

@@ -22,6 +22,9 @@ void DrawMasked(Renderer& renderer, DrawList& list) {
   Guarded(renderer, [&] { renderer.Draw(list); });
 }
 
+/// Whether a renderer with these bounds reaches across the view from side to side, as a cover must.
+bool Spans(const Rect& bounds, const Rect& view) { return bounds.min.x <= view.min.x && bounds.max.x >= view.max.x; }
+
 template <class List>
 void PrefetchRenderers(const List& renderers, size_t index) {
   Prefetch(Ahead(renderers, index, kFarAhead), 4);
@@ -80,16 +83,22 @@ void FrameBuilder::AddLights() {
 void FrameBuilder::Gather(const Camera* world, bool screen) {
   visible.clear();
   onScreen.clear();
+  spanning.clear();
   const Rect& view = frame.world.View();
   const uint32_t layers = world ? world->cullingMask : 0;
   const auto& all = scene.Renderers();
+  if (world) worldOrder.BeginNoting();
   for (size_t i = 0; i < all.size(); ++i) {
     PrefetchRenderers(all, i);
     Renderer* renderer = all[i];
     if (renderer->space == RenderSpace::Screen) {
       if (screen) onScreen.push_back(renderer);
-    } else if (layers >> (renderer->Owner().Layer() & 31) & 1 && renderer->Bounds().Overlaps(view)) {
-      visible.push_back(renderer);
+    } else if (layers >> (renderer->Owner().Layer() & 31) & 1) {
+      if (const Rect bounds = renderer->Bounds(); bounds.Overlaps(view)) {
+        visible.push_back(renderer);
+        worldOrder.Note(*renderer);
+        if (Spans(bounds, view)) spanning.push_back(renderer);
+      }
     }
   }
   gatheredAt = scene.Changes();
@@ -99,8 +108,12 @@ void FrameBuilder::AddSubjects(const Camera& camera, std::span<Renderer* const> 
   frame.ambient = kWhite;
   frame.lamps.End();
   visible.clear();
-  const auto add = [this](Renderer& renderer) {
-    if (renderer.Running() && renderer.space == RenderSpace::World) visible.push_back(&renderer);
+  spanning.clear();
+  const Rect& view = frame.world.View();
+  const auto add = [&](Renderer& renderer) {
+    if (!renderer.Running() || renderer.space != RenderSpace::World) return;
+    visible.push_back(&renderer);
+    if (Spans(renderer.Bounds(), view)) spanning.push_back(&renderer);
   };
   if (!subjectRenderers.empty()) {
     for (Renderer* renderer : subjectRenderers) add(*renderer);
@@ -144,7 +157,11 @@ void FrameBuilder::FindCover(std::span<Renderer* const> sorted, const DrawList& 
   const Rect& view = list.View();
   const float margin = kMarginPixels * view.Height() / float(list.TargetSize().y);
   hidden.clear();
+  if (spanning.empty()) return;
+  // Only those few are looked at: the others' pictures and poses stay unread, as they are read again to be drawn.
+  std::ranges::sort(spanning);
   for (size_t i = sorted.size(); i-- > 0;) {
+    if (!std::ranges::binary_search(spanning, sorted[i])) continue;
     ownCover.clear();
     sorted[i]->AddCover(view, margin, ownCover);
     if (ownCover.empty()) continue;

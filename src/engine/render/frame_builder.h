@@ -42,6 +42,8 @@ class FrameBuilder {
   RenderFrame frame;
   DrawOrder worldOrder, screenOrder;  ///< Apart, since each remembers its last frame.
   std::vector<Renderer*> visible, onScreen;
+  /// Those visible in the world that reach across its view from side to side, which alone may cover it.
+  std::vector<Renderer*> spanning;
   /// The covering renderers, the frontmost first, each with where the heights hidden by it and those in front of it
   /// lie in `hidden`.
   struct Cover {

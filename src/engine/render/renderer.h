@@ -38,7 +38,8 @@ class Renderer : public Component {
   virtual Rect Bounds() const;
 
   /// Adds the heights of `view` that this renderer covers with opaque pixels from side to side, as in
-  /// `DrawList::HideBands`, leaving `margin` uncovered at each edge. Unless overridden, it covers none.
+  /// `DrawList::HideBands`, leaving `margin` uncovered at each edge. Unless overridden, it covers none. Asked only of
+  /// renderers whose `Bounds` reach across the view from side to side.
   virtual void AddCover(const Rect& /*view*/, float /*margin*/, std::vector<Vec2>& /*bands*/) const {}
 
   /// Adds this renderer's shapes. It may be called several times in a frame or not at all, so it changes nothing.

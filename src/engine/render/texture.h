@@ -79,6 +79,9 @@ class Texture {
     int staleFrom = 0, staleTo = 0;  ///< The rows that the page lacks.
     uint64_t uploadedTo = 0;
   };
+  // Declared before the texels and the size, so that it lies next to the filter, in the first two cache lines that
+  // drawing asks for ahead.
+  mutable Placement placement;
 
   /// A picture is seldom cut into more than a few parts, such as the frames of a strip.
   struct KnownArea {
@@ -93,7 +96,6 @@ class Texture {
 
   int width, height;
   std::vector<Color32> pixels;
-  mutable Placement placement;
   mutable std::vector<KnownArea> knownAreas;
 };
 

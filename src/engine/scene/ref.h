@@ -15,6 +15,8 @@ class Lifetime {
  public:
   bool Alive() const { return *cell == generation; }
   bool operator==(const Lifetime&) const = default;
+  /// Asks memory for what `Alive` reads, which lies apart from the value that it tells of.
+  void Foresee() const { Prefetch(cell, 1); }
 
  private:
   friend class Tracked;
@@ -67,8 +69,12 @@ class Ref {
     return *target;
   }
   Lifetime Life() const { return life; }
-  /// Asks memory for the first lines of the target, without reading them: harmless once it is gone.
-  void Foresee(int lines) const { Prefetch(target, lines); }
+  /// Asks memory for the first lines of the target, without reading them, and for what tells whether it is still
+  /// there, which following it reads first: harmless once it is gone.
+  void Foresee(int lines) const {
+    Prefetch(target, lines);
+    life.Foresee();
+  }
 
  private:
   static Lifetime LifeOf(T& target) { return dynamic_cast<const Tracked&>(target).Life(); }

@@ -73,6 +73,10 @@ class DrawOrdering : public EngineTest {
   void Sort() {
     auto& drawn = Service<RenderScene>();
     const std::span<Renderer* const> renderers = drawn.Renderers();
+    if (noting) {
+      carriedOn.BeginNoting();
+      for (const Renderer* renderer : renderers) carriedOn.Note(*renderer);
+    }
     const std::span<Renderer* const> sorted = carriedOn.Sort(renderers, drawn.groups);
     ASSERT_THAT(std::vector(sorted.begin(), sorted.end()), ElementsAreArray(Expected(renderers, drawn.groups)));
   }
@@ -114,12 +118,14 @@ class DrawOrdering : public EngineTest {
   }
 
   bool withGroups = true;
+  bool noting = false;  ///< The renderers are held against the last sort as they are listed, as a cull does.
   RandomStream random{7};
   std::vector<Object*> things;
   DrawOrder carriedOn;
 };
 
-// Without groups, a frame in which nothing changed reuses the last order outright.
+// Without groups, a frame in which nothing changed reuses the last order outright, whether the renderers were held
+// against it as they were listed or are looked at again by the sort.
 TEST_F(DrawOrdering, CarriesOnAsAFreshSortWould) {
   for (const bool groups : {true, false}) {
     SCOPED_TRACE(groups ? "with groups" : "without groups");
@@ -131,6 +137,7 @@ TEST_F(DrawOrdering, CarriesOnAsAFreshSortWould) {
       // Now and then everything changes at once, as when a scene is loaded, and the last order is no help.
       if (frame % 100 == 50)
         for (Object* thing : things) Restyle(*thing->Get<Renderer>());
+      noting = frame % 2 == 1;
       Sort();
       if (HasFatalFailure()) return;
     }
