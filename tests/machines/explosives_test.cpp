@@ -4,6 +4,7 @@
 #include "content/things/explosives/explosive_kit.h"
 #include "core/interfaces.h"
 #include "core/sandbox.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
@@ -57,6 +58,19 @@ TEST_F(Explosives, EachIsArmedByHandGoesOffOnceAndLeavesNothingBehind) {
     player.Wait(8s);
     EXPECT_EQ(rootsInTheWorld(), roots);
   }
+}
+
+TEST_F(Explosives, ABlastsSparksSkipOffTheFloorAndNotThroughIt) {
+  Blow(Put(kGrenade, {10, 0.16f}));
+  float lowest = std::numeric_limits<float>::max();
+  for (int frame = 0; frame < 60; ++frame) {
+    player.Frames(1);
+    for (ParticleSystem* sparks : CurrentScene().FindAll<ParticleSystem>())
+      if (sparks->Owner().name == "Sparks")
+        for (const LiveParticle& spark : sparks->Particles()) lowest = std::min(lowest, spark.position.y);
+  }
+  EXPECT_LT(lowest, 0.05f) << "they reach the floor";
+  EXPECT_GT(lowest, -0.01f);
 }
 
 TEST_F(Explosives, AGrenadeAtTheFeetTearsLimbsOffAndAConcreteWallShields) {

@@ -213,6 +213,27 @@ TEST_F(JointTool, WireCarriesTheSwitchUntilItIsUndone) {
   EXPECT_TRUE(lever.Get<Mechanic>().connections.empty());
 }
 
+TEST_F(JointTool, AWireThatAsksForItsOutputClicksOnlyOnceConnected) {
+  const auto clicking = [] {
+    return std::ranges::any_of(Service<Mixer>().Playing(),
+                               [](const std::string& clip) { return clip.ends_with("join"); });
+  };
+  const Thing finder = player.Spawn("Range finder", {8, 0.4f}), thruster = player.Spawn("Thruster", {11, 0.4f});
+  player.Wait(1s);
+  Join("Wire", finder, thruster);
+  player.Frames(2);
+  EXPECT_FALSE(clicking()) << "the dialog is open";
+  player.Tap("Cancel");
+  player.Wait(0.5s);
+  EXPECT_FALSE(clicking());
+
+  Join("Wire", finder, thruster);
+  player.Tap("Connect");
+  player.Frames(2);
+  EXPECT_TRUE(clicking());
+  EXPECT_THAT(finder.Get<Mechanic>().connections, testing::SizeIs(1));
+}
+
 TEST_F(JointTool, AWireLightsUpAndStartsFromMachinesAlone) {
   const Thing lever = player.Spawn("Switch", {8, 0.4f}), thruster = player.Spawn("Thruster", {10, 0.4f});
   const Thing crate = player.Spawn("Crate", {12, 0.4f});

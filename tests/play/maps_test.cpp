@@ -83,6 +83,20 @@ TEST_F(Maps, AJeepDrivesTheHillsAndTheRamps) {
   }
 }
 
+TEST_F(Maps, TheArmouredCarClimbsAHillFromAStandstillOnAllItsWheels) {
+  player.Open("Hills");
+  // It comes to rest in the hollow at the foot of the hill, where the ground bends up under its long body.
+  const Thing car = Put(kArmouredCar, {61, 3.5f});
+  player.Wait(3s);
+  ASSERT_LT(car.Position().x, 62);
+  for (const VehicleWheel* wheel : car.Get<BaseVehicleController>().wheels)
+    EXPECT_TRUE(wheel->thisRigidBody->IsTouchingAnything()) << wheel->Owner().name;
+
+  car.Get<BaseVehicleController>().OnRightGasPressed();
+  EXPECT_TRUE(player.WaitUntil([&] { return car.Position().x > 80; }, 15s))
+      << "it got to " << car.Position().x << " at " << car->Angle();
+}
+
 TEST_F(Maps, TheBladeHurtsWhoeverFallsIntoItsPitAndOutlastsAClearing) {
   player.Open("Blade");
   const Thing victim = Put(kHuman, {18, 1.7f});

@@ -400,6 +400,18 @@ TEST_F(Vehicles, APartHoldsAtItsFuseUntilAFullBlowTearsItOff) {
   EXPECT_TRUE(wheel.Exists());
 }
 
+TEST_F(Vehicles, AWheelTornOffTheArmouredCarLeavesItsSprungAxleBehind) {
+  const Thing car = Park("Armoured car", 10), wheel = car.Child("Wheel 2");
+  auto& part = wheel.Get<VehicleDeformablePartController>();
+  for (int i = 0; i < 20; ++i) part.CollectImpulse(1000, wheel.Position());
+  EXPECT_EQ(wheel->Parent(), nullptr);
+  EXPECT_EQ(car.Get<BaseVehicleController>().wheels.size(), 3u);
+  Launch(wheel, 6);
+  player.Wait(1s);
+  EXPECT_GT(Distance(wheel.Position(), car.Position()), 1.5f);
+  EXPECT_NEAR(WrapAngle(car->Angle()), 0, 3) << "it stands on the rest";
+}
+
 TEST_F(Vehicles, AWreckedBonnetSmokesAndTheLastWheelTakesTheEngineWithIt) {
   const Thing jeep = Park("Jeep", 10);
   auto& rules = jeep.Get<JeepVehicleController>();

@@ -130,6 +130,33 @@ TEST_F(SaveFile, HandWrittenFilesOfEachVersionLoad) {
   EXPECT_TRUE(player.Sees("cannot be loaded"));
 }
 
+TEST_F(SaveFile, AnArmouredCarSavedOnRigidWheelsComesBackOnSprungOnes) {
+  // As it was written while its wheels were pinned to its body, the first of them its eighth child.
+  std::vector<std::string> wheels;
+  for (int i = 0; i < 4; ++i)
+    wheels.push_back(fmt::format(
+        R"({{"childName":"Wheel {}","childIndex":[{}],"position":{{"x":{},"y":-0.72,"z":-0.01}},"gravity":true,)"
+        R"("hingeJoints":[{{"index":0,"limits":{{"x":0,"y":0}},"useLimits":false}}]}})",
+        i + 1, 7 + i, std::array{-1.84f, -0.88f, 0.6f, 1.56f}[i]));
+  const size_t linesBefore = player.LogLines().size();
+  const std::vector<Thing> things =
+      LoadText(2, {Record(IdOf("Armoured car"), 0, R"(,"gravity":true)", fmt::format("{}", fmt::join(wheels, ",")))});
+  ASSERT_EQ(things.size(), 1u);
+  for (const LogLine& line : std::span(player.LogLines()).subspan(linesBefore))
+    if (line.level != LogLevel::Info) ADD_FAILURE() << line.text;
+
+  TogglePause();
+  player.Wait(2s);
+  const auto& car = things[0].Get<BaseVehicleController>();
+  ASSERT_EQ(car.wheels.size(), 4u);
+  for (const VehicleWheel* wheel : car.wheels) {
+    const Body* axle = wheel->Owner().Require<HingeJoint>().ConnectedBody();
+    ASSERT_TRUE(axle && axle != &things[0].Get<Body>()) << wheel->Owner().name;
+    EXPECT_LT(Distance(wheel->Owner().Position(), axle->Owner().Position()), 0.01f);
+    EXPECT_TRUE(wheel->thisRigidBody->IsTouchingAnything()) << wheel->Owner().name;
+  }
+}
+
 TEST_F(SaveFile, WhatIsNotMadeKeepsItsNumber) {
   const std::vector<Thing> things =
       LoadText(2, {Record(99999, 0), Record(0, 0, R"(,"modedObjectId":"lost")"), Record(1, 0, Joint(4, 2, 3)),

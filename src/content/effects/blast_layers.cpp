@@ -99,6 +99,10 @@ ParticleSystem& AddBlastSparks(Object& blast, const Puffs& puffs) {
   sparks.colorOverLife = {{0, kPale}, {0.4f, kYellow}, {0.8f, kOrange}, {1, kEmber.WithAlpha(0)}};
   sparks.alongVelocity = true;
   sparks.stretch = 0.04f;
+  // They skip off the floor and what stands on it and burn out after a few hops, so the few that are left about are
+  // not looked after for long.
+  sparks.collision = {
+      .enabled = true, .layers = kBouncesOffThings.layers, .bounce = 0.3f, .friction = 0.4f, .lifetimeLoss = 0.3f};
   return AddParticles(blast.AddChild("Sparks"), sparks, Shine::Glowing, kSparks);
 }
 

@@ -181,7 +181,8 @@ void ConstraintController::Join(Object& first, Object* second, Vec2 worldPoint) 
     order.positionAddition =
         GlobalSetting::Instance().defaultConstraintBody->InverseTransformPoint(worldPoint) - order.endPoint;
   }
-  if (AddConstraint(order) && JoinEffect) Instantiate(*JoinEffect, {.position = worldPoint});
+  if (JoinEffect) order.onMade = [effect = JoinEffect, worldPoint] { Instantiate(*effect, {.position = worldPoint}); };
+  AddConstraint(order);
 }
 
 void ConstraintController::Delete(Object& object) const {

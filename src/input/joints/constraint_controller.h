@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -25,6 +26,8 @@ struct JointOrder {
   /// A saved wire's connection, which is appended to the sender here. Without one the wire is a new one.
   std::shared_ptr<MechanicConnection> connection;
   bool addToUndoHistory = false;
+  /// Once the joint is made: at once, or for a new wire whose output the player is asked for, when it is chosen.
+  std::function<void()> onMade;
 };
 
 /// The joint tool. The finger goes down on one thing and comes up on another, or on nothing for the world, and the two

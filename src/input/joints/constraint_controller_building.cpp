@@ -90,6 +90,8 @@ Object* ConstraintController::AddConstraint(const JointOrder& order) {
     AddWire(order, second, view);
   }
   if (order.addToUndoHistory) global.undoBehaviour->AddElement(*view.Require<JointHandle>().coll);
+  // A new wire that asks which output it carries is made when the player has chosen.
+  if (order.onMade && (order.kind != JointKind::Wire || view.Require<ActivationRope>().connection)) order.onMade();
   return &view;
 }
 
@@ -153,7 +155,10 @@ void ConstraintController::AddWire(const JointOrder& order, Object& second, Obje
   dialog.inputMechanic = receiver;
   dialog.outputMechanic = sender;
   dialog.rope = view;
-  dialog.onSelected = connect;
+  dialog.onSelected = [connect, made = order.onMade](int inputID, int outputID) {
+    connect(inputID, outputID);
+    if (made) made();
+  };
 }
 
 }  // namespace kavit

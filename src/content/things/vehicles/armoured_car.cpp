@@ -13,6 +13,9 @@ namespace kavit {
 namespace {
 
 constexpr Toughness kWheel{.health = 4000, .weakestBlow = 120, .strongestBlow = 450};
+// Soft enough that where the ground bends under its long body the middle wheels still reach down and drive, and
+// damped so that it settles from a bump in about one swing.
+constexpr Suspension kSprung{.sag = 6_px, .bump = 8_px, .frequency = 5.2f, .dampingRatio = 2.3f, .axleMass = 2};
 
 void AddTurret(BTRVehicleController& car) {
   Object& turret = car.Owner().AddChild("Turret", {-8_px, 46_px});
@@ -80,7 +83,8 @@ const Template kArmouredCar{"Armoured car", [](Scene& scene) -> Object& {
   AddEngineBay(hull, {-104_px, 10_px}).Add<BTRWaterListner>().vehicle = car;
 
   for (const float x : {-92_px, -44_px, 30_px, 78_px})
-    AddWheel(car, "Wheel " + std::to_string(car.wheels.size() + 1), {x, -36_px}, "vehicles/armoured_car/wheel", 2, kWheel);
+    AddWheel(car, "Wheel " + std::to_string(car.wheels.size() + 1), {x, -36_px}, "vehicles/armoured_car/wheel", 2, kWheel,
+             &kSprung);
   AddTurret(car);
   AddActionHelpers<BTRObjectActionHelper>(car);
   return hull;

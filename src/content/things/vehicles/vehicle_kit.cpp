@@ -55,6 +55,31 @@ Object& AddSeatMark(Object& seat, std::string_view sprite) {
   return mark;
 }
 
+/// A body of no shape of its own, held upright in the vehicle's body, which slides from where it is up as far as the
+/// suspension lets it, on a spring that hangs from above its travel.
+Body& AddAxle(BaseVehicleController& vehicle, std::string name, Vec2 position, const Suspension& suspension) {
+  constexpr float kSpringAbove = 0.4f;
+  Body& hull = *vehicle.BaseVehicleBody->thisRigidBody;
+  Object& object = vehicle.Owner().AddChild(std::move(name), position);
+  auto& axle = object.Add<Body>();
+  axle.SetMass(suspension.axleMass);
+  axle.SetMinTurningRadius(kSpringAbove / 4);
+
+  auto& guide = object.Add<SliderJoint>();
+  guide.Connect(hull);
+  guide.SetConnectedAnchor(position);
+  guide.SetRestAngle(0);
+  guide.SetAngle(90);
+  guide.SetLimits(-(suspension.sag + suspension.bump), 0);
+
+  auto& spring = object.Add<SpringJoint>();
+  spring.Connect(hull);
+  spring.SetConnectedAnchor(position + Vec2(0, kSpringAbove));
+  spring.SetFrequency(suspension.frequency);
+  spring.SetDampingRatio(suspension.dampingRatio);
+  return axle;
+}
+
 }  // namespace
 
 void MakePanel(VehicleDeformablePartController& part, const PanelOptions& options) {
@@ -130,14 +155,22 @@ void Mount(BaseVehicleController& vehicle, VehicleDeformablePartController& part
 }
 
 void AddWheel(BaseVehicleController& vehicle, std::string name, Vec2 position, std::string_view sprite, int order,
-              Toughness toughness) {
+              Toughness toughness, const Suspension* suspension) {
+  if (suspension) position.y -= suspension->sag;
+  Body* axle = suspension ? &AddAxle(vehicle, name + " axle", position, *suspension) : nullptr;
   Object& object =
       SolidPart(vehicle.Owner(), std::move(name), position,
                 {.sprite = sprite, .material = kTyreRubber, .shape = Shape::Circle, .floats = false, .order = order});
   auto& part = object.Add<VehicleDeformablePartController>();
   MakePart(part, toughness);
   part.thisRigidBody->SetAngularDrag(kWheelDrag);
-  Mount(vehicle, part, object.Add<HingeJoint>());
+  // The wheel's hinge stays its first joint, where saves find it, on the axle or on the body.
+  auto& hinge = object.Add<HingeJoint>();
+  Mount(vehicle, part, hinge);
+  if (axle) {
+    hinge.Connect(*axle);
+    hinge.SetConnectedAnchor({0, 0});
+  }
 
   auto& wheel = object.Add<VehicleWheel>();
   wheel.thisRigidBody = part.thisRigidBody;

@@ -39,8 +39,19 @@ void AddDentArea(VehicleDeformablePartController& part, Vec2 center, float radiu
 void MakeBody(BaseVehicleController& vehicle, const PanelOptions& options, Rect cabin);
 /// Hangs a part on the body by a joint on the part's object, until it is torn off.
 void Mount(BaseVehicleController& vehicle, VehicleDeformablePartController& part, Joint& joint, Vec2 anchor = {0, 0});
+/// A wheel on an axle that slides up and down in the body, on a spring. It hangs `sag` below where it is put, and the
+/// weight of the body presses it up to there, so that on uneven ground it reaches down as far to keep its grip.
+struct Suspension {
+  float sag;   ///< In units.
+  float bump;  ///< How much further up than where it rides a blow may push it.
+  /// Of the spring with the axle alone on it, which sets how hard the wheel presses on the ground as it reaches down.
+  float frequency;
+  float dampingRatio;
+  float axleMass;
+};
+
 void AddWheel(BaseVehicleController& vehicle, std::string name, Vec2 position, std::string_view sprite, int order,
-              Toughness toughness);
+              Toughness toughness, const Suspension* suspension = nullptr);
 /// Last of all: lets each part speak for the vehicle.
 template <class Helper>
 void AddActionHelpers(BaseVehicleController& vehicle) {
