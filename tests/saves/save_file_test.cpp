@@ -9,6 +9,7 @@
 #include "engine/render/image_codec.h"
 #include "engine/render/sprite_renderer.h"
 #include "input/joints/constraint.h"
+#include "input/joints/constraint_controller.h"
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/wiring/mechanic.h"
 #include "people/head.h"
@@ -155,6 +156,20 @@ TEST_F(SaveFile, AnArmouredCarSavedOnRigidWheelsComesBackOnSprungOnes) {
     EXPECT_LT(Distance(wheel->Owner().Position(), axle->Owner().Position()), 0.01f);
     EXPECT_TRUE(wheel->thisRigidBody->IsTouchingAnything()) << wheel->Owner().name;
   }
+}
+
+TEST_F(SaveFile, ALargeSaveIsWrittenAsItsWholeRecordWouldBe) {
+  // Its things are written in pieces, a few at a time, of which this takes several.
+  Object* last = &*player.Spawn("Human", {6, 1.2f});
+  for (int i = 0; i < 150; ++i) {
+    Object& crate = *player.Spawn("Crate", {5 + i % 15, 2 + i / 15 * 0.8f});
+    Service<ConstraintController>().AddConstraint({JointKind::Rope, crate, std::exchange(last, &crate)});
+  }
+  ASSERT_TRUE(Saves().SaveScene());
+  const std::string text = ReadTextFile(FileOf(kAutoSaveName));
+  const SaveObjectDataContainer save = ReadSave(FileOf(kAutoSaveName));
+  EXPECT_EQ(save.saveObjectContainers.size(), 151u);
+  EXPECT_EQ(text, WriteRecord(save));
 }
 
 TEST_F(SaveFile, WhatIsNotMadeKeepsItsNumber) {

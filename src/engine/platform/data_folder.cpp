@@ -61,4 +61,8 @@ void DataFolder::Write(const Path& path, std::string_view content) const {
   WriteFileAtomically(root / path, content, writeFault);
 }
 
+void DataFolder::Write(const Path& path, const std::function<void(const WritePiece&)>& writeText) const {
+  WriteFileAtomically(root / path, writeText, writeFault);
+}
+
 }  // namespace kavit

@@ -29,6 +29,8 @@ class DataFolder {
   /// Writes a file atomically, at a path inside the folder or at an absolute one. Throws `FileError`.
   void Write(const Path& path, std::string_view content) const;
   void Write(const Path& path, std::span<const std::uint8_t> content) const { Write(path, AsText(content)); }
+  /// The same for a text that is handed over in pieces: see `WriteFileAtomically`.
+  void Write(const Path& path, const std::function<void(const WritePiece&)>& writeText) const;
 
  private:
   Path root;

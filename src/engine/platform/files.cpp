@@ -98,6 +98,12 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 void WriteFileAtomically(const Path& path, std::string_view content, const WriteFault& fault) {
+  WriteFileAtomically(
+      path, [&](const WritePiece& write) { write(content); }, fault);
+}
+
+void WriteFileAtomically(const Path& path, const std::function<void(const WritePiece&)>& writeText,
+                         const WriteFault& fault) {
   const Path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -119,7 +125,12 @@ void WriteFileAtomically(const Path& path, std::string_view content, const Write
     return number >= 0;
   });
   Descriptor file(number);
-  step(WriteStep::Write, [&] { return WriteAll(file, content); });
+  try {
+    writeText([&](std::string_view piece) { step(WriteStep::Write, [&] { return WriteAll(file, piece); }); });
+  } catch (...) {
+    unlink(temporary.c_str());
+    throw;
+  }
   step(WriteStep::Sync, [&] { return fsync(file.Number()) == 0; });
   step(WriteStep::Close, [&] { return file.Close(); });
   step(WriteStep::Rename, [&] { return rename(temporary.c_str(), path.c_str()) == 0; });

@@ -52,5 +52,11 @@ using WriteFault = std::function<bool(WriteStep)>;
 /// The one way in which files are written: into a temporary file that is synced, closed and renamed. Makes missing
 /// folders. Throws `FileError`, and then the old file is whole. The game calls it through `DataFolder::Write`.
 void WriteFileAtomically(const Path& path, std::string_view content, const WriteFault& fault = {});
+/// Takes the next piece of a file's text.
+using WritePiece = std::function<void(std::string_view piece)>;
+/// The same for a text that `writeText` hands over in pieces as it makes them, so that a large one is never held
+/// whole. If it throws, the old file is whole and what it threw is passed on.
+void WriteFileAtomically(const Path& path, const std::function<void(const WritePiece&)>& writeText,
+                         const WriteFault& fault = {});
 
 }  // namespace kavit

@@ -34,14 +34,10 @@ bool EndsAsWritten(const Path& file) {
   return end.ends_with("}}") && end.find(R"("averagePosition":)") != end.npos;
 }
 
-/// Enough for the text of most saves, or nearly: a text of megabytes that doubled as it grew would touch twice its size
-/// of fresh memory, while room that is reserved and not written costs nothing.
-size_t RoomForText(const SaveObjectDataContainer& save) {
-  constexpr size_t kRoomPerRecord = 2048, kRoomPerIconByte = 4;
-  size_t records = 0;
-  for (const SaveObjectsContainer& thing : save.saveObjectContainers) records += 1 + thing.saveObjectChildren.size();
-  return kRoomPerRecord * (1 + records) + kRoomPerIconByte * save.icon.size();
-}
+/// How much of a save's text is written at a time: small enough to come from memory that the heap has used before,
+/// where the whole text of thousands of things, megabytes, would be mapped and faulted in afresh for each save.
+constexpr size_t kPieceSize = 64 * 1024;
+constexpr std::string_view kThingsList = R"(,"saveObjectContainers":[)";
 
 }  // namespace
 
@@ -79,13 +75,32 @@ SaveObjectDataContainer ReadSaveHeading(const Path& file) {
   return ParseSave(start.substr(0, things) + '}');
 }
 
-void WriteSave(std::string_view name, const SaveObjectDataContainer& save) {
+void WriteSave(std::string_view name, const SaveObjectDataContainer& save, const ThingRecords& recordThings) {
+  // The things go between the brackets of the heading's empty list, looked for from the end: a quote in the map's
+  // name is escaped, so nothing else there can look like its key.
   std::string text;
-  text.reserve(RoomForText(save));
+  text.reserve(2 * kPieceSize);
   AppendJson(text, save);
-  if (text.size() > kLargestFile || save.saveObjectContainers.size() > kMostThings)
-    throw std::runtime_error("It holds too many things");
-  Service<DataFolder>().Write(SavePath(SaveFileName(name)), text);
+  const size_t things = text.rfind(kThingsList) + kThingsList.size();
+  const std::string ending = text.substr(things);
+  text.resize(things);
+
+  size_t written = 0, count = 0;
+  Service<DataFolder>().Write(SavePath(SaveFileName(name)), [&](const WritePiece& write) {
+    const auto handOver = [&] {
+      written += text.size();
+      if (written > kLargestFile) throw std::runtime_error("It holds too many things");
+      write(text);
+      text.clear();
+    };
+    recordThings([&](const SaveObjectsContainer& thing) {
+      if (++count > kMostThings) throw std::runtime_error("It holds too many things");
+      AppendJson(count == 1 ? text : text += ',', thing);
+      if (text.size() >= kPieceSize) handOver();
+    });
+    text += ending;
+    handOver();
+  });
 }
 
 Sprite SaveIcon(const SaveObjectDataContainer& save) {

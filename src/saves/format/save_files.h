@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,8 +30,12 @@ SaveObjectDataContainer ReadSave(const Path& file);
 SaveObjectDataContainer ParseSave(std::string_view text);
 /// Only the icon, version and map name are sure to be filled. Its cost does not grow with the save.
 SaveObjectDataContainer ReadSaveHeading(const Path& file);
-/// Into the saves folder. Refuses a save that would be too large to read again.
-void WriteSave(std::string_view name, const SaveObjectDataContainer& save);
+/// Hands each thing's record over to be written, in the order of the file.
+using ThingRecords = std::function<void(const std::function<void(const SaveObjectsContainer&)>& write)>;
+/// Into the saves folder, with the heading of `save`, whose list of things is empty, and the things that
+/// `recordThings` hands over: each is written as it comes and can then be let go, so that neither the records nor the
+/// text of thousands are ever held whole. Refuses a save that would be too large to read again.
+void WriteSave(std::string_view name, const SaveObjectDataContainer& save, const ThingRecords& recordThings);
 
 /// Empty if the save has no sound icon.
 Sprite SaveIcon(const SaveObjectDataContainer& save);

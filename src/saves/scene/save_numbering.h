@@ -11,6 +11,12 @@ class Object;
 /// The numbers by which the records of a save that is being written name each other's objects.
 class SaveNumbering {
  public:
+  /// Makes room for that many objects at once: a map that grows to thousands would rehash them again and again.
+  void Reserve(size_t count) {
+    numbers.reserve(count);
+    instanceIds.reserve(count);
+  }
+
   /// Gives it the next number.
   void Add(const Object& object) { numbers.emplace(&object, int(numbers.size())); }
 

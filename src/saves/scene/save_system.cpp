@@ -70,12 +70,15 @@ bool SaveSystem::Write(const std::vector<Object*>& things, std::string_view name
       throw std::runtime_error("That name cannot be used for a file");
     if (things.empty()) throw std::runtime_error("There is nothing here that can be saved");
 
-    SaveObjectDataContainer save = RecordThings(things);
-    save.icon = TakeSaveIcon(*GlobalSetting::Instance().saveCamera, things, kIconSide);
-    save.iconSize = Vec2(kIconSide);
-    save.versionId = version;
-    save.mapName = ScenesTransitionVariables::Instance().mapName;
-    WriteSave(name, save);
+    ThingRecorder records(things);
+    const SaveObjectDataContainer save{
+        .icon = TakeSaveIcon(*GlobalSetting::Instance().saveCamera, things, kIconSide),
+        .versionId = version,
+        .mapName = ScenesTransitionVariables::Instance().mapName,
+        .iconSize = Vec2(kIconSide),
+        .averagePosition = records.AveragePosition(),
+    };
+    WriteSave(name, save, [&](const auto& write) { records.Record(write); });
     AddSaveToSpawnMenu(save, name);
     return true;
   } catch (const std::runtime_error& error) {

@@ -77,12 +77,16 @@ class MeanPosition {
   int count = 0;
 };
 
+}  // namespace
+
 /// First lists and numbers everything, so that each record can then name any other.
-class SaveWriter {
+class ThingRecorder::Writer {
  public:
-  explicit SaveWriter(std::span<Object* const> things) {
+  explicit Writer(std::span<Object* const> things) {
     // Each thing is listed as soon as its place is counted, while it is still in the cache: a walk through thousands
     // of things leaves none of the first in it for a second walk.
+    listed.reserve(things.size());
+    numbering.Reserve(things.size());
     MeanPosition mean;
     for (const Object* thing : things) {
       mean.Add(*thing);
@@ -91,15 +95,15 @@ class SaveWriter {
     average = mean.Mean();
   }
 
-  SaveObjectDataContainer Record() {
-    SaveObjectDataContainer save{.averagePosition = average};
-    save.saveObjectContainers.reserve(listed.size());
+  Vec3 Average() const { return average; }
+
+  void Record(const std::function<void(const SaveObjectsContainer&)>& write) {
     for (ListedThing& thing : listed) {
-      SaveObjectsContainer& container = save.saveObjectContainers.emplace_back();
+      SaveObjectsContainer container;
       RecordThing(*thing.object, std::move(thing.below), container.saveObjects);
       for (const ListedPart& part : thing.parts) RecordPart(part, container.saveObjectChildren.emplace_back());
+      write(container);
     }
-    return save;
   }
 
  private:
@@ -179,6 +183,8 @@ class SaveWriter {
   SaveNumbering numbering;
 };
 
+namespace {
+
 bool IsAmong(const Object* object, const std::unordered_set<const Object*>& things) {
   for (; object; object = object->Parent())
     if (things.contains(object)) return true;
@@ -251,6 +257,7 @@ IconParts FindIconParts(std::span<Object* const> things) {
 std::vector<Object*> SaveableThings(std::span<Object* const> objects) {
   std::vector<Object*> things;
   std::unordered_set<const Object*> met;
+  met.reserve(objects.size());
   for (Object* object : objects) {
     // Not simply its root: a group that is being dragged or resized hangs below a container.
     Object* thing = nullptr;
@@ -261,7 +268,13 @@ std::vector<Object*> SaveableThings(std::span<Object* const> objects) {
   return things;
 }
 
-SaveObjectDataContainer RecordThings(std::span<Object* const> things) { return SaveWriter(things).Record(); }
+ThingRecorder::ThingRecorder(std::span<Object* const> things) : writer(std::make_unique<Writer>(things)) {}
+
+ThingRecorder::~ThingRecorder() = default;
+
+Vec3 ThingRecorder::AveragePosition() const { return writer->Average(); }
+
+void ThingRecorder::Record(const std::function<void(const SaveObjectsContainer&)>& write) { writer->Record(write); }
 
 std::vector<uint8_t> TakeSaveIcon(Camera& camera, std::span<Object* const> things, int side) {
   const IconParts parts = FindIconParts(things);

@@ -29,6 +29,20 @@ TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFileWholeAndNoLitter) {
   EXPECT_EQ(ReadTextFile(folder / "Saves/a.txt"), "new");
 }
 
+TEST_F(FilesTest, AWriteInPiecesJoinsThemAndOneThatThrowsLeavesTheOldFileWhole) {
+  data.Write("Saves/a.txt", [](const WritePiece& write) {
+    for (const char* piece : {"one ", "", "two"}) write(piece);
+  });
+  EXPECT_EQ(ReadTextFile(folder / "Saves/a.txt"), "one two");
+  const auto halfThenRefuse = [](const WritePiece& write) {
+    write("half");
+    throw std::runtime_error("It holds too many things");
+  };
+  EXPECT_THROW(data.Write("Saves/a.txt", halfThenRefuse), std::runtime_error);
+  EXPECT_EQ(ReadTextFile(folder / "Saves/a.txt"), "one two");
+  EXPECT_EQ(ListFiles(folder / "Saves").size(), 1u);
+}
+
 TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreRead) {
   data.Write("five", "12345");
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
