@@ -1,8 +1,13 @@
 #include "engine/scene/component_memory.h"
 
 #include <array>
+#include <cstdint>
 #include <new>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "engine/scene/prefetch.h"
 
@@ -19,6 +24,11 @@ constexpr std::size_t kLargest = 4096;
 #endif
 /// Holds a few dozen of the largest.
 constexpr std::size_t kSlabBytes = 128 * 1024;
+/// Slabs are cut from stretches that the system is asked to back with its large pages, as a crowd's components take
+/// up megabytes: on small pages a walk over them waited as long to find each page as to read from it. Memory is only
+/// taken as it is touched, a large page at a time.
+constexpr std::size_t kLargePage = 2 * 1024 * 1024;
+constexpr std::size_t kStretchBytes = 16 * kLargePage;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -39,10 +49,30 @@ std::array<SizeClass, kLargest / kGrain>& Classes() {
   return *classes;
 }
 
+std::byte* TakeSlab() {
+#if defined(__linux__)
+  static std::byte *next = nullptr, *end = nullptr;
+  if (next == end) {
+    // One page more, to start on a large page's edge.
+    void* mapped =
+        mmap(nullptr, kStretchBytes + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped != MAP_FAILED) {
+      const auto edge = (reinterpret_cast<std::uintptr_t>(mapped) + kLargePage - 1) / kLargePage * kLargePage;
+      next = reinterpret_cast<std::byte*>(edge);
+      end = next + kStretchBytes;
+      madvise(next, kStretchBytes, MADV_HUGEPAGE);  // A hint: without it the pages are small, and all still works.
+    }
+  }
+  if (next != end) return std::exchange(next, next + kSlabBytes);
+#endif
+  return static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(kCacheLine)));
+}
+
 }  // namespace
 
 void* TakeComponentMemory(std::size_t size) {
-  if (size == 0 || size > kLargest) return ::operator new(size);
+  // On a cache line too, as objects ask for that.
+  if (size == 0 || size > kLargest) return ::operator new(size, std::align_val_t(kCacheLine));
   SizeClass& sizeClass = Classes()[ClassOf(size)];
   if (FreeBlock* block = sizeClass.free) {
     sizeClass.free = block->next;
@@ -52,7 +82,7 @@ void* TakeComponentMemory(std::size_t size) {
   // loops lie on as few lines as it meant them to: at the heap's 16 bytes they straddle one line more, as often as not.
   const std::size_t blockBytes = ((ClassOf(size) + 1) * kGrain + kCacheLine - 1) / kCacheLine * kCacheLine;
   if (!sizeClass.unused || sizeClass.unused + blockBytes > sizeClass.end) {
-    sizeClass.unused = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(kCacheLine)));
+    sizeClass.unused = TakeSlab();
     sizeClass.end = sizeClass.unused + kSlabBytes / blockBytes * blockBytes;
   }
   return std::exchange(sizeClass.unused, sizeClass.unused + blockBytes);
@@ -60,7 +90,7 @@ void* TakeComponentMemory(std::size_t size) {
 
 void GiveBackComponentMemory(void* block, std::size_t size) {
   if (!block) return;
-  if (size == 0 || size > kLargest) return ::operator delete(block);
+  if (size == 0 || size > kLargest) return ::operator delete(block, std::align_val_t(kCacheLine));
   SizeClass& sizeClass = Classes()[ClassOf(size)];
   sizeClass.free = new (block) FreeBlock{sizeClass.free};
 }

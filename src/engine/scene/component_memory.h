@@ -9,7 +9,8 @@ namespace kavit {
 /// a loop over one kind then met each on a page of its own. A crowd outgrows the caches, and waits for memory the less
 /// the fewer pages and the more regular the strides it reads.
 ///
-/// Only for the main thread, as are components. A freed block is kept for the next component of its size.
+/// Objects live here too, for the same reason. Only for the main thread, as are both. A freed block is kept for the
+/// next one of its size.
 void* TakeComponentMemory(std::size_t size);
 void GiveBackComponentMemory(void* block, std::size_t size);
 

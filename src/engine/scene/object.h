@@ -30,6 +30,10 @@ enum class Keep { WorldPose, LocalPose };
 /// It starts on a cache line, so that what is read whenever it is placed lies on the two lines meant for it.
 class alignas(kCacheLine) Object final : public Tracked {
  public:
+  // Made side by side with the others, as components are, on blocks that start on cache lines.
+  static void* operator new(std::size_t size, std::align_val_t) { return TakeComponentMemory(size); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t) { GiveBackComponentMemory(block, size); }
+
   std::string name;
   std::string tag;
   Vec2 tilt{0};  ///< Degrees about the x and y axes. Only drawn, as foreshortening; not passed on to children.

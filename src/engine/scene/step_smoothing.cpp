@@ -22,18 +22,39 @@ StepSmoothing::Stop StepSmoothing::StopOf(const Object& object) {
   return {world.position, world.angle, world.right};
 }
 
+// Each object is visited once, as a crowd's do not stay in the cache from one walk to the next.
 void StepSmoothing::BeginStep() {
-  if (std::exchange(showing, false))
-    ForEachMotion(motions, [](Object& object, const Motion& motion) {
-      object.Place(motion.to.position, motion.to.angle, motion.to.right);
-    });
-  Clear();
+  if (!std::exchange(showing, false)) return Clear();
+  ForEachMotion(motions, [](Object& object, const Motion& motion) {
+    object.Place(motion.to.position, motion.to.angle, motion.to.right);
+    object.smoothingSlot = -1;
+  });
+  motions.clear();
+}
+
+// Noting each true pose and showing the object part of the way there in one visit holds until an object that its parent
+// carries is met: that one stands where its parent truly is, which must be noted before the parent is shown elsewhere.
+template <class ShowOne>
+bool StepSmoothing::NoteAndShow(const ShowOne& show) {
+  for (size_t i = 0; i < motions.size(); ++i) {
+    if (i + kFarAhead < motions.size()) Prefetch(motions[i + kFarAhead].object, 5);
+    Object* object = motions[i].object;
+    if (!object) continue;
+    if (object->carried) {
+      for (size_t shown = 0; shown < i; ++shown)
+        if (const Motion& motion = motions[shown]; motion.object)
+          motion.object->Place(motion.to.position, motion.to.angle, motion.to.right);
+      return false;
+    }
+    motions[i].to = StopOf(*object);
+    show(*object, motions[i]);
+  }
+  return true;
 }
 
 void StepSmoothing::Show() {
-  if (!std::exchange(showing, true))
-    ForEachMotion(motions, [](const Object& object, Motion& motion) { motion.to = StopOf(object); });
-
+  // Objects hold the true poses until the first frame after a step has noted them.
+  const bool fresh = !std::exchange(showing, true);
   if (clock.Delta(TimeBase::Game) == 0) {
     // While paused, what the player sees must be what a finger finds: the shown poses become the true ones.
     const std::vector<Motion> stopped = motions;
@@ -44,14 +65,19 @@ void StepSmoothing::Show() {
   }
 
   const float t = clock.StepFraction();
-  ForEachMotion(motions, [t](Object& object, const Motion& motion) {
+  const auto show = [t](Object& object, const Motion& motion) {
     const Stop &from = motion.from, &to = motion.to;
     const float angle = LerpUnclamped(from.angle, to.angle, t);
     // For the small turn of a usual step, blending the directions is as good as a sine and far cheaper.
     const bool slight = std::abs(to.angle - from.angle) < 10;
     object.Place(LerpUnclamped(from.position, to.position, t), angle,
                  slight ? Normalized(LerpUnclamped(from.right, to.right, t)) : Direction(angle));
-  });
+  };
+  if (!fresh) return ForEachMotion(motions, show);
+  if (!NoteAndShow(show)) {
+    ForEachMotion(motions, [](const Object& object, Motion& motion) { motion.to = StopOf(object); });
+    ForEachMotion(motions, show);
+  }
 }
 
 void StepSmoothing::Track(Object& object) {

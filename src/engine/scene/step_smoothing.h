@@ -43,6 +43,10 @@ class StepSmoothing {
   };
 
   static Stop StopOf(const Object& object);
+  /// Notes where each object stands and shows it there. Returns false, with every object back where it stood, if one
+  /// of them calls for the notes to be taken first.
+  template <class ShowOne>
+  bool NoteAndShow(const ShowOne& show);
   void Clear();
 
   const Clock& clock;

@@ -154,6 +154,25 @@ TEST_F(Objects, SlowMotionShowsEvenProgressWhileStepsSeeWholeOnes) {
   }
 }
 
+TEST_F(Objects, SlowMotionShowsWhatTurnsOnAMovingParentWhereTheParentIsShown) {
+  Object& cart = scene.Create();
+  Object& fan = cart.AddChild("fan", {0, 1});
+  cart.SetSmoothed(true);
+  fan.SetSmoothed(true);
+  cart.Add<Stepper>().step = [&] {
+    cart.SetPosition(cart.Position() + Vec2(1, 0));
+    fan.SetLocalAngle(fan.LocalAngle() + 12);
+  };
+  Time::SetScale(0.1f);
+  Wait(1);
+  for (int i = 0; i < 30; ++i) {
+    const float before = fan.Angle();
+    Frames(1);
+    EXPECT_THAT(fan.Position(), IsNear(cart.Position().x, 1, 1e-4));
+    EXPECT_NEAR(fan.Angle() - before, 1, 1e-3);
+  }
+}
+
 TEST_F(Objects, LoadingASceneKeepsOnlyWhatIsKept) {
   struct Local {};
   const Template plain{"Plain", [](Scene& scene) -> Object& { return scene.Create(); }};

@@ -125,8 +125,10 @@ void Solver::Step() {
   SyncJoints();
   ApplyEffectors();
   const bool moving = PrepareBodies() || disturbed;
-  if (moving) Solve();
-  ForEachBody(bodies, [](BodyState* body) { body->FinishStep(); });
+  if (moving)
+    Solve();
+  else
+    ForEachBody(bodies, [](BodyState* body) { body->FinishStep(); });
   if (moving && ++stepsSinceSleepCheck >= kStillStepsToSleep) SleepStillPiles();
   Sync();  // Riders follow their carriers.
   if (moving) FindTriggerOverlaps();
@@ -251,12 +253,17 @@ void Solver::Solve() {
   world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
   contacts.RestoreSpared();
   solverTime += CpuTime() - start;
+  // One walk over the bodies for all that follows the step, as a crowd's do not stay in the cache between walks. A
+  // derailed body is not passed on; it is made anew once the others are done.
   bool anyDerailed = false;
-  for (BodyState* body : bodies) {
+  ForEachBody(bodies, [&](BodyState* body) {
     leapsTakenBack |= body->LimitLeap();
     if (std::abs(body->body->GetAngle()) > BodyState::kMostWinding) body->Unwind();
-    anyDerailed |= IsDerailed(*body->body);
-  }
+    if (IsDerailed(*body->body))
+      anyDerailed = true;
+    else
+      body->FinishStep();
+  });
   if (anyDerailed) RestartDerailed();
 }
 

@@ -112,6 +112,7 @@ class Solver final : private b2ContactFilter {
   bool MeetsFast(const BodyState& body);
   /// Marks the bodies that a swept one has contacts with.
   void MarkNearSwept();
+  /// Steps the world and passes the result on to each body.
   void Solve();
   void RestartDerailed();
   void SleepStillPiles();
