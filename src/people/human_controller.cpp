@@ -148,7 +148,14 @@ void HumanController::FailWithTheHead() {
 }
 
 void HumanController::MarkDeath(bool newIsDeadState) {
-  if (std::exchange(isDead, newIsDeadState) != newIsDeadState) HumanDeadStateChanged.Raise(newIsDeadState);
+  if (std::exchange(isDead, newIsDeadState) == newIsDeadState) return;
+  // The living keep the give of their joints as it is, which their balance and the harm of a landing are struck with.
+  // The dead can only lie still with their ropes off the pins.
+  if (isHead)
+    PersonRoot().ForEachInChildren<HumanController>([&](HumanController& part) {
+      if (part.distJoint) part.distJoint->SetTiedAside(newIsDeadState);
+    });
+  HumanDeadStateChanged.Raise(newIsDeadState);
 }
 
 void HumanController::Step() {

@@ -189,6 +189,15 @@ TEST_F(People, FrostStiffensABodyUntilItThaws) {
   EXPECT_FALSE(figure.Root().GetInChildren<FrictionJoint>());
 }
 
+TEST_F(People, OneWhoHasDiedComesToRestAndLiesStill) {
+  const Figure figure = Standing();
+  figure[kHead].KillSubtree();
+  figure.Push(3);
+  player.Wait(8s);
+  EXPECT_EQ(figure.Count([](const HumanController& part) { return part.rb->IsAwake(); }), 0)
+      << testing::PrintToString(figure);
+}
+
 TEST_F(People, SomeoneHeldUnderWaterDrownsAfter26Seconds) {
   const Figure diver({105, -3.2f}), fish({109, -3.2f});
   fish[kFootFront].UnderWaterBreath();

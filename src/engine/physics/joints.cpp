@@ -59,7 +59,13 @@ b2Joint* LengthJoint::Build(const JointFrame& frame) const {
   return frame.Create(def);
 }
 
-void DistanceJoint::Complete(JointFrame& frame) const { frame.slack = maxDistanceOnly; }
+static_assert(DistanceJoint::kShortestRope == b2_linearSlop);
+
+void DistanceJoint::Complete(JointFrame& frame) const {
+  frame.slack = maxDistanceOnly;
+  // In the solver's units, which the frame's anchors are scaled to, so that it is as far aside at any size.
+  if (maxDistanceOnly && tiedAside) frame.anchor.x += 2 * kShortestRope;
+}
 
 void DistanceJoint::Tune(b2Joint& joint) const {
   const float length = UsableLength(Distance());

@@ -27,14 +27,24 @@ class LengthJoint : public Joint {
 /// A rod between the anchors, or with `MaxDistanceOnly` a rope.
 class DistanceJoint final : public LengthJoint {
  public:
+  /// The solver holds no rope shorter than this, and pushes its ends apart when they are nearer.
+  static constexpr float kShortestRope = 0.005f;
+
   bool MaxDistanceOnly() const { return maxDistanceOnly; }
   void SetMaxDistanceOnly(bool value) { Set(maxDistanceOnly, value); }
+  /// For a rope that shares the pin of a hinge, to take the load once the hinge gapes. On the pin, the hinge holds it
+  /// shorter than the shortest, and it pushes the hinge open at every step in whatever way the step left it, so that
+  /// what it holds never comes to rest. Tied twice that far to the side on its own body, the hinge holds it at one
+  /// length at any bend; it then takes the load once the hinge gapes by its distance, give or take that much.
+  bool TiedAside() const { return tiedAside; }
+  void SetTiedAside(bool value) { Set(tiedAside, value); }
 
  private:
   void Complete(JointFrame& frame) const override;
   void Tune(b2Joint& joint) const override;
 
   bool maxDistanceOnly = false;
+  bool tiedAside = false;
 };
 
 /// Pulls and pushes the anchors towards its distance. At frequency 0 it is a rod.

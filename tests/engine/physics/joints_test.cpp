@@ -138,6 +138,35 @@ TEST_F(Joints, BreaksOnceUnderTooGreatALoad) {
   EXPECT_LT(weight.Position().y, -4);
 }
 
+// As a dead person's parts are joined: the rope, tied beside the pin, takes the load only once the hinge gapes.
+TEST_F(Joints, ARopeTiedAsideOfAHingesPinHoldsNothingUntilTheHingeGivesWay) {
+  for (const float size : {0.2f, 1.0f, 20.0f}) {
+    SCOPED_TRACE(size);
+    Object& group = At({0, 0});
+    group.SetLocalScale({size, size});
+    Body &pin = Crate({0, 0}, {0.1f, 0.1f}, &group), &limb = Crate({0, -0.2f}, {0.1f, 0.3f}, &group);
+    pin.SetType(BodyType::Static);
+    auto& hinge = limb.Owner().Add<HingeJoint>();
+    auto& rope = limb.Owner().Add<DistanceJoint>();
+    rope.SetMaxDistanceOnly(true);
+    rope.SetTiedAside(true);
+    rope.SetDistance(0.05f);
+    for (Joint* joint : std::initializer_list<Joint*>{&hinge, &rope}) {
+      joint->Connect(pin, {0, 0.15f});
+      joint->SetConnectedAnchor({0, -0.05f});
+    }
+    Wait(1);
+    EXPECT_LT(Length(rope.ReactionForce()), 1e-3f);
+    EXPECT_LT(Distance(hinge.WorldAnchor(), hinge.WorldConnectedAnchor()), 1e-3f);
+
+    hinge.Remove();
+    Wait(1);
+    EXPECT_NEAR(Length(rope.ReactionForce()), 9.8f * limb.Mass(), limb.Mass());
+    EXPECT_NEAR(Distance(rope.WorldAnchor(), rope.WorldConnectedAnchor()), 0.05f, 0.011f);
+    group.Destroy();
+  }
+}
+
 // The player may pin or weld a small thing at a point far outside it.
 TEST_F(Joints, AnAnchorFarOutsideASmallBodyHoldsWithoutFlingingIt) {
   const auto far = [&](float x, auto makeJoint) {
