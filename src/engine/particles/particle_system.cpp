@@ -396,8 +396,9 @@ void ParticleSystem::Move(float seconds) {
     const bool anyMet = met && !met->Empty();
     eitherWay(stretch != 0, [&](auto trails) {
       for (size_t i = 0; i < count; ++i) {
-        // Those that lie still, most of a spill, have nothing to meet.
-        if (anyMet && all[i].position - starts[i] != Vec2(0)) Collide(all[i], starts[i], *met, passedThrough);
+        // Those that lie still, most of a spill, have nothing to meet, nor have most of those in flight.
+        if (anyMet && all[i].position - starts[i] != Vec2(0) && met->MayMeet(starts[i], all[i].position))
+          Collide(all[i], starts[i], *met, passedThrough);
         keepOrMourn(i, trails);
       }
     });

@@ -38,6 +38,11 @@ class NearbyShapes {
   /// was about a region that contains this one, with this filter, leaving nothing out.
   bool Covers(Rect region, QueryFilter filter) const;
 
+  /// Whether a ray from `from` to `to` may meet any of them: false only where none lies near its path, so a cloud of
+  /// particles in flight among a few shapes skips most of its casts. Always true among many, where looking would cost
+  /// more than it spares, and where each cast asks the world. Inline, as it is asked for every particle that moves.
+  bool MayMeet(Vec2 from, Vec2 to) const { return !few || NearAny(from, to); }
+
   /// The shapes of the tree under `exceptTree` are passed over too, unless each cast asks the world.
   std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree = nullptr) const;
   RayHits RaycastAll(Vec2 origin, Vec2 direction, float distance, const Object* exceptTree = nullptr) const;
@@ -56,11 +61,15 @@ class NearbyShapes {
 
   /// More are about than it keeps.
   void SetCrowded();
+  bool NearAny(Vec2 from, Vec2 to) const;
+  /// Whole, and so few that a ray is cheaply held against each of them before it is cast.
+  void NoteHowMany();
 
   std::vector<Shape> shapes;
   Solver* solver = nullptr;
   QueryFilter filter;
   bool whole = true;  ///< All that is about is in `shapes`.
+  bool few = false;   ///< Whole, and few enough for `MayMeet` to look through.
   Rect gathered;
   bool leftOut = false;       ///< It left a tree out.
   std::uint64_t changes = 0;  ///< The world's count when it gathered.

@@ -296,6 +296,7 @@ void NearbyShapes::Gather(Rect region, QueryFilter filter, size_t most, const Ob
   solver->BroadPhase().Query(&callback, callback.wanted);
   whole = true;
   if (!callback.whole) SetCrowded();
+  NoteHowMany();
 }
 
 void NearbyShapes::GatherAmong(const NearbyShapes& wider, Rect region, size_t most, const Object* exceptTree) {
@@ -314,10 +315,11 @@ void NearbyShapes::GatherAmong(const NearbyShapes& wider, Rect region, size_t mo
     shapes.push_back(shape);
   }
   whole = true;
+  NoteHowMany();
 }
 
 void NearbyShapes::SetCrowded() {
-  whole = false;
+  whole = few = false;
   shapes.clear();
 }
 
@@ -331,6 +333,20 @@ bool NearbyShapes::Covers(Rect region, QueryFilter filter) const {
     return false;
   solver->Sync();
   return solver->changes == changes;
+}
+
+bool NearbyShapes::NearAny(Vec2 from, Vec2 to) const {
+  // Wider than the box that a cast tests, which it works out again from the ray's heading and length and so may find
+  // a rounding away from this one.
+  constexpr float kMargin = 0.01f;
+  const Lanes reach = ReachLanes(BoxAround(from, to, kMargin));
+  return std::ranges::any_of(shapes, [&](const Shape& shape) { return Overlap(shape.bounds, reach); });
+}
+
+void NearbyShapes::NoteHowMany() {
+  // Among more, a ray that is to meet something finds it soon enough, and the cast would look through them all again.
+  constexpr size_t kFew = 8;
+  few = whole && shapes.size() <= kFew;
 }
 
 std::optional<RayHit> NearbyShapes::Raycast(Vec2 origin, Vec2 direction, float distance,

@@ -49,7 +49,7 @@ TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
   };
   // Gathered, and then too many to gather, which leaves each ray to the world.
   NearbyShapes nearby;
-  int hits = 0;
+  int hits = 0, passedBy = 0;
   for (int i = 0; i < 2000; ++i) {
     if (i % 1000 == 0) nearby.Gather(region, filter, i == 0 ? 1000 : 3);
     const Vec2 from = region.min + Vec2{random.Value(), random.Value()} * region.Size();
@@ -60,6 +60,16 @@ TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
     ASSERT_EQ(there.has_value(), here.has_value()) << i;
     const NearbyShapes::Passage passage = nearby.RaycastThrough(from, to - from, Distance(from, to), nullptr, &person);
     ASSERT_EQ(passage.first.has_value(), here.has_value()) << i;
+    // What is said to meet nothing there meets nothing, among the few shapes about the ray as among all of them, and a
+    // crowd that leaves each ray to the world says nothing.
+    EXPECT_TRUE(nearby.MayMeet(from, to) || !nearby.Crowded()) << i;
+    ASSERT_TRUE(nearby.MayMeet(from, to) || !there) << i;
+    NearbyShapes about;
+    about.Gather(Rect{glm::min(from, to), glm::max(from, to)}.Grown(Vec2(0.5f)), filter, 1000);
+    if (!about.MayMeet(from, to)) {
+      ASSERT_FALSE(there) << i;
+      passedBy += about.Count() > 0;
+    }
     if (!there) continue;
     EXPECT_TRUE(same(*passage.first, *here)) << i;
     const RayHits all = nearby.RaycastAll(from, to - from, Distance(from, to));
@@ -77,6 +87,7 @@ TEST_F(NearbyShapesTest, RaysMeetWhatTheyMeetInTheWorld) {
     EXPECT_TRUE(std::ranges::equal(allThere, allHere, same)) << i;
   }
   EXPECT_GT(hits, 500);
+  EXPECT_GT(passedBy, 100) << "rays far from every shape are passed by";
 }
 
 /// What was gathered serves other casts only while it still holds: within its region, with its filter, and until
