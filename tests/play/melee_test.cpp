@@ -267,12 +267,7 @@ TEST_F(Melee, WhatASawSpraysLandsOnTheFloorAndNotBelowIt) {
   player.Carry({8.5f, 1.4f});
   player.Key("E");
   player.Carry({9.7f, 1.4f});
-  float lowest = std::numeric_limits<float>::max();
-  for (int frame = 0; frame < 120; ++frame) {
-    player.Frames(1);
-    for (const ParticleSystem* juice : CurrentScene().FindAll<ParticleSystem>())
-      if (juice->Owner().name == "SawJuice") lowest = std::min(lowest, juice->Bounds().min.y);
-  }
+  const float lowest = LowestParticle(player, "SawJuice", 120);
   EXPECT_LT(lowest, 0.3f) << "it reaches the floor";
   EXPECT_GT(lowest, -0.1f);
 }
