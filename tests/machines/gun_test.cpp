@@ -8,6 +8,7 @@
 #include "content/things/melee/blades.h"
 #include "content/things/people/figure.h"
 #include "content/things/vehicles/vehicles.h"
+#include "engine/audio/mixer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "machines/shooting_range.h"
@@ -310,6 +311,30 @@ TEST_F(Bullets, EachMaterialShowsItsOwnHit) {
     Instantiate(kBullet, {.position = Vec2(19, 10)});
     player.Wait(0.1s);
     EXPECT_THAT(InstancesOf(*effect), SizeIs(1)) << target->name;
+    ClearRange();
+  }
+}
+
+TEST_F(Bullets, AreHeardOnceAsWhatTheyGoIntoSounds) {
+  const auto heard = [] {
+    std::vector<std::string> clips = Service<Mixer>().Playing();
+    std::erase_if(clips, [](const std::string& clip) { return !clip.starts_with("bullet_hits/"); });
+    return clips;
+  };
+  const Thing person = Person(20);
+  const float belly = person.Part("MiddleBody").Owner().Position().y;
+  Instantiate(kBullet, {.position = Vec2(15, belly)}).Require<Bullet>().penetration = 600;
+  player.Wait(0.1s);
+  EXPECT_THAT(heard(), ElementsAre("bullet_hits/flesh")) << "once, for the arm and the body";
+  ClearRange();
+
+  for (const auto& [target, clip] : {std::pair{&kCrate, "bullet_hits/wood"},
+                                     {&kMetalCube, "bullet_hits/metal"},
+                                     {&kConcreteBlock, "bullet_hits/stone"}}) {
+    Pinned(*target, {20, 10});
+    Instantiate(kBullet, {.position = Vec2(19, 10)});
+    player.Wait(0.1s);
+    EXPECT_THAT(heard(), ElementsAre(clip)) << target->name;
     ClearRange();
   }
 }

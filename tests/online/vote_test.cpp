@@ -64,5 +64,16 @@ TEST_F(Votes, AReviewIsAskedForOnceHoweverOftenAMapIsOpened) {
   EXPECT_FALSE(player.Sees("Enjoying Kavit?"));
 }
 
+TEST_F(Votes, AReviewWaitsForTheCardThatHangsWhereItWould) {
+  Enter();
+  NomenklaturaController::Instance().AskRateUs();
+  player.Tap("Controls");
+  player.Wait(310s);
+  EXPECT_FALSE(player.Sees("Enjoying Kavit?"));
+  player.Tap("Got it");
+  player.Wait(3s);
+  player.Tap("Dismiss");
+}
+
 }  // namespace
 }  // namespace kavit

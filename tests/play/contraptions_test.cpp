@@ -1,6 +1,5 @@
 #include "core/editing/attachment.h"
 #include "core/objects_helper.h"
-#include "engine/particles/particle_system.h"
 #include "machines/simple/motor_wheel.h"
 #include "machines/simple/spray.h"
 #include "play/editing.h"
@@ -123,12 +122,7 @@ TEST_F(Contraption, AWaterJetSplashesOnTheFloorAndNotThroughIt) {
   const Thing gun = player.Spawn("Water gun", {10, 0.3f});
   ObjectsHelper::Activate(*gun);
   TogglePause();  // It settles with its nozzle down, so the jet meets the floor close by.
-  float lowest = std::numeric_limits<float>::max();
-  for (int frame = 0; frame < 90; ++frame) {
-    player.Frames(1);
-    for (const ParticleSystem* splashes : CurrentScene().FindAll<ParticleSystem>())
-      if (splashes->Owner().name == "Splashes") lowest = std::min(lowest, splashes->Bounds().min.y);
-  }
+  const float lowest = LowestParticle(player, "Splashes", 90);
   EXPECT_LT(lowest, 0.5f) << "it splashes";
   EXPECT_GT(lowest, -0.1f);
 }

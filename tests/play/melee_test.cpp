@@ -259,6 +259,19 @@ TEST_F(Melee, ARunningSawWoundsSpraysAndBreaks) {
   EXPECT_FALSE(crate.Exists());
 }
 
+TEST_F(Melee, WhatASawSpraysLandsOnTheFloorAndNotBelowIt) {
+  StandingPerson(10);
+  const Thing saw = player.Spawn("Circular saw", {8, 0.3f});
+  player.Wait(0.5s);
+  player.Grab(saw.Get<Body>().WorldCenterOfMass());
+  player.Carry({8.5f, 1.4f});
+  player.Key("E");
+  player.Carry({9.7f, 1.4f});
+  const float lowest = LowestParticle(player, "SawJuice", 120);
+  EXPECT_LT(lowest, 0.3f) << "it reaches the floor";
+  EXPECT_GT(lowest, -0.1f);
+}
+
 TEST_F(Melee, TheFrostStaffFreezesWhatIsNearOnlyOnAHardKnock) {
   const Properties &near = Place(kBrick, {21.5f, 0.2f}), &far = Place(kBrick, {23, 0.2f});
   Throw(kFrostStaff, {20, 0.4f}, {0, -5});

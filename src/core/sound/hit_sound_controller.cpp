@@ -18,8 +18,7 @@ constexpr float kScrapeSpeed = 0.3f, kRollingSpin = 15;
 float VolumeAt(float speed) { return Clamp(speed / 20, 0, kLoudest); }
 
 const SoundPack* PackOf(const Collider& collider) {
-  const std::string_view name = collider.MaterialName();
-  return name.size() < 2 ? nullptr : SoundController::Instance().Pack(name[1] - 'A');
+  return SoundController::Instance().PackOf(collider.MaterialName());
 }
 
 /// Metal knocks like what has been made of it.

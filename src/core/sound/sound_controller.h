@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -25,6 +26,10 @@ class SoundController final : public Component {
 
   /// Null for a number outside the bank.
   const SoundPack* Pack(int number) const { return number >= 0 && number < int(pack.size()) ? &pack[number] : nullptr; }
+  /// The pack of a physics material, or null for one that names none.
+  const SoundPack* PackOf(std::string_view materialName) const {
+    return materialName.size() < 2 ? nullptr : Pack(materialName[1] - 'A');
+  }
 
  private:
   void OnCreate() override { SceneServices().Bind(*this); }

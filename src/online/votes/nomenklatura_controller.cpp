@@ -7,15 +7,18 @@
 #include "core/prefs/player_model.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
+#include "engine/scene/scene.h"
 #include "online/cloud/firebase_manager.h"
 #include "ui/log/logger.h"
 #include "ui/spawn/spawn_menu_controller.h"
+#include "ui/windows/tutorial.h"
 
 namespace kavit {
 namespace {
 
 constexpr float kMinute = 60;
 constexpr float kEarliestReview = 3 * kMinute, kLatestReview = 5 * kMinute;
+constexpr float kReviewRetry = 2;  ///< Seconds between looks at whether the pop-ups have gone.
 
 struct VoteSettingsStructure {
   int activeID = -1;
@@ -101,6 +104,11 @@ void NomenklaturaController::AskRateUs() {
 }
 
 void NomenklaturaController::LaunchAskReview() {
+  // The question hangs at the right, where hint cards and the other pop-ups do, and would cover their buttons.
+  if (CurrentScene().FindFirst<Tutorial>()) {
+    pendingReview = After(kReviewRetry, [this] { LaunchAskReview(); });
+    return;
+  }
   Log::Info("LaunchAskReview");
   GameController::Instance().AskForRateUS();
   PlayerModel::Instance().lastRateUsVersion = majorVersion;

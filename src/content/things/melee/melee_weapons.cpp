@@ -84,7 +84,7 @@ const Template kSawJuice{"SawJuice", [](Scene& scene) -> Object& {
   ParticleSettings drops = SawSpray(170, {1.5f, 5.5f});
   drops.duration = 0.25f;
   drops.lifetime = {0.7f, 1.2f};
-  drops.collision = {};
+  drops.collision = {.enabled = true, .bounce = 0, .friction = 0.6f};  // It lands, as the blood of a wound does.
   drops.colorOverLife = FadeOut(0.7f);
   Object& juice = ParticleBurst(scene, drops);
   juice.Add<ParticleColorSet>().particleSystems = {juice.Require<ParticleSystem>()};

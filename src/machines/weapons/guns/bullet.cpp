@@ -2,6 +2,7 @@
 
 #include "core/body/material_class.h"
 #include "core/global_setting.h"
+#include "core/sound/sound_controller.h"
 #include "core/tags.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
@@ -24,7 +25,8 @@ constexpr int kLastSolidLayer = 10;
 constexpr float kRicochetScatter = 2, kExitScatter = 4;  ///< Degrees to either side.
 constexpr float kRicochetClearance = 0.1f;               ///< Of a step's flight.
 constexpr float kRicochetVolume = 0.4f;
-constexpr float kPinpoint = 1000;  ///< Pixels to the unit, which shrink any picture to a point.
+constexpr float kFleshHitVolume = 0.3f;  ///< As loud as the sound that the hit effect of any other stuff carries.
+constexpr float kPinpoint = 1000;        ///< Pixels to the unit, which shrink any picture to a point.
 
 MaterialClass StuffOf(const Collider& collider) { return ClassOfMaterial(collider.MaterialName()); }
 
@@ -111,11 +113,15 @@ void Bullet::Penetrate(std::span<const RayHit> hits) {
     return;
   }
   const std::vector<Ref<Collider>> enteredBefore = std::exchange(hitColliders, {});
+  const RayHit* intoFlesh = nullptr;
   for (size_t i = 0; i < hits.size() && !endedAt; ++i) {
     Collider& collider = *hits[i].collider;
     Spend(hits[i], collider.ClosestPoint(i + 1 < hits.size() ? hits[i + 1].point : position));
-    if (!Contains(enteredBefore, &collider)) Enter(hits[i]);
+    if (Contains(enteredBefore, &collider)) continue;
+    if (!intoFlesh && StuffOf(collider) == MaterialClass::Flesh) intoFlesh = &hits[i];
+    Enter(hits[i]);
   }
+  if (intoFlesh) SoundFleshHit(*intoFlesh);
   for (Collider* collider : enteredBefore)
     if (collider) Leave(*collider);
 }
@@ -138,6 +144,15 @@ void Bullet::Enter(const RayHit& hit) {
   if (!body && collider.Owner().Parent()) body = collider.Owner().Parent()->Get<Body>();
   if (body && !body->IsStatic()) body->AddImpulseAt(Direction(angle) * force, hit.point);
   if (auto* breakable = collider.Get<BreakableBase>()) breakable->Hit(damage);
+}
+
+/// The hit effect of every other stuff carries its sound, and flesh shows none. Once in a step, so that a bullet
+/// through a row of limbs is heard once.
+void Bullet::SoundFleshHit(const RayHit& hit) const {
+  const auto* bank = FindService<SoundController>();
+  const SoundPack* pack = bank ? bank->PackOf(hit.collider->MaterialName()) : nullptr;
+  if (pack && !pack->bulletImpact.empty())
+    GlobalSetting::PlaySound(Random::Pick(pack->bulletImpact), kFleshHitVolume, nullptr, hit.point);
 }
 
 void Bullet::Leave(Collider& collider) {

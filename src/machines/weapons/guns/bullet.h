@@ -47,6 +47,7 @@ class Bullet final : public Projectile, public IBullet {
   void Penetrate(std::span<const RayHit> hits);
   void Spend(const RayHit& hit, Vec2 exit);
   void Enter(const RayHit& hit);
+  void SoundFleshHit(const RayHit& hit) const;
   void Leave(Collider& collider);
   void ImpactEffect(Collider& collider, Vec2 point, float direction, bool leaving) const;
   void ShowChips(const Collider& collider, Vec2 point, float direction) const;
