@@ -12,6 +12,7 @@
 #include "mods/editor/textures.h"
 #include "mods/format/mod_encoding.h"
 #include "mods/packing/mod_content.h"
+#include "mods/packing/mod_limits.h"
 #include "people/pixel.h"
 #include "props/breakable/breakable_base.h"
 #include "ui/color_tools/hex_field.h"
@@ -268,6 +269,15 @@ TEST_F(ModEditor, ANumberFieldTakesSumsAndKeepsItsValueAgainstJunk) {
   Enter("Size Width", "3/2");
   Enter("Size Width", "1/0");
   EXPECT_FLOAT_EQ(Part().Require<BoxCollider>().Size().x, 1.5f);
+
+  // No larger than a mod's file may hold, so the body keeps a mass that the solver takes.
+  const size_t linesBefore = player.LogLines().size();
+  for (const char* field : {"Size Width", "Size Height", "Middle X"}) Enter(field, "1e38");
+  player.Frames(2);
+  EXPECT_EQ(Part().Require<BoxCollider>().Size(), Vec2(mod_limit::kLength));
+  EXPECT_EQ(Part().Require<BoxCollider>().Offset().x, mod_limit::kLength);
+  for (const LogLine& line : std::span(player.LogLines()).subspan(linesBefore))
+    EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 TEST_F(ModEditor, CanBeLeftWithANameThatCannotBeSaved) {

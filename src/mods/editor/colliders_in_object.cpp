@@ -10,6 +10,7 @@
 #include "mods/editor/mod_menu_global_settings.h"
 #include "mods/editor/pan_zoom_view.h"
 #include "mods/packing/mod_content.h"
+#include "mods/packing/mod_limits.h"
 
 namespace kavit {
 namespace {
@@ -56,8 +57,10 @@ Rect ColliderBox(const Collider& collider) {
 }
 
 void SetColliderBox(Collider& collider, Vec2 center, Vec2 size) {
-  size = glm::max(size, kShortestSide);
-  collider.SetOffset(center);
+  // Within what a mod's file may hold, as a typed number or a handle dragged far away would otherwise give the body a
+  // mass beyond any the solver takes.
+  size = glm::clamp(size, kShortestSide, mod_limit::kLength);
+  collider.SetOffset(mod_limit::Limited(center));
   if (auto* box = collider.As<BoxCollider>()) box->SetSize(size);
   if (auto* circle = collider.As<CircleCollider>()) circle->SetRadius(size.x / 2);
   if (auto* capsule = collider.As<CapsuleCollider>()) {
@@ -141,7 +144,7 @@ void RemovePoint(PolygonCollider& polygon, int index) {
 
 void MovePoint(PolygonCollider& polygon, int index, Vec2 point) {
   Polygon points = polygon.Points();
-  points.at(index) = point - polygon.Offset();
+  points.at(index) = mod_limit::Limited(point - polygon.Offset());
   polygon.SetPoints(std::move(points));
 }
 

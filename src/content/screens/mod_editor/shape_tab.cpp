@@ -35,7 +35,7 @@ Bound<Vec2> PointOf(Ref<PolygonCollider> polygon, int index) {
 }
 
 Bound<Vec2> CenterOf(Ref<Collider> collider) {
-  return {[=] { return collider->Offset(); }, [=](Vec2 to) { collider->SetOffset(to); }};
+  return {[=] { return collider->Offset(); }, [=](Vec2 to) { collider->SetOffset(mod_limit::Limited(to)); }};
 }
 
 Widget ForEachPoint(const Widget& container, Ref<PolygonCollider> polygon, std::function<Widget(int)> child) {
@@ -129,7 +129,7 @@ struct SetBoxColliderSettings {
 struct SetCircleColliderSettings {
   static Widget Panel(Ref<Collider> collider) {
     const Bound<float> radius{[=] { return ColliderBox(*collider).Width() / 2; },
-                              [=](float to) { SetColliderBox(*collider, collider->Offset(), mod_limit::Limited(Vec2(2 * to))); }};
+                              [=](float to) { SetColliderBox(*collider, collider->Offset(), Vec2(2 * to)); }};
     return Column({
         NumberPair("Middle", "X", "Y", CenterOf(collider)),
         ui::Row({Spacer(), Caption("Radius"), Number("Radius", radius)}).Gap(theme::kSmallGap),
