@@ -64,16 +64,25 @@ TEST_F(Votes, AReviewIsAskedForOnceHoweverOftenAMapIsOpened) {
   EXPECT_FALSE(player.Sees("Enjoying Kavit?"));
 }
 
-TEST_F(Votes, AReviewWaitsForTheCardThatHangsWhereItWould) {
+// The question and the hint cards hang in one place, so whichever comes second waits until the first is answered.
+class ReviewAndCard : public Votes, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReviewAndCard, TakeTurnsWhereTheyHang) {
+  const bool cardFirst = GetParam();
   Enter();
   NomenklaturaController::Instance().AskRateUs();
-  player.Tap("Controls");
-  player.Wait(310s);
-  EXPECT_FALSE(player.Sees("Enjoying Kavit?"));
-  player.Tap("Got it");
+  if (cardFirst) player.Tap("Controls");
+  player.Wait(301s);
+  if (!cardFirst) player.Tap("Controls");
+  player.Wait(9s);
+
+  EXPECT_EQ(player.Sees("Enjoying Kavit?"), !cardFirst);
+  EXPECT_EQ(player.CanTap("Got it"), cardFirst);
+  player.Tap(cardFirst ? "Got it" : "Dismiss");
   player.Wait(3s);
-  player.Tap("Dismiss");
+  player.Tap(cardFirst ? "Dismiss" : "Got it");
 }
+INSTANTIATE_TEST_SUITE_P(, ReviewAndCard, testing::Bool());
 
 }  // namespace
 }  // namespace kavit

@@ -54,6 +54,15 @@ class Vehicles : public Editing {
     player.Wait(0.5s);
   }
   void Drive(const Thing& vehicle) { Order("Drive", vehicle); }
+  void Resize(const Thing& vehicle, float size) {
+    Order("Transform", vehicle);
+    for (const char* field : {"Scale x", "Scale y"}) {
+      player.Tap(field);
+      player.Type(std::to_string(size));
+    }
+    player.Tap("Apply");
+    player.Tap("Close");
+  }
   void Mirror(const Thing& vehicle) { Order("Flip", vehicle); }
   void Launch(const Thing& vehicle, float speed) {
     for (Body* body : vehicle->GetAllInChildren<Body>()) body->SetVelocity({speed, 0});
@@ -410,6 +419,50 @@ TEST_F(Vehicles, AWheelTornOffTheArmouredCarLeavesItsSprungAxleBehind) {
   player.Wait(1s);
   EXPECT_GT(Distance(wheel.Position(), car.Position()), 1.5f);
   EXPECT_NEAR(WrapAngle(car->Angle()), 0, 3) << "it stands on the rest";
+}
+
+TEST_F(Vehicles, TheArmouredCarRidesOnItsSpringsAtAnySizeAndAfterASave) {
+  // How far an axle rides from each stop, and how far it may wander while the car stands, in shares of its travel.
+  constexpr float kClearOfStops = 0.2f, kStill = 0.01f;
+  const auto axles = [](const Thing& car) { return car->GetAllInChildren<SliderJoint>(); };
+  const auto expectStandingOnItsSprings = [&](const Thing& car) {
+    EXPECT_NEAR(WrapAngle(car->Angle()), 0, 2);
+    std::vector<float> rides;
+    for (const SliderJoint* axle : axles(car)) {
+      const float travel = axle->UpperLimit() - axle->LowerLimit(), ride = axle->Translation();
+      EXPECT_GT(ride, axle->LowerLimit() + kClearOfStops * travel) << axle->Owner().name;
+      EXPECT_LT(ride, axle->UpperLimit() - kClearOfStops * travel) << axle->Owner().name;
+      rides.push_back(ride);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+      player.Frames(1);
+      for (size_t i = 0; const SliderJoint* axle : axles(car))
+        EXPECT_NEAR(axle->Translation(), rides[i++], kStill * (axle->UpperLimit() - axle->LowerLimit()));
+    }
+    return rides;
+  };
+
+  for (const float size : {0.5f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(size);
+    const Thing car = Park("Armoured car", 20);
+    if (size != 1) Resize(car, size);
+    player.Wait(3s);
+    const std::vector<float> rides = expectStandingOnItsSprings(car);
+
+    const Thing loaded = RoundTrip().at(0);
+    EXPECT_EQ(loaded->LocalScale(), Vec2(size));
+    player.Wait(3s);
+    EXPECT_THAT(expectStandingOnItsSprings(loaded), testing::Pointwise(testing::FloatNear(0.02f), rides));
+
+    Drive(loaded);
+    player.Press("D");
+    player.Wait(3s);
+    player.Release("D");
+    EXPECT_GT(loaded.Position().x, 22);
+    EXPECT_NEAR(WrapAngle(loaded->Angle()), 0, 3);
+    player.Tap("Stop driving");
+    RemoveThings();
+  }
 }
 
 TEST_F(Vehicles, AWreckedBonnetSmokesAndTheLastWheelTakesTheEngineWithIt) {

@@ -12,6 +12,7 @@
 #include "online/community/workshop_controller.h"
 #include "online/community/workshop_element.h"
 #include "online/community/workshop_window.h"
+#include "ui/windows/tutorial.h"
 
 namespace kavit {
 namespace {
@@ -104,6 +105,7 @@ const Template kWorkshopWindow{"Community window", [](Scene& scene) -> Object& {
 
 const Template kReviewDialog{"Review dialog", [](Scene& scene) -> Object& {
   Object& root = scene.Create();
+  root.Add<KeepsCardsWaiting>();
   const std::string url = ServerSettings::Configured().reviewUrl;
   const auto close = [&root] { root.Destroy(); };
   const auto review = [close, url] { Service<LinkOpener>().Open(url); close(); };

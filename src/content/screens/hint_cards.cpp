@@ -54,6 +54,7 @@ bool UsesMouse() { return Service<Input>().HoverPosition().has_value(); }
 
 /// Hangs below the top bar, beside the switches, and leaves the scene free to try things in.
 Object& HangCard(Object& root, float width, Children children) {
+  root.Require<Tutorial>().waitsItsTurn = true;
   Panel(std::move(children)).Width(width).Dock(Side::TopRight).Offset(-104, -104).BuildOn(root);
   return root;
 }

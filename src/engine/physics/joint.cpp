@@ -107,6 +107,13 @@ float Joint::TurnedAngle(float near) const {
   return near + WrapAngle(connected - state->component.Owner().SolverAngle() - state->RestAngle() - near);
 }
 
+float Joint::ScaleAlong(Vec2 localDirection) const {
+  if (!followsScale) return 1;
+  const Vec2 scale = glm::abs(Owner().WorldScale());
+  // Along no direction in particular, it grows as the root of the object's area does.
+  return localDirection == Vec2(0) ? std::sqrt(scale.x * scale.y) : Length(Normalized(localDirection) * scale);
+}
+
 void Joint::SetBreakForce(float force) {
   breakForce = force;
   if (Running()) state->ListAsBreakable(MayBreak());

@@ -59,6 +59,11 @@ class Joint : public Component {
   bool CollisionEnabled() const;
   void SetCollisionEnabled(bool enabled);
 
+  /// Whether the lengths that the joint keeps (a distance, a slider's limits) are in the local units of its object, as
+  /// its anchors are, so that they grow and shrink with it. Off until set: they are then in world units at any scale.
+  bool FollowsScale() const { return followsScale; }
+  void SetFollowsScale(bool follows) { Set(followsScale, follows); }
+
   /// Takes everything automatic anew, so that the joint holds the bodies as they will be before the next step.
   void Reconfigure();
 
@@ -82,6 +87,9 @@ class Joint : public Component {
   bool IsConfigured() const;
   /// How far the connected body has turned against the own one since the joint started, within half a turn of `near`.
   float TurnedAngle(float near) const;
+  /// The world units in one of the lengths that the joint keeps, which lie along that direction of its object's local
+  /// space: 1 unless it follows the scale.
+  float ScaleAlong(Vec2 localDirection) const;
 
  private:
   friend struct JointState;
@@ -99,6 +107,7 @@ class Joint : public Component {
   bool MayBreak() const { return breakForce != kUnbreakable || breakTorque != kUnbreakable; }
 
   float breakForce = kUnbreakable, breakTorque = kUnbreakable;
+  bool followsScale = false;
   InPlace<JointState, 160> state;
 };
 

@@ -45,7 +45,15 @@ Vec2 SliderAxis(const SliderJoint& slider) {
 
 LengthJoint::LengthJoint() { SetAutoConnectedAnchor(false); }
 
-float LengthJoint::Distance() const { return autoDistance && !IsConfigured() ? Length(AnchorGap(*this)) : distance; }
+float LengthJoint::Distance() const {
+  return autoDistance && !IsConfigured() ? Length(AnchorGap(*this)) / ScaleAlongGap() : distance;
+}
+
+float LengthJoint::SolverDistance() const { return Distance() * ScaleAlongGap(); }
+
+float LengthJoint::ScaleAlongGap() const {
+  return FollowsScale() ? ScaleAlong(Owner().SolverPose().InverseTransformVector(AnchorGap(*this))) : 1;
+}
 
 void LengthJoint::SetDistance(float value) {
   autoDistance = autoDistance && !InRange(value, kStrongest);
@@ -68,7 +76,7 @@ void DistanceJoint::Complete(JointFrame& frame) const {
 }
 
 void DistanceJoint::Tune(b2Joint& joint) const {
-  const float length = UsableLength(Distance());
+  const float length = UsableLength(SolverDistance());
   SetLengthRange(static_cast<b2DistanceJoint&>(joint), maxDistanceOnly ? b2_linearSlop : length, length);
 }
 
@@ -76,7 +84,7 @@ void SpringJoint::Complete(JointFrame& frame) const { frame.slack = frequency > 
 
 void SpringJoint::Tune(b2Joint& joint) const {
   auto& spring = static_cast<b2DistanceJoint&>(joint);
-  const float length = UsableLength(Distance());
+  const float length = UsableLength(SolverDistance());
   if (spring.GetLength() != length) spring.SetLength(length);
   SetLengthRange(spring, frequency > 0 ? b2_linearSlop : length, frequency > 0 ? kStrongest : length);
   SetSwing(spring, frequency, dampingRatio, b2LinearStiffness);
@@ -129,7 +137,8 @@ void HingeJoint::Tune(b2Joint& joint) const {
 }
 
 float SliderJoint::Translation() const {
-  return Dot(AnchorGap(*this), Owner().SolverPose().TransformDirection(SliderAxis(*this)));
+  return Dot(AnchorGap(*this), Owner().SolverPose().TransformDirection(SliderAxis(*this))) /
+         ScaleAlong(SliderAxis(*this));
 }
 
 void SliderJoint::Complete(JointFrame& frame) const {
@@ -147,7 +156,9 @@ b2Joint* SliderJoint::Build(const JointFrame& frame) const {
 void SliderJoint::Tune(b2Joint& joint) const {
   auto& slider = static_cast<b2PrismaticJoint&>(joint);
   slider.EnableLimit(UseLimits());
-  slider.SetLimits(Clamp(LowerLimit(), -kFarthest, kFarthest), Clamp(UpperLimit(), -kFarthest, kFarthest));
+  const float scale = ScaleAlong(SliderAxis(*this));
+  slider.SetLimits(Clamp(LowerLimit() * scale, -kFarthest, kFarthest),
+                   Clamp(UpperLimit() * scale, -kFarthest, kFarthest));
   slider.EnableMotor(UseMotor());
   slider.SetMotorSpeed(MotorSpeed());
   slider.SetMaxMotorForce(MaxMotorForce());

@@ -9,14 +9,18 @@ namespace kavit {
 /// What distance and spring joints share: a length between the anchors.
 class LengthJoint : public Joint {
  public:
-  /// In world units, whatever the scale. Until it is set, how far apart the anchors are when the joint starts.
+  /// In world units unless it follows the scale. Until it is set, how far apart the anchors are when the joint starts.
   float Distance() const;
   void SetDistance(float value);
 
  protected:
   LengthJoint();
+  /// The distance as the solver keeps it, in world units.
+  float SolverDistance() const;
 
  private:
+  /// The world units in a unit of the distance, along the line between the anchors as it is now.
+  float ScaleAlongGap() const;
   void Configure() final;
   b2Joint* Build(const JointFrame& frame) const final;
 
@@ -125,7 +129,7 @@ class SliderJoint final : public AxisJoint {
   /// Of the line, in the local space of the joint's object: 0 is its x axis. It mirrors with the object.
   float Angle() const { return angle; }
   void SetAngle(float value) { Set(angle, value); }
-  /// How far the connected anchor lies from the anchor, along the line.
+  /// How far the connected anchor lies from the anchor, along the line, in the units of the limits.
   float Translation() const;
 
  private:

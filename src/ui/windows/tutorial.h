@@ -8,16 +8,25 @@ namespace kavit {
 class Tutorial final : public Component {
  public:
   float lerpTime = 0.3f;
+  /// A hint card, which hangs where the pop-ups that keep cards waiting do, and so waits to grow in until no such
+  /// pop-up is open.
+  bool waitsItsTurn = false;
 
   /// Destroys its object once it has shrunk.
   void Close();
 
  private:
   void OnCreate() override;
+  void GrowInWhenClear();
+  void ShowContent(bool shown);
   void ScaleTo(float scale, std::function<void()> onDone = {});
 
+  Job waiting;
   bool isClosing = false;
 };
+
+/// Marks a pop-up that hangs where hint cards do: a card waits while one is open, rather than cover it.
+class KeepsCardsWaiting final : public Component {};
 
 /// Marks every hint card as seen.
 class SkipTutorialButton final : public Component {

@@ -123,6 +123,45 @@ TEST_F(Joints, EachKindHoldsAWeightInItsOwnWay) {
   EXPECT_THAT(held.Position(), IsNear(40, 4.5f, 0.01f));
 }
 
+// The weights hang from a static body by a rope, a spring and a slider, in a group that is resized after they start.
+TEST_F(Joints, LengthsThatFollowTheScaleGrowAndShrinkWithTheirObject) {
+  for (const bool follows : {false, true}) {
+    for (const float size : {0.5f, 2.0f}) {
+      SCOPED_TRACE(testing::Message() << "follows " << follows << ", size " << size);
+      Object& group = At({0, 0});
+      Body& hook = Crate({0, 0}, {0.2f, 0.2f}, &group);
+      hook.SetType(BodyType::Static);
+      const auto hang = [&]<class Kind>(float x) -> Kind& {
+        Body& weight = Crate({x, -1}, {0.2f, 0.2f}, &group);
+        auto& joint = weight.Owner().Add<Kind>();
+        joint.Connect(hook);
+        joint.SetConnectedAnchor({x, 0});
+        joint.SetFollowsScale(follows);
+        return joint;
+      };
+      auto& rope = hang.operator()<DistanceJoint>(-1);
+      rope.SetMaxDistanceOnly(true);
+      auto& spring = hang.operator()<SpringJoint>(0);
+      spring.SetFrequency(5);
+      spring.SetDampingRatio(1);
+      auto& slider = hang.operator()<SliderJoint>(1);
+      slider.SetAngle(90);
+      slider.SetLimits(0.5f, 1.5f);
+      Steps(10);
+      group.SetLocalScale(Vec2(size));
+      Wait(2);
+
+      const float lengths = follows ? size : 1, sag = 9.8f / ((2 * kPi * 5) * (2 * kPi * 5));
+      EXPECT_NEAR(rope.Distance(), 1, 1e-4f);
+      EXPECT_NEAR(group.InverseTransformPoint(rope.Owner().Position()).y * size, -lengths, 0.01f);
+      EXPECT_NEAR(group.InverseTransformPoint(spring.Owner().Position()).y * size, -lengths - sag, 0.01f);
+      EXPECT_NEAR(group.InverseTransformPoint(slider.Owner().Position()).y * size, -1.5f * lengths, 0.01f);
+      EXPECT_NEAR(slider.Translation(), 1.5f, 0.01f);
+      group.Destroy();
+    }
+  }
+}
+
 TEST_F(Joints, BreaksOnceUnderTooGreatALoad) {
   Body& weight = Crate({0, 0});
   auto& log = weight.Owner().Add<ContactLog>();

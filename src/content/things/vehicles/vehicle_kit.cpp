@@ -56,7 +56,8 @@ Object& AddSeatMark(Object& seat, std::string_view sprite) {
 }
 
 /// A body of no shape of its own, held upright in the vehicle's body, which slides from where it is up as far as the
-/// suspension lets it, on a spring that hangs from above its travel.
+/// suspension lets it, on a spring that hangs from above its travel. Travel and spring grow and shrink with the
+/// vehicle.
 Body& AddAxle(BaseVehicleController& vehicle, std::string name, Vec2 position, const Suspension& suspension) {
   constexpr float kSpringAbove = 0.4f;
   Body& hull = *vehicle.BaseVehicleBody->thisRigidBody;
@@ -71,10 +72,13 @@ Body& AddAxle(BaseVehicleController& vehicle, std::string name, Vec2 position, c
   guide.SetRestAngle(0);
   guide.SetAngle(90);
   guide.SetLimits(-(suspension.sag + suspension.bump), 0);
+  guide.SetFollowsScale(true);
 
   auto& spring = object.Add<SpringJoint>();
   spring.Connect(hull);
   spring.SetConnectedAnchor(position + Vec2(0, kSpringAbove));
+  spring.SetDistance(kSpringAbove);
+  spring.SetFollowsScale(true);
   spring.SetFrequency(suspension.frequency);
   spring.SetDampingRatio(suspension.dampingRatio);
   return axle;

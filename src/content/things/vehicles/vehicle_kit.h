@@ -42,7 +42,7 @@ void Mount(BaseVehicleController& vehicle, VehicleDeformablePartController& part
 /// A wheel on an axle that slides up and down in the body, on a spring. It hangs `sag` below where it is put, and the
 /// weight of the body presses it up to there, so that on uneven ground it reaches down as far to keep its grip.
 struct Suspension {
-  float sag;   ///< In units.
+  float sag;   ///< In units, at size 1.
   float bump;  ///< How much further up than where it rides a blow may push it.
   /// Of the spring with the axle alone on it, which sets how hard the wheel presses on the ground as it reaches down.
   float frequency;
