@@ -7,8 +7,12 @@ namespace kavit {
 Rect Mesh::Bounds() const { return BoundsOf(vertices); }
 
 Rect MeshRenderer::Bounds() const {
-  // Asked of every mesh in every frame, before it is drawn.
-  Prepare();
+  // Asked of every mesh in every frame, before it is drawn, and so of a dented one out of view too, which needs only
+  // its box and not its corners and triangles.
+  if (boundedEdits != edits) {
+    boundedEdits = edits;
+    bounds = mesh.Bounds();
+  }
   return BoundsOf(bounds, DrawnPose(Owner()));
 }
 
@@ -23,7 +27,6 @@ void MeshRenderer::Prepare() const {
   if (preparedEdits == edits && preparedColor == color) return;
   preparedEdits = edits;
   preparedColor = color;
-  bounds = mesh.Bounds();
 
   const Color32 plain = color.ToBytes();
   corners.resize(mesh.vertices.size());

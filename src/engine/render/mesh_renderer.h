@@ -50,7 +50,8 @@ class MeshRenderer final : public Renderer {
   mutable std::vector<uint32_t> whole;
   mutable DrawList::Numbering numbering;  ///< Of `whole`.
   mutable float area = 0;
-  mutable Rect bounds;  ///< Around the vertices, in the object's space.
+  mutable uint64_t boundedEdits = 0;  ///< What that count was when the bounds were found.
+  mutable Rect bounds;                ///< Around the vertices, in the object's space.
 };
 
 }  // namespace kavit

@@ -71,11 +71,30 @@ std::vector<Object*> Widgets::Raycast(Vec2 screenPoint) const {
 }
 
 Object* Widgets::WidgetAt(Vec2 screenPoint, const Object* except) const {
+  // What catches the pointer changes only with a change that the layout sees, or with a canvas's place on the screen,
+  // which a camera moves for those in the world.
+  canvasPoses.clear();
+  for (const Canvas* canvas : canvases) canvasPoses.push_back(canvas->ScreenPose());
+  if (const LastFound& last = lastFound; last.known && last.point == screenPoint && last.except == except &&
+                                         last.widgetChanges == WidgetChanges::Count() &&
+                                         last.shownChanges == shownChanges && last.canvasPoses == canvasPoses &&
+                                         (!last.any || last.found))
+    return last.found.Ptr();
+
   Object* found = nullptr;
   VisitHits(screenPoint, [&](Object& hit, const Canvas&) {
     if (!except || !hit.IsWithin(*except)) found = &hit;
     return !found;
   });
+  LastFound& noted = lastFound;
+  noted.known = true;
+  noted.point = screenPoint;
+  noted.except = except;
+  noted.widgetChanges = WidgetChanges::Count();
+  noted.shownChanges = shownChanges;
+  std::swap(noted.canvasPoses, canvasPoses);
+  noted.found = found ? Ref<Object>(*found) : Ref<Object>();
+  noted.any = found != nullptr;
   return found;
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/pose.h"
 #include "engine/math/rect.h"
 #include "engine/scene/event.h"
+#include "engine/scene/ref.h"
 
 namespace kavit {
 
@@ -90,6 +92,19 @@ class Widgets {
   std::vector<Ref<RectTransform>> moved;
   int64_t layoutCount = 0;
   uint64_t shownChanges = 0;
+  /// What `WidgetAt` last found, and what it depended on: a pointer that rests over an interface that stands still, as
+  /// the hover does in most frames, finds the same again without looking through every widget on screen.
+  struct LastFound {
+    Vec2 point{0};
+    const Object* except = nullptr;
+    uint64_t widgetChanges = 0, shownChanges = 0;
+    std::vector<Pose> canvasPoses;
+    Ref<Object> found;
+    bool any = false;
+    bool known = false;  ///< Once it has looked at all.
+  };
+  mutable LastFound lastFound;
+  mutable std::vector<Pose> canvasPoses;
 };
 
 }  // namespace kavit

@@ -201,6 +201,14 @@ TEST_F(WidgetPixels, AHoverFadesFrameByFrame) {
   }
   EXPECT_EQ(fading.back(), unlit);
   EXPECT_GT(fading.size(), 2u);
+
+  // One that cannot be used does not light up under the pointer.
+  Find("Go").Owner().Require<Control>().interactable = false;
+  Frames(1);
+  const uint8_t dimmed = face();
+  MoveTo(At("Go"));
+  Frames(60);
+  EXPECT_EQ(face(), dimmed);
 }
 
 TEST_F(WidgetPixels, AnUnknownIconIsReported) {

@@ -113,6 +113,25 @@ TEST_F(Pointers, WhatIsDraggedDoesNotHideWhereItIsDropped) {
   EXPECT_THAT(heard, ElementsAre("enter", "drop", "end", "exit"));
 }
 
+/// A pointer that rests where it is still finds what comes, goes or moves under it, and what a camera carries there.
+TEST_F(Pointers, ARestingPointerSeesWhatMovesUnderIt) {
+  const auto hover = [&](std::string name) {
+    return [this, name](bool over) { heard.push_back(name + (over ? " enter" : " exit")); };
+  };
+  Object& pad = Show(Area().Size(100, 100).Name("Pad").OnHover(hover("pad")));
+  MoveTo(At("Pad"));
+  Frames(3);
+  pad.Require<RectTransform>().anchoredPosition = {300, 0};
+  Frames(3);
+  pad.Require<RectTransform>().anchoredPosition = {0, 0};
+  Frames(3);
+  pad.SetActive(false);
+  Frames(3);
+  Show(Area().Size(100, 100).Name("Cover").OnHover(hover("cover")));
+  Frames(3);
+  EXPECT_THAT(TakeHeard(), ElementsAre("pad enter", "pad exit", "pad enter", "pad exit", "cover enter"));
+}
+
 TEST_F(Pointers, ControlsSayWhatCanBeReached) {
   ShowList();
   EXPECT_TRUE(Info("0").point);

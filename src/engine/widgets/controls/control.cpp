@@ -31,11 +31,12 @@ void Control::PaintStates(Painter& painter, const Rect& box, float radius) const
 
 void Control::Update() {
   const PointerRouter& pointers = Service<Widgets>().Pointers();
-  const bool usable = Frame().State().interactable;
-  const bool hovered = usable && pointers.IsHovered(Owner());
-  const bool pressed = usable && pointers.IsPressed(Owner());
-  // Nearly all are at rest, with nothing to fade.
+  bool hovered = pointers.IsHovered(Owner()), pressed = pointers.IsPressed(Owner());
+  // Nearly all are at rest, with nothing to fade, and their frames, which lie elsewhere, need not be read.
   if (!hovered && !pressed && hover == 0 && press == 0) return;
+  const bool usable = Frame().State().interactable;
+  hovered &= usable;
+  pressed &= usable;
   Approach(hover, hovered);
   if (pressed) {
     if (press != 1) WidgetChanges::Note();
