@@ -191,6 +191,62 @@ TEST_F(Bodies, TwoThinFastPlatesFlyingHeadOnDoNotPassThroughEachOther) {
   }
 }
 
+// The splinters of a blast fly together, and each impact that the sweep finds for one of them would have it look again
+// at every contact that it has with the others.
+TEST_F(Bodies, FastPelletsFlyingSideBySideAreSweptAgainstAPlateButNotAgainstEachOther) {
+  SwitchOffGravity();
+  Body& plate = Crate({1.5f, 0}, {0.04f, 4});
+  plate.SetMass(50);
+  std::vector<Body*> pellets;
+  for (int i = 0; i < 8; ++i) {
+    Body& pellet = *pellets.emplace_back(&Crate({0, 0.06f * float(i)}, {0.05f, 0.05f}));
+    pellet.SetMass(0.05f);
+    pellet.SetVelocity({100, 0});
+  }
+  const Solver& solver = Solver::Current();
+  Steps(1);
+  EXPECT_EQ(solver.contacts.Shortlist().Work(), 0);
+  Steps(4);
+  for (const Body* pellet : pellets) EXPECT_LT(pellet->Position().x, plate.Position().x);
+}
+
+// Two pellets that lie side by side, each made a bullet by the plate that it flies at, need no sweep between them
+// unless they fly at each other. Two crates that lean on each other have the solver report before the sweep, and a
+// third pellet just short of a plate has the sweep's first impact.
+TEST_F(Bodies, FastPelletsSideBySideAreSweptAgainstEachOtherOnlyWhenTheyFlyAtEachOther) {
+  SwitchOffGravity();
+  const auto pellet = [&](Vec2 position, float speed) -> Body& {
+    Body& made = Crate(position, {0.05f, 0.05f});
+    made.SetMass(0.05f);
+    made.SetVelocity({speed, 0});
+    return made;
+  };
+  const auto plate = [&](Vec2 position) { Crate(position, {0.04f, 4}).SetMass(50); };
+  for (const bool apart : {true, false}) {
+    SCOPED_TRACE(apart ? "flying apart" : "flying at each other");
+    const float y = apart ? 0 : 50;
+    Crate({0, y + 20});
+    Crate({1, y + 20}).SetVelocity({-0.1f, 0});
+    pellet({0, y + 10}, 100);
+    plate({0.1f, y + 10});
+    std::vector<Body*> pair;
+    for (const float side : {-1.0f, 1.0f}) {
+      plate({side * 1.5f, y});
+      pair.push_back(&pellet({side * 0.1f, y}, (apart ? side : -side) * 100));
+    }
+    Steps(1);
+    const std::int64_t work = Solver::Current().contacts.Shortlist().Work();
+    if (apart) {
+      EXPECT_EQ(work, 0);
+      EXPECT_GT(pair[0]->Position().x, -1.5f);
+      EXPECT_LT(pair[1]->Position().x, 1.5f);
+    } else {
+      EXPECT_GT(work, 0);
+      EXPECT_LT(pair[0]->Position().x, pair[1]->Position().x);
+    }
+  }
+}
+
 // A gib that has fallen out of the world touches nothing: nothing else is swept for it, nor made a bullet as it passes.
 TEST_F(Bodies, WhatTouchesNothingIsNeverSweptNorSweepsOthers) {
   Floor();

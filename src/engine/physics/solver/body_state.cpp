@@ -218,6 +218,17 @@ bool BodyState::NeedsSweep() const {
   return travel > std::min(safeTravel, b2_linearSlop);
 }
 
+bool BodyState::MayHavePassedThrough(const BodyState& other) const {
+  if (!continuous || !other.continuous) return false;
+  const auto travel = [](const BodyState& state) {
+    return FromSolver(state.body->GetWorldCenter()) - FromSolver(state.StartCenter());
+  };
+  const auto turn = [](const BodyState& state) {
+    return std::abs(state.body->GetAngle() - state.startAngle) * state.overhang;
+  };
+  return Length(travel(*this) - travel(other)) + turn(*this) + turn(other) > std::min(safeTravel, other.safeTravel);
+}
+
 bool BodyState::IsWrenched() const {
   constexpr float kMostTurn = b2_maxRotation + 3 * b2_maxAngularCorrection;
   return std::abs(body->GetAngle() - startAngle) > kMostTurn;

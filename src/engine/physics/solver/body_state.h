@@ -48,6 +48,11 @@ struct BodyState {
   bool IsFast() const;
   /// Whether the step that is being solved moved it far enough to need a sweep: it was swept, or it moved at all.
   bool NeedsSweep() const;
+  /// Where the step that is being solved took its centre of mass from.
+  b2Vec2 StartCenter() const { return startPosition + b2Mul(b2Rot(startAngle), body->GetLocalCenter()); }
+  /// Whether the step that is being solved moved the two dynamic bodies far enough towards each other that they could
+  /// have passed through each other.
+  bool MayHavePassedThrough(const BodyState& other) const;
   /// Whether the step that is being solved turned it further than its spin and the solver's corrections can: it was
   /// pushed out of something that it is sunk into, as a gun deep in the ground is turned round whole at every step. A
   /// sweep through that turn would pass through poses that it never held, and overflows.
