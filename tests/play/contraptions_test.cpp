@@ -118,6 +118,27 @@ TEST_F(Contraption, MachinesComeBackAsTheyWereSetEvenFlipped) {
   }
 }
 
+TEST_F(Contraption, APushButtonOfAnySizeRestsUpUntilItIsPressed) {
+  for (const float size : {1.0f, 3.0f, 6.0f}) {
+    SCOPED_TRACE(size);
+    RemoveThings();
+    const Thing button = player.Spawn("Push button", {10, 0.2f * size});
+    Resize(button.Position(), size);
+    RunFor(1s);
+    EXPECT_NEAR(button.Child("Cap")->LocalPosition().y, 0.08f, 0.01f);
+    EXPECT_FALSE(button.Get<Mechanic>().IsOn());
+
+    const Thing cap = button.Child("Cap");
+    TogglePause();
+    player.Grab(cap);
+    player.MouseMove(player.ToScreen(button.Position()));
+    player.Wait(0.5s);
+    EXPECT_TRUE(button.Get<Mechanic>().IsOn()) << cap->LocalPosition().y;
+    player.LetGo();
+    TogglePause();
+  }
+}
+
 TEST_F(Contraption, AWaterJetSplashesOnTheFloorAndNotThroughIt) {
   const Thing gun = player.Spawn("Water gun", {10, 0.3f});
   ObjectsHelper::Activate(*gun);

@@ -37,6 +37,16 @@ class Editing : public Play {
     player.Tap(action);
     player.Wait(0.3s);
   }
+  /// Types the same size into both scales of the transform dialog.
+  void Resize(const Spot& spot, float size) {
+    Do("Transform", spot);
+    for (const char* field : {"Scale x", "Scale y"}) {
+      player.Tap(field);
+      player.Type(std::to_string(size));
+    }
+    player.Tap("Apply");
+    player.Tap("Close");
+  }
   void SaveAs(std::string_view name, const Spot& spot) {
     Do("Save", spot);
     player.Type(name);

@@ -54,14 +54,11 @@ class Vehicles : public Editing {
     player.Wait(0.5s);
   }
   void Drive(const Thing& vehicle) { Order("Drive", vehicle); }
-  void Resize(const Thing& vehicle, float size) {
-    Order("Transform", vehicle);
-    for (const char* field : {"Scale x", "Scale y"}) {
-      player.Tap(field);
-      player.Type(std::to_string(size));
-    }
-    player.Tap("Apply");
-    player.Tap("Close");
+  void ResizeVehicle(const Thing& vehicle, float size) {
+    if (player.CanTap("Stop following")) player.Tap("Stop following");
+    player.Look(vehicle.Position(), 5);
+    Resize(*vehicle.Get<BaseVehicleController>().wheels.front(), size);
+    player.Wait(0.5s);
   }
   void Mirror(const Thing& vehicle) { Order("Flip", vehicle); }
   void Launch(const Thing& vehicle, float speed) {
@@ -445,7 +442,7 @@ TEST_F(Vehicles, TheArmouredCarRidesOnItsSpringsAtAnySizeAndAfterASave) {
   for (const float size : {0.5f, 1.0f, 2.0f}) {
     SCOPED_TRACE(size);
     const Thing car = Park("Armoured car", 20);
-    if (size != 1) Resize(car, size);
+    if (size != 1) ResizeVehicle(car, size);
     player.Wait(3s);
     const std::vector<float> rides = expectStandingOnItsSprings(car);
 

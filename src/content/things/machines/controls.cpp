@@ -43,6 +43,7 @@ const Template kPushButton{"Push button", [](Scene& scene) -> Object& {
   guide.SetConnectedAnchor({0, 0});
   guide.SetAngle(90);
   guide.SetLimits(0, kTravel);
+  guide.SetFollowsScale(true);  // The switch measures its spring and its press at its own size.
 
   // The cap hangs from a point above its travel, so that the spring never passes through its own anchor.
   auto& spring = base.Add<SpringJoint>();
