@@ -1,5 +1,6 @@
 #include "engine/engine_test.h"
 #include "engine/physics/collider.h"
+#include "machines/deformation/anchor.h"
 #include "machines/deformation/deformable_sprite.h"
 #include "machines/deformation/deformation_systems.h"
 #include "machines/deformation/density_polygon_collider.h"
@@ -94,6 +95,27 @@ TEST_F(Deformation, JellyIgnoresAnEvenPushAndSpringsBackFromAPoke) {
   EXPECT_NEAR(mesh.vertices[kMiddleOfTop].y, 0.45f, 1e-4f);
   for (int frame = 0; frame < 400; ++frame) jelly.Update(1);
   EXPECT_NEAR(mesh.vertices[kMiddleOfTop].y, 0.5f, 0.005f);
+}
+
+TEST_F(Deformation, AnAnchoredPartRidesOnTheDentsAndIsBroughtBackWhenMovedAside) {
+  Object& pin = panel.AddChild("Pin", {0, 0.5f});
+  pin.SetActive(false);
+  auto& anchor = pin.Add<Anchor>();
+  anchor.meshRenderer = renderer;
+  anchor.AttachPoint = {0, 0};
+  pin.SetActive(true);
+  const auto top = [&] { return IsNear(mesh.vertices[kMiddleOfTop].x, mesh.vertices[kMiddleOfTop].y, 1e-5f); };
+  Frames(1);
+  EXPECT_THAT(pin.LocalPosition(), top());
+
+  PolygonDeformationSystemXO metal(collider, renderer, std::vector{Area({0, 0.5f}, 0.1f, 0.25f, 1)});
+  metal.Deform({0, 0.5f}, {0, -1}, 30);
+  ASSERT_TRUE(metal.Update(1));
+  Frames(1);
+  EXPECT_THAT(pin.LocalPosition(), IsNear(0, 0.25f, 1e-5f));
+  pin.SetLocalPosition({3, 3});
+  Frames(1);
+  EXPECT_THAT(pin.LocalPosition(), top());
 }
 
 TEST_F(Deformation, AnOutlineGainsPointsAlongItsEdges) {

@@ -31,6 +31,9 @@ class MeshRenderer final : public Renderer {
     return mesh;
   }
 
+  /// Grows with each `EditMesh`, so that what follows the mesh can tell when it may have changed.
+  uint64_t Edits() const { return edits; }
+
   Sprite sprite;  ///< None: only the colours show.
   Color color;
 

@@ -24,10 +24,19 @@ void Anchor::OnCreate() {
 
 void Anchor::Update() {
   if (!meshRenderer || (useAnchoredJoint2D && !joint)) return;
+  // Held in the mesh's own space, the point stays where it is until the mesh is edited again, unless something else
+  // has moved it since.
+  const bool onMesh = !joint && Owner().Parent() == &meshRenderer->Owner();
+  const uint64_t edits = meshRenderer->Edits();
+  if ((joint || onMesh) && edits == placedEdits &&
+      (joint ? joint->ConnectedAnchor() : Owner().LocalPosition()) == placed)
+    return;
   const Vec2 point = segmentVertex.In(meshRenderer->GetMesh()) + (UseOffset ? offset : Vec2(0));
+  placed = point;
+  placedEdits = edits;
   if (joint) {
     joint->SetConnectedAnchor(point);
-  } else if (Owner().Parent() == &meshRenderer->Owner()) {
+  } else if (onMesh) {
     Owner().SetLocalPosition(point);
   } else {
     Owner().SetPosition(meshRenderer->Owner().TransformPoint(point));

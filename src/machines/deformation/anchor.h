@@ -25,6 +25,9 @@ class Anchor final : public Component {
   SegmentVertex segmentVertex;
   Vec2 offset{0};
   bool useAnchoredJoint2D = false;
+  /// The point last given, and the mesh's count of edits then: most frames dent nothing.
+  Vec2 placed{0};
+  uint64_t placedEdits = 0;
 };
 
 }  // namespace kavit::Deformation2D
