@@ -25,6 +25,12 @@ void DrawMasked(Renderer& renderer, DrawList& list) {
 /// Whether a renderer with these bounds reaches across the view from side to side, as a cover must.
 bool Spans(const Rect& bounds, const Rect& view) { return bounds.min.x <= view.min.x && bounds.max.x >= view.max.x; }
 
+/// One of 64 bits for a renderer, so that a mask of those of a few tells most others at once that they are not among
+/// them.
+uint64_t BitOf(const Renderer* renderer) {
+  return uint64_t(1) << ((reinterpret_cast<uintptr_t>(renderer) >> 4) * 0x9e3779b97f4a7c15ull >> 58);
+}
+
 template <class List>
 void PrefetchRenderers(const List& renderers, size_t index) {
   Prefetch(Ahead(renderers, index, kFarAhead), 4);
@@ -160,8 +166,10 @@ void FrameBuilder::FindCover(std::span<Renderer* const> sorted, const DrawList& 
   if (spanning.empty()) return;
   // Only those few are looked at: the others' pictures and poses stay unread, as they are read again to be drawn.
   std::ranges::sort(spanning);
+  uint64_t mask = 0;
+  for (const Renderer* renderer : spanning) mask |= BitOf(renderer);
   for (size_t i = sorted.size(); i-- > 0;) {
-    if (!std::ranges::binary_search(spanning, sorted[i])) continue;
+    if (!(mask & BitOf(sorted[i])) || !std::ranges::binary_search(spanning, sorted[i])) continue;
     ownCover.clear();
     sorted[i]->AddCover(view, margin, ownCover);
     if (ownCover.empty()) continue;
