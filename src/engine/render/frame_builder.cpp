@@ -93,7 +93,9 @@ void FrameBuilder::Gather(const Camera* world, bool screen) {
   const Rect& view = frame.world.View();
   const uint32_t layers = world ? world->cullingMask : 0;
   const auto& all = scene.Renderers();
-  if (world) worldOrder.BeginNoting();
+  // Only a sort without groups can tell from the notes that nothing has changed: with them, they would go unread.
+  const bool noting = world && scene.groups.empty();
+  if (noting) worldOrder.BeginNoting();
   for (size_t i = 0; i < all.size(); ++i) {
     PrefetchRenderers(all, i);
     Renderer* renderer = all[i];
@@ -102,7 +104,7 @@ void FrameBuilder::Gather(const Camera* world, bool screen) {
     } else if (layers >> (renderer->Owner().Layer() & 31) & 1) {
       if (const Rect bounds = renderer->Bounds(); bounds.Overlaps(view)) {
         visible.push_back(renderer);
-        worldOrder.Note(*renderer);
+        if (noting) worldOrder.Note(*renderer);
         if (Spans(bounds, view)) spanning.push_back(renderer);
       }
     }
