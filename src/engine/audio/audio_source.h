@@ -44,6 +44,7 @@ class AudioSource final : public Component {
   void OnDisable() override { Stop(); }
 
   int voices = 0;
+  uint64_t played = 0;  ///< The number of the voice that Play started last, which may have ended since.
   bool playWhenEnabled = false;
 };
 

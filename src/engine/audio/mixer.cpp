@@ -36,19 +36,23 @@ AudioClip Mixer::TakeRecording() { return device ? device->TakeRecording() : Aud
 std::vector<std::string> Mixer::Playing() const {
   std::vector<std::string> names;
   names.reserve(voices.size());
-  for (const Voice& voice : voices) names.push_back(voice.clip->name);
+  for (const Voice& voice : voices)
+    if (!voice.ended) names.push_back(voice.clip->name);
   return names;
 }
 
 void Mixer::Start(Voice voice) {
-  if (!voice.clip || voice.position >= voice.clip->Length() || voices.size() >= kMostVoices) return;
+  if (!voice.clip || voice.position >= voice.clip->Length() || voices.size() - ended >= kMostVoices) return;
+  voice.number = ++started;
   ++voice.source->voices;
+  if (!voice.oneShot) voice.source->played = voice.number;
   voices.push_back(std::move(voice));
 }
 
 template <class Test>
 void Mixer::EndVoices(Test ends, size_t from) {
   const auto gone = std::remove_if(voices.begin() + ptrdiff_t(from), voices.end(), [&](Voice& voice) {
+    if (voice.ended) return true;
     if (!ends(voice)) return false;
     if (voice.source) --voice.source->voices;
     ReleaseChannel(voice);
@@ -58,17 +62,32 @@ void Mixer::EndVoices(Test ends, size_t from) {
 }
 
 void Mixer::Stop(AudioSource& source, bool oneShotsToo) {
-  // A knock that sounds again while the last one rings is usually among the newest of hundreds of voices, so only the
-  // newest ones, back to its oldest, are looked through.
+  if (source.voices == 0) return;
+  if (!oneShotsToo) {
+    // Only the voice that Play started can be one, and it is found by its number: a knock sounds again while the
+    // last one rings, and a blaze starts many voices a second, so it may lie far back.
+    const auto found = std::ranges::lower_bound(voices, source.played, {}, &Voice::number);
+    if (found != voices.end() && found->number == source.played && !found->oneShot) End(*found, source);
+    return;
+  }
+  // Otherwise the newest ones, back to its oldest, are looked through.
   size_t oldest = voices.size();
   for (int left = source.voices; left > 0 && oldest > 0;)
-    if (voices[--oldest].source == &source) --left;
-  EndVoices([&](const Voice& voice) { return voice.source == &source && (oneShotsToo || !voice.oneShot); }, oldest);
+    if (const Voice& voice = voices[--oldest]; voice.source == &source && !voice.ended) --left;
+  for (size_t i = oldest; i < voices.size(); ++i) End(voices[i], source);
+}
+
+void Mixer::End(Voice& voice, AudioSource& source) {
+  if (voice.source != &source || voice.ended) return;
+  --source.voices;
+  ReleaseChannel(voice);
+  voice.ended = true;
+  ++ended;
 }
 
 float Mixer::PositionOf(const AudioSource& source) const {
   for (const Voice& voice : voices)
-    if (voice.source == &source && !voice.oneShot) return float(voice.position);
+    if (voice.source == &source && !voice.oneShot && !voice.ended) return float(voice.position);
   return 0;
 }
 
@@ -80,6 +99,7 @@ void Mixer::Update() {
     if (voice.source->loop && !voice.oneShot) voice.position = std::fmod(voice.position, voice.clip->Length());
     return voice.position >= voice.clip->Length();
   });
+  ended = 0;
   const Camera* camera = Camera::Main();
   Hearing hearing{.listener = camera ? camera->Owner().Position() : Vec2(0), .masterGain = GainOf(masterVolumeDb)};
   for (size_t group = 0; group < groups.size(); ++group) hearing.groupGains[group] = GainOf(groups[group].volumeDb);

@@ -50,6 +50,7 @@ class Mixer {
 
   struct Voice {
     Ref<AudioSource> source;
+    uint64_t number = 0;  ///< Counts up as they start, so that they lie in its order.
     ClipPtr clip;
     bool oneShot = false;
     float volume = 1;
@@ -57,10 +58,15 @@ class Mixer {
     float speed = 0, gain = 0;
     Vec3 offset{0};  ///< From the listener.
     int channel = -1;
+    /// Stopped, and no longer its source's, but left where it is until the next update removes it with the others:
+    /// taking it out at once would move every newer voice, and a blaze has hundreds.
+    bool ended = false;
   };
 
   void Start(Voice voice);
   void Stop(AudioSource& source, bool oneShotsToo);
+  /// Ends a voice of the source, unless it has ended.
+  void End(Voice& voice, AudioSource& source);
   float PositionOf(const AudioSource& source) const;
   /// Ends those from the `from`th on that pass the test, keeping the order of the others.
   template <class Test>
@@ -77,6 +83,8 @@ class Mixer {
 
   std::array<GroupSettings, kGroupCount> groups;
   std::vector<Voice> voices;
+  size_t ended = 0;      ///< How many of the voices have ended and wait for the update.
+  uint64_t started = 0;  ///< Voices, counted to number them.
   std::vector<Voice*> byLoudness;
   std::unique_ptr<AudioDevice> device;
 };

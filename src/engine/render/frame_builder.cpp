@@ -25,6 +25,12 @@ void DrawMasked(Renderer& renderer, DrawList& list) {
 /// Whether a renderer with these bounds reaches across the view from side to side, as a cover must.
 bool Spans(const Rect& bounds, const Rect& view) { return bounds.min.x <= view.min.x && bounds.max.x >= view.max.x; }
 
+/// One of 64 bits for a renderer, so that a mask of those of a few tells most others at once that they are not among
+/// them.
+uint64_t BitOf(const Renderer* renderer) {
+  return uint64_t(1) << ((reinterpret_cast<uintptr_t>(renderer) >> 4) * 0x9e3779b97f4a7c15ull >> 58);
+}
+
 template <class List>
 void PrefetchRenderers(const List& renderers, size_t index) {
   Prefetch(Ahead(renderers, index, kFarAhead), 4);
@@ -87,7 +93,9 @@ void FrameBuilder::Gather(const Camera* world, bool screen) {
   const Rect& view = frame.world.View();
   const uint32_t layers = world ? world->cullingMask : 0;
   const auto& all = scene.Renderers();
-  if (world) worldOrder.BeginNoting();
+  // Only a sort without groups can tell from the notes that nothing has changed: with them, they would go unread.
+  const bool noting = world && scene.groups.empty();
+  if (noting) worldOrder.BeginNoting();
   for (size_t i = 0; i < all.size(); ++i) {
     PrefetchRenderers(all, i);
     Renderer* renderer = all[i];
@@ -96,7 +104,7 @@ void FrameBuilder::Gather(const Camera* world, bool screen) {
     } else if (layers >> (renderer->Owner().Layer() & 31) & 1) {
       if (const Rect bounds = renderer->Bounds(); bounds.Overlaps(view)) {
         visible.push_back(renderer);
-        worldOrder.Note(*renderer);
+        if (noting) worldOrder.Note(*renderer);
         if (Spans(bounds, view)) spanning.push_back(renderer);
       }
     }
@@ -160,8 +168,10 @@ void FrameBuilder::FindCover(std::span<Renderer* const> sorted, const DrawList& 
   if (spanning.empty()) return;
   // Only those few are looked at: the others' pictures and poses stay unread, as they are read again to be drawn.
   std::ranges::sort(spanning);
+  uint64_t mask = 0;
+  for (const Renderer* renderer : spanning) mask |= BitOf(renderer);
   for (size_t i = sorted.size(); i-- > 0;) {
-    if (!std::ranges::binary_search(spanning, sorted[i])) continue;
+    if (!(mask & BitOf(sorted[i])) || !std::ranges::binary_search(spanning, sorted[i])) continue;
     ownCover.clear();
     sorted[i]->AddCover(view, margin, ownCover);
     if (ownCover.empty()) continue;

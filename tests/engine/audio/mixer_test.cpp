@@ -79,6 +79,41 @@ TEST_F(Sound, TheLoudestIsHeardHoweverManyPlay) {
   EXPECT_LT(Level().x, 1e-3);
 }
 
+// Within the frame, before the mixer's update, as a knock that sounds again among the crackles of a blaze does.
+TEST_F(Sound, AVoiceStoppedAmongManyEndsAtOnceAndTheOthersKeepTheirOrder) {
+  const auto clip = [](const std::string& name) {
+    AudioClip made{name};
+    made.samples.assign(44100, 0.0f);
+    return std::make_shared<AudioClip>(made);
+  };
+  AudioSource& crowd = Playing(clip("Crowd"));
+  AudioSource& knock = Playing(clip("Knock"));
+  AudioSource& hum = Playing(clip("Hum"));
+  hum.loop = true;
+  knock.PlayOneShot(clip("Ring"));
+  Wait(0.25f);
+  knock.Play();
+  EXPECT_THAT(mixer.Playing(), testing::ElementsAre("Crowd", "Hum", "Ring", "Knock"));
+  EXPECT_TRUE(knock.IsPlaying());
+  EXPECT_EQ(knock.PlayPosition(), 0);
+  knock.Stop();
+  EXPECT_FALSE(knock.IsPlaying());
+  EXPECT_THAT(mixer.Playing(), testing::ElementsAre("Crowd", "Hum"));
+  Frames(1);
+  EXPECT_THAT(mixer.Playing(), testing::ElementsAre("Crowd", "Hum"));
+  EXPECT_NEAR(hum.PlayPosition(), 0.25f, 0.05f);
+
+  // A stopped voice makes room at once, even where the mixer holds all that it may.
+  for (int i = 0; i < 2045; ++i) crowd.PlayOneShot(clip("Crowd"));
+  knock.Play();
+  EXPECT_TRUE(knock.IsPlaying());
+  hum.Stop();
+  hum.Play();
+  EXPECT_TRUE(hum.IsPlaying());
+  crowd.PlayOneShot(clip("One too many"));
+  EXPECT_EQ(std::ranges::count(mixer.Playing(), "One too many"), 0);
+}
+
 TEST_F(Sound, Mp3KeepsTheLengthAndRubbishDoesNotDecode) {
   const std::vector<uint8_t> mp3 = EncodeMp3(*Tone(440, 0.5f), 128);
   const ClipPtr decoded = DecodeClip(mp3, "Shot");
