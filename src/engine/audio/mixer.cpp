@@ -50,8 +50,8 @@ void Mixer::Start(Voice voice) {
 }
 
 template <class Test>
-void Mixer::EndVoices(Test ends, size_t from) {
-  const auto gone = std::remove_if(voices.begin() + ptrdiff_t(from), voices.end(), [&](Voice& voice) {
+void Mixer::EndVoices(Test ends) {
+  const auto gone = std::remove_if(voices.begin(), voices.end(), [&](Voice& voice) {
     if (voice.ended) return true;
     if (!ends(voice)) return false;
     if (voice.source) --voice.source->voices;

@@ -68,9 +68,9 @@ class Mixer {
   /// Ends a voice of the source, unless it has ended.
   void End(Voice& voice, AudioSource& source);
   float PositionOf(const AudioSource& source) const;
-  /// Ends those from the `from`th on that pass the test, keeping the order of the others.
+  /// Takes out those that have ended and those that pass the test, keeping the order of the others.
   template <class Test>
-  void EndVoices(Test ends, size_t from = 0);
+  void EndVoices(Test ends);
   /// What every voice is heard through in a frame, worked out once for them all.
   struct Hearing {
     Vec2 listener{0};
