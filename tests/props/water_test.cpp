@@ -66,12 +66,17 @@ TEST_F(Play, AFallSplashesOnceAtTheSurfaceAndListenersHearOfIt) {
 }
 
 TEST_F(Play, WhatIsDraggedDuringAPauseKnowsWhetherItIsWet) {
+  const Thing floating = player.Spawn("Crate", {110, 1});
+  player.Wait(3s);
+  ASSERT_TRUE(floating.Get<Splash>().isUnderWater);
   player.Key("Space");
   const Thing crate = player.Spawn("Crate", {107, 1});
   player.Drag(crate, {107, -1.2f});
   EXPECT_TRUE(crate.Get<Splash>().isUnderWater);
   player.Drag(crate, {107, 1});
   EXPECT_FALSE(crate.Get<Splash>().isUnderWater);
+  player.Drag(floating, {110, 1.5f});
+  EXPECT_FALSE(floating.Get<Splash>().isUnderWater) << "in the water when the game paused";
 }
 
 TEST_F(Play, SnowMeltsInHeatAndInWater) {

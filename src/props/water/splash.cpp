@@ -1,6 +1,7 @@
 #include "props/water/splash.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/body/properties.h"
 #include "core/global_setting.h"
@@ -70,7 +71,6 @@ bool IsInWater(const Collider& own, const Collider& other) {
 }
 
 void Splash::OnStart() {
-  lastPos = Owner().Position();
   if (checkWaterOnStayTrigger) return;
   if (const auto* renderer = Get<SpriteRenderer>(); renderer && !sprite) sprite = renderer->sprite;
   if (auto* properties = Get<Properties>()) properties->SetEnabled(true);
@@ -80,10 +80,14 @@ void Splash::OnDestroy() {
   if (lastSplashEffect) lastSplashEffect->Destroy();
 }
 
-/// No trigger reports while the game is paused, but things can still be dragged about.
+/// No trigger reports while the game is paused, but things can still be dragged about. While it runs, the steps keep
+/// it up to date, and a frame reads and writes nothing of it: a crowd has thousands of parts.
 void Splash::Update() {
+  if (!Time::Paused()) return;
   const Vec2 position = Owner().Position();
-  if (Time::Paused() && !NearlyEqual(position, lastPos))
+  // From the first frame of a pause on, which starts from where the last step left it.
+  const int64_t frame = Time::Frame();
+  if (std::exchange(lastPausedFrame, frame) == frame - 1 && !NearlyEqual(position, lastPos))
     isUnderWater = std::ranges::any_of(Service<Physics>().OverlapPoint(position), IsWater);
   lastPos = position;
 }

@@ -42,7 +42,8 @@ class Splash final : public Component, public TriggerListener, public TriggerSta
 
   int contacts = 0;  ///< Pairs of its colliders and bodies of water.
   double nextSplashAt = 0;
-  Vec2 lastPos{0};
+  Vec2 lastPos{0};               ///< As of the last paused frame.
+  int64_t lastPausedFrame = -2;  ///< Not the one before this.
   Ref<Object> lastSplashEffect;
 };
 
