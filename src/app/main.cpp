@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/input.h"
 #include "engine/platform/link_opener.h"
 #include "engine/platform/wall_clock.h"
@@ -52,6 +53,7 @@ void Run(const Path& dataFolder, const std::string& file) {
 }  // namespace kavit
 
 int main(int argc, char** argv) {
+  kavit::RestartWithLargePages(argv);
   std::string dataFolder;
   std::string file;
   CLI::App options("Kavit, a 2D physics sandbox.", "kavit");

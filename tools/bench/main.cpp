@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/targets.h"
+#include "engine/platform/heap.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class Collector final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kavit::RestartWithLargePages(argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Collector collector;

@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/platform/heap.h"
 #include "monkey/monkey.h"
 
 int main(int argc, char** argv) {
+  kavit::RestartWithLargePages(argv);
   uint64_t firstSeed = 1;
   int games = 1;
   double minutes = 10;

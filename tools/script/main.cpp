@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/platform/heap.h"
 #include "script/player.h"
 #include "script/script.h"
 
@@ -14,6 +15,7 @@ constexpr int kLargestSide = 4096;
 }  // namespace
 
 int main(int argc, char** argv) {
+  kavit::RestartWithLargePages(argv);
   kavit::PlayerOptions options;
   std::string dataFolder;
   std::vector<int> size{options.screenSize.x, options.screenSize.y};
