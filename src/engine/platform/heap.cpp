@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #endif
 
@@ -26,8 +27,11 @@ void RestartWithLargePages([[maybe_unused]] char** argv) {
   std::string tunables = told ? told : "";
   if (tunables.find(kTunable) != std::string::npos) return;
   tunables += (tunables.empty() ? "" : ":") + std::string(kTunable) + "=1";
-  if (setenv(kVariable.data(), tunables.c_str(), 1) != 0) return;
-  execv("/proc/self/exe", argv);
+  // The path itself rather than the link to it, which a tool that runs the program inside it would lead to itself.
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || setenv(kVariable.data(), tunables.c_str(), 1) != 0) return;
+  execv(self.c_str(), argv);
 #endif
 }
 

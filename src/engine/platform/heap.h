@@ -12,7 +12,8 @@ void KeepLargeBlocksApart();
 /// library has been told either way already, and also if it cannot start again, which costs nothing but speed.
 ///
 /// The library can only be told as a program starts. A crowd's bodies, joints and lists of components take tens of
-/// megabytes of the heap, and on small pages a frame waited for the page tables as often as for memory.
+/// megabytes of the heap, and on small pages a frame waited for the page tables as often as for memory. A tool that
+/// runs the program inside it must be told to follow it into the new start, or be given GLIBC_TUNABLES itself.
 void RestartWithLargePages(char** argv);
 
 }  // namespace kavit
