@@ -101,6 +101,7 @@ void DrawList::UseWhite(const Material* material) { Use(white, material); }
 
 void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material* material) {
   whiteLater.reset();
+  edgesAsked = {};
   const Material& look = material ? *material : kPlainMaterial;
   const Texture& glowMap = look.glow > 0 && look.glowMap ? *look.glowMap : white;
   const Texture* const usedGlowMap = look.glow > 0 ? &glowMap : nullptr;
@@ -129,7 +130,7 @@ void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material
   style.linear = texture.filter == TextureFilter::Linear;
   style.lit = look.lit && !look.additive;
   style.additive = look.additive;
-  style.smoothEdges[0] = style.smoothEdges[1] = false;
+  style.smoothEdges = {};
 }
 
 bool DrawList::Continues(const Texture& texture, PixelRect part, const Texture* glowMap, const Material& look) const {
@@ -140,7 +141,7 @@ bool DrawList::Continues(const Texture& texture, PixelRect part, const Texture* 
          style.glow == look.glow && style.frost == look.frost && style.burn == look.burn &&
          style.appear == look.appear && style.seed == look.seed && style.emission == look.emission &&
          style.linear == (texture.filter == TextureFilter::Linear) && style.lit == (look.lit && !look.additive) &&
-         style.additive == look.additive && !style.smoothEdges[0] && !style.smoothEdges[1];
+         style.additive == look.additive;
 }
 
 void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,12 +36,9 @@ class DrawList {
   /// Until the next `Use`, the picture fades out over one pixel at its edges along that axis, instead of repeating: the
   /// shapes should then reach half a pixel further. False if it cannot, as it tiles or scrolls that way or is smooth.
   bool SmoothEdges(int axis) {
-    SettlePicture();
+    SettleWhite();
     const Style& style = open.style;
-    const bool smooth = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
-    // The open run may hold the shapes of an earlier renderer in the same picture, which keep their edges.
-    if (smooth != style.smoothEdges[axis]) CloseRun();
-    return open.style.smoothEdges[axis] = smooth;
+    return edgesAsked[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
   }
 
   /// Applied to the shapes and clips that follow. Each renderer starts with none.
@@ -100,7 +98,7 @@ class DrawList {
     Vec2 tiling, offset;
     float glow, frost, burn, appear, seed, emission;
     bool linear, lit, additive;
-    bool smoothEdges[2];
+    std::array<bool, 2> smoothEdges;
     bool hideOutside = false, hideInside = false;
 
     bool NeedsEffects() const { return glow > 0 || frost > 0 || burn > 0 || appear < 1 || hideOutside || hideInside; }
@@ -242,8 +240,17 @@ class DrawList {
   /// Whether the open run already shows that picture so.
   bool Continues(const Texture& texture, PixelRect part, const Texture* glowMap, const Material& look) const;
   /// Chooses the white that `StartRenderer` put off, before a shape or a question needs the picture.
-  void SettlePicture() {
+  void SettleWhite() {
     if (whiteLater) UsePicture(white, white.Area(), *whiteLater);
+  }
+  /// Before each shape. The open run may hold the shapes of an earlier renderer in the same picture, which keep their
+  /// edges: one that asks for others starts a run of its own.
+  void SettlePicture() {
+    SettleWhite();
+    if (edgesAsked != open.style.smoothEdges) {
+      CloseRun();
+      open.style.smoothEdges = edgesAsked;
+    }
   }
   /// Ends the open run if it holds any shapes. Most changes of picture come before the first shape of a renderer.
   void CloseRun() {
@@ -292,6 +299,7 @@ class DrawList {
   float openArea = 0;
   bool pictureMissing = false;
   std::optional<const Material*> whiteLater;  ///< Set while the white of `StartRenderer` is put off.
+  std::array<bool, 2> edgesAsked{};           ///< What `SmoothEdges` gave since the picture was chosen.
   Pose transform;
   bool transformed = false;
   std::vector<Rect> clips;

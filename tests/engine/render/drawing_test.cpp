@@ -204,13 +204,19 @@ TEST(DrawList, RenderersInOnePictureShareARunAndKeepTheirOwnEdges) {
   list.End();
   EXPECT_EQ(list.Runs().size(), 1u);
 
+  // Slanted ones share a run too; an upright one after them keeps hard edges in a run of its own.
   list.Begin({{0, 0}, {10, 10}}, {100, 100});
   draw(false);
   draw(true);
+  draw(true);
+  draw(false);
   list.End();
-  ASSERT_EQ(list.Runs().size(), 2u);
-  EXPECT_FALSE(list.Runs()[0].style.smoothEdges[0]);
-  EXPECT_TRUE(list.Runs()[1].style.smoothEdges[0]);
+  const std::vector<DrawList::Run> runs = list.Runs();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_FALSE(runs[0].style.smoothEdges[0]);
+  EXPECT_TRUE(runs[1].style.smoothEdges[0]);
+  EXPECT_EQ(runs[1].indices.count, 12u);
+  EXPECT_FALSE(runs[2].style.smoothEdges[0]);
 }
 
 TEST(DrawList, KeptTrianglesAddedTwiceEachNumberTheirOwnCorners) {
