@@ -106,7 +106,11 @@ void DrawList::UsePicture(const Texture& texture, PixelRect part, const Material
   const Texture& glowMap = look.glow > 0 && look.glowMap ? *look.glowMap : white;
   const Texture* const usedGlowMap = look.glow > 0 ? &glowMap : nullptr;
   // A blaze is thousands of particle systems in a few pictures, one after another: each need not be a run of its own.
-  if (Continues(texture, part, usedGlowMap, look)) return;
+  if (Continues(texture, part, usedGlowMap, look)) {
+    edgesUnsettled = EdgesDiffer(open.style.smoothEdges, edgesAsked);
+    return;
+  }
+  edgesUnsettled = false;
 
   CloseRun();
   const auto picture = atlas.Place(texture, part);
@@ -142,6 +146,12 @@ bool DrawList::Continues(const Texture& texture, PixelRect part, const Texture* 
          style.appear == look.appear && style.seed == look.seed && style.emission == look.emission &&
          style.linear == (texture.filter == TextureFilter::Linear) && style.lit == (look.lit && !look.additive) &&
          style.additive == look.additive;
+}
+
+void DrawList::SettleEdges() {
+  CloseRun();
+  open.style.smoothEdges = edgesAsked;
+  edgesUnsettled = false;
 }
 
 void DrawList::SetMask(const Sprite& shape, const Pose& unitToView, bool inside) {
@@ -461,6 +471,8 @@ bool DrawList::Replay(Recording& played) {
   // The list goes on in the style of the last shapes, as it would have after adding them anew.
   if (const Recording::Piece* last = played.lastShapes) {
     open.style = played.played.back().style;
+    edgesAsked = open.style.smoothEdges;
+    edgesUnsettled = false;
     openPicture = last->picture;
     openPart = last->part;
     openGlowMap = last->glowMap;

@@ -38,7 +38,9 @@ class DrawList {
   bool SmoothEdges(int axis) {
     SettleWhite();
     const Style& style = open.style;
-    return edgesAsked[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+    edgesAsked[axis] = !style.linear && style.tiling[axis] == 1 && style.offset[axis] == 0;
+    edgesUnsettled = EdgesDiffer(edgesAsked, style.smoothEdges);
+    return edgesAsked[axis];
   }
 
   /// Applied to the shapes and clips that follow. Each renderer starts with none.
@@ -247,10 +249,12 @@ class DrawList {
   /// edges: one that asks for others starts a run of its own.
   void SettlePicture() {
     SettleWhite();
-    if (edgesAsked != open.style.smoothEdges) {
-      CloseRun();
-      open.style.smoothEdges = edgesAsked;
-    }
+    if (edgesUnsettled) SettleEdges();
+  }
+  void SettleEdges();
+  /// Two flags, compared in place: the library compares a pair of them with a call.
+  static bool EdgesDiffer(const std::array<bool, 2>& a, const std::array<bool, 2>& b) {
+    return a[0] != b[0] || a[1] != b[1];
   }
   /// Ends the open run if it holds any shapes. Most changes of picture come before the first shape of a renderer.
   void CloseRun() {
@@ -300,6 +304,7 @@ class DrawList {
   bool pictureMissing = false;
   std::optional<const Material*> whiteLater;  ///< Set while the white of `StartRenderer` is put off.
   std::array<bool, 2> edgesAsked{};           ///< What `SmoothEdges` gave since the picture was chosen.
+  bool edgesUnsettled = false;                ///< They are not those of the open run.
   Pose transform;
   bool transformed = false;
   std::vector<Rect> clips;
