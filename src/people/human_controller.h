@@ -257,6 +257,9 @@ class HumanController final : public Component,
   void TestBone();
   Routine BoneHeal();
   void FeelStrain();
+  /// Whether something that moves is pressed both by this part, or by one that hangs from it, and by the rest of the
+  /// piece.
+  bool Squeezes() const;
   void TearOff();
   void Separate();
   void BecomePiece();

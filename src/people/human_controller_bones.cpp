@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "core/body/properties.h"
 #include "core/global_setting.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "people/head.h"
 #include "people/human_controller.h"
@@ -91,7 +94,25 @@ void HumanController::FeelStrain() {
   const Vec2 load = hinge->ReactionForce();
   const bool pulls = Dot(load, rb->Position() - parent->Position()) > 0;
   strain += ((pulls ? load : Vec2(0)) - strain) * (Time::kStep / kStrainSeconds);
-  if (Length(strain) > tearLoad) distJoint->Break();
+  if (Length(strain) <= tearLoad) return;
+  // A pose that closes on something strains the joints between the parts that press it as a pull would.
+  if (Squeezes())
+    strain = Vec2(0);
+  else
+    distJoint->Break();
+}
+
+bool HumanController::Squeezes() const {
+  const Object& person = PersonRoot();
+  std::vector<const Body*> below, above;
+  person.ForEachInChildren<HumanController>([&](const HumanController& part) {
+    if (part.rootIndex != rootIndex || !part.rb) return;
+    std::vector<const Body*>& side = part.Owner().IsWithin(Owner()) ? below : above;
+    for (const Collider* other : part.rb->Touching())
+      if (const Body* body = other->AttachedBody(); body && body->IsDynamic() && !other->Owner().IsWithin(person))
+        side.push_back(body);
+  });
+  return std::ranges::any_of(below, [&above](const Body* body) { return Contains(above, body); });
 }
 
 void HumanController::OnJointBreak(Joint& joint) {

@@ -1,3 +1,4 @@
+#include "content/things/firearms/firearms.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/joints.h"
 #include "people/people.h"
@@ -136,6 +137,19 @@ TEST_F(People, AHardPullTearsALimbOffUnlessThePersonIsImmortal) {
     EXPECT_EQ(figure.At(kForearmFront).x > 14, !immortal);
     player.LetGo();
     figure.Root().Destroy();
+  }
+}
+
+TEST_F(People, FallingOnAThingCaughtBetweenItsPartsDoesNotTearAPersonApart) {
+  for (const float direction : {1.0f, -1.0f}) {
+    const Figure figure = Standing();
+    Object& rifle = Instantiate(kAssaultRifle, {.position = Vec2(10, 1)});
+    player.Wait(1s);
+    figure.Push(7 * direction);
+    player.Wait(12s);
+    EXPECT_THAT(figure, Whole()) << "falling " << direction;
+    figure.Root().Destroy();
+    rifle.Destroy();
   }
 }
 

@@ -208,6 +208,16 @@ bool Body::IsTouchingAnything() const {
   });
 }
 
+std::vector<Collider*> Body::Touching() const {
+  std::vector<Collider*> touching;
+  for (const Collider* collider : Colliders()) {
+    const ColliderState& own = ColliderState::Of(*collider);
+    for (const ContactPair* pair = own.pairs; pair; pair = pair->Next(own))
+      if (pair->announced && !pair->trigger) touching.push_back(&pair->Other(own).component);
+  }
+  return touching;
+}
+
 void Body::OnEnable() {
   state->solver = &Solver::Current();
   state->MarkTreeDirty();

@@ -92,6 +92,8 @@ class Body final : public Component {
   std::span<Collider* const> Colliders() const;
   /// Whether any of its solid colliders touched another in the last step.
   bool IsTouchingAnything() const;
+  /// The solid colliders that its own touched in the last step, once for each of its own that touched one.
+  std::vector<Collider*> Touching() const;
 
  private:
   friend struct BodyState;
