@@ -330,6 +330,31 @@ TEST_F(Vehicles, WhatADriverWearsAndHoldsComesAlong) {
   EXPECT_FALSE(brim.Ignores(ColliderOf(jeep)));
 }
 
+TEST_F(Vehicles, WhatIsHeldStaysInTheHandWhenThePersonOrItsVehicleIsMovedWhilePaused) {
+  const Thing scooter = Park("Scooter", 14), person = player.Spawn("Human", {7, 1.05f});
+  HumanController& hand = person.Part("ForearmFront");
+  const Thing pistol = player.Spawn("Pistol", hand.grabTransform->Position() + Vec2(0.4f, 0));
+  pistol->SetPosition(hand.grabTransform->Position());
+  hand.TakeObject(*pistol);
+  const auto expectInHand = [&](const char* after) {
+    EXPECT_EQ(hand.takenObj.Ptr(), &*pistol) << after;
+    EXPECT_LT(Distance(pistol.Position(), hand.grabTransform->Position()), 0.2f) << after;
+  };
+
+  DragHeadWhilePaused(person, {10, 2});
+  expectInHand("carried by the head");
+  DragHeadWhilePaused(person, Seat(scooter));
+  expectInHand("seated");
+  TogglePause();
+  const Vec2 bonnet = scooter.Position() + Vec2(0.5f, 0.1f);
+  player.Drag(bonnet, bonnet + Vec2(3, 0));
+  TogglePause();
+  expectInHand("driven off by hand");
+  player.Wait(2s);
+  expectInHand("time ran");
+  ExpectSeated(person, scooter);
+}
+
 TEST_F(Vehicles, RemovingOneSetsItsPassengersDownAndEndsTheDrive) {
   const Thing jeep = Park("Jeep", 10), person = Board(jeep);
   Drive(jeep);

@@ -15,6 +15,7 @@
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "machines/vehicles/slot_controller.h"
 #include "people/gear/wear.h"
+#include "people/held_things.h"
 
 namespace kavit {
 namespace {
@@ -69,7 +70,10 @@ void CameraMovementForPhone::MoveObject(Vec2 point) {
 void CameraMovementForPhone::MovePaused(Vec2 point) {
   GatherSelection(Snapped(GOtarget->Position()));
   const Vec2 from = GOtarget->Position();
-  GOtarget->SetPosition(Snapped(point - mouseDifference));
+  {
+    const CarryingHeldThings carrying(*GOtarget);
+    GOtarget->SetPosition(Snapped(point - mouseDifference));
+  }
   if (auto* vehicle = GOtarget->Get<BaseVehicleController>())
     vehicle->MoveSlotsOnMoveParent(GOtarget->Position() - from);
   if (IsSeatingSomeone()) CheckVehicleSlots(*GOtarget);
@@ -97,6 +101,7 @@ void CameraMovementForPhone::RotatePaused(const Touch& first, const Touch& secon
   const Vec2 finger = WorldPoint(first.position);
   wasDragged = true;
   GatherSelection(finger);
+  const CarryingHeldThings carrying(*GOtarget);
   GOtarget->SetAngle(SnappedAngle(TwistedAngle(GOtarget->Angle(), first, second)));
   mouseDifference = finger - GOtarget->Position();
   if (trgAngle) trgAngle = GOtarget->Angle();

@@ -7,6 +7,7 @@
 #include "machines/vehicles/slot_controller.h"
 #include "machines/vehicles/vehicle_part.h"
 #include "people/head.h"
+#include "people/held_things.h"
 
 namespace kavit {
 namespace {
@@ -90,8 +91,10 @@ void BaseVehicleController::ReleaseSlotsPassangers() {
 }
 
 void BaseVehicleController::MoveSlotsOnMoveParent(Vec2 displacement) {
-  for (SlotController* slot : OccupiedSlots())
+  for (SlotController* slot : OccupiedSlots()) {
+    const CarryingHeldThings carrying(*slot->occupyHeadObject);
     slot->occupyHeadObject->SetPosition(slot->occupyHeadObject->Position() + displacement);
+  }
 }
 
 void BaseVehicleController::OnObjectAction(ObjectAction action) {

@@ -12,6 +12,7 @@
 #include "machines/vehicles/base_vehicle_controller.h"
 #include "online/analytics/statistic_manager_controller.h"
 #include "people/head.h"
+#include "people/held_things.h"
 #include "people/human_controller.h"
 #include "people/person_parts.h"
 
@@ -20,26 +21,6 @@ namespace {
 
 constexpr float kJointFrequency = 10;
 constexpr float kJointBreakForce = 300;
-
-/// While it lasts, whatever the hands hold moves and turns with them.
-class CarryingHeldThings {
- public:
-  explicit CarryingHeldThings(const std::vector<HumanController*>& parts) {
-    for (const HumanController* part : parts) {
-      if (!part->takenObj || part->Owner().IsWithin(*part->takenObj)) continue;
-      formerParents.emplace_back(part->takenObj, part->takenObj->Parent());
-      part->takenObj->SetParent(&part->Owner());
-    }
-  }
-  ~CarryingHeldThings() {
-    // Backwards, for a thing that is held in both hands.
-    for (; !formerParents.empty(); formerParents.pop_back())
-      formerParents.back().first->SetParent(formerParents.back().second);
-  }
-
- private:
-  std::vector<std::pair<Object*, Object*>> formerParents;
-};
 
 /// With all that the person wears, which so stays in front of its body part.
 void ShiftSortingOrder(const Object& person, int change) {
