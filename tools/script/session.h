@@ -19,6 +19,7 @@ class ScriptedFilePicker final : public FilePicker {
  private:
   void Show(const FileRequest&) override {}
   std::optional<Path> Poll() override { return std::exchange(choice, std::nullopt); }
+  void Close() override { choice.reset(); }
 };
 
 class RecordingLinkOpener final : public LinkOpener {

@@ -5,7 +5,7 @@
 namespace kavit {
 
 void FilePicker::Pick(const FileRequest& request, Answer onAnswer) {
-  if (IsOpen()) return;
+  if (IsOpen()) Close();
   answer = std::move(onAnswer);
   Show(request);
 }

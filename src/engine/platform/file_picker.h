@@ -22,7 +22,8 @@ class FilePicker {
 
   virtual ~FilePicker() = default;
 
-  /// Shows the chooser. Does nothing while it is already open.
+  /// Shows the chooser. One that is still open is closed first and never answers: the player has asked again, perhaps
+  /// having lost it behind the game's window.
   void Pick(const FileRequest& request, Answer onAnswer);
   bool IsOpen() const { return static_cast<bool>(answer); }
   /// Delivers the answer once there is one. Called every frame.
@@ -32,6 +33,8 @@ class FilePicker {
   virtual void Show(const FileRequest& request) = 0;
   /// Nothing while the player is still choosing; an empty path for no choice.
   virtual std::optional<Path> Poll() = 0;
+  /// Takes away the chooser that is showing, unanswered.
+  virtual void Close() = 0;
 
  private:
   Answer answer;

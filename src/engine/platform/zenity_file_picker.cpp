@@ -43,11 +43,14 @@ int Start(std::vector<std::string> arguments, int standardOutput, pid_t& process
 
 }  // namespace
 
-ZenityFilePicker::~ZenityFilePicker() {
+ZenityFilePicker::~ZenityFilePicker() { Close(); }
+
+void ZenityFilePicker::Close() {
   if (process == 0) return;
   kill(process, SIGKILL);
   waitpid(process, nullptr, 0);
   close(output);
+  process = 0;
 }
 
 void ZenityFilePicker::Show(const FileRequest& request) {

@@ -15,6 +15,7 @@ class ZenityFilePicker final : public FilePicker {
  private:
   void Show(const FileRequest& request) override;
   std::optional<Path> Poll() override;
+  void Close() override;
 
   std::string program;
   int process = 0;
