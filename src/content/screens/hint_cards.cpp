@@ -101,8 +101,10 @@ const Template kSelectHint{"Select hint", [](Scene& scene) -> Object& {
 
 const Template kWeaponHint{"Weapon hint", [](Scene& scene) -> Object& {
   return HintCard(scene, {"weapon", "Aim and fire",
-      "Hold a weapon with the left button and press F to fire. Hold the right button to aim, and pull far away to fire.",
-      "Hold a weapon and aim it with a second finger. Spread the fingers wide, or hold Fire, to shoot."});
+      "Hold a weapon with the left button and press F to fire. Hold the right button to aim, and pull far away to fire. "
+      "To arm someone, lay it beside them, then hold their arm and press E.",
+      "Hold a weapon and aim it with a second finger. Spread the fingers wide, or hold Fire, to shoot. "
+      "To arm someone, lay it beside them, then hold their arm and tap Activate."});
 }};
 
 const Template kControlsCard{"Controls card", [](Scene& scene) -> Object& {
