@@ -35,6 +35,7 @@ constexpr ControlRow kMouseControls[] = {
     {"Right click", "Open a thing's menu"},
     {"Wheel, middle drag", "Zoom and move the view"},
     {"F, E", "Fire or activate what you hold"},
+    {"Hold an arm, E", "The hand takes what lies nearest"},
     {"A, D", "Drive"},
     {"Space, Ctrl+Z", "Pause, undo"},
     {"Tab, Esc", "Spawn menu, game menu"},
@@ -47,6 +48,7 @@ constexpr ControlRow kTouchControls[] = {
     {"Spread wide", "Fire what you hold"},
     {"Hold still, drag", "Select several things"},
     {"Double tap", "Open a thing's menu"},
+    {"Arm, Activate", "Hold an arm and tap Activate: the hand takes what lies nearest"},
     {"Pinch", "Zoom"},
 };
 
