@@ -8,6 +8,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
 #include "input/camera/camera_movement_for_phone.h"
@@ -120,6 +121,26 @@ TEST_F(Maps, WhatIsShovedOffTheTopGoesALongWayDown) {
     for (Body* body : thing->GetAllInChildren<Body>()) body->SetVelocity({5, 0});
     player.Wait(25s);
     EXPECT_THAT(thing.Position().y, AllOf(Gt(0), Lt(25))) << map;
+    BackToTheMenu();
+  }
+}
+
+TEST_F(Maps, WhatIsLetGoInsideTheGroundComesBackUpOutOfIt) {
+  // Where a crate let go 2 m or 5 m down came up, or slipped down between two pieces of ground and out of the world.
+  const std::tuple<const char*, float, float> buried[] = {{"Water", 2, 2}, {"Water", 4, 2},  {"Water", 3, 5},
+                                                          {"Hills", 3, 5}, {"Skate", 12, 5}, {"Mountain", 14, 5}};
+  for (const auto& [map, x, depth] : buried) {
+    SCOPED_TRACE(testing::Message() << map << " at " << x << ", " << depth << " m down");
+    player.Open(map);
+    float top = 0;
+    for (const RayHit& hit : Service<Physics>().RaycastAll({x, 100}, {0, -1}))
+      if (hit.collider->Owner().name == "Ground") {
+        top = hit.point.y;
+        break;
+      }
+    const Thing crate = Put(kCrate, {x, top - depth});
+    player.Wait(20s);
+    EXPECT_THAT(crate.Position().y, AllOf(Gt(top), Lt(top + 1)));
     BackToTheMenu();
   }
 }

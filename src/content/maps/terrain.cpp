@@ -17,6 +17,10 @@ constexpr float kBedrock = -60;
 /// Colliders keep a skin around them, over which things would seem to hover.
 constexpr float kSkin = 0.02f;
 constexpr float kStainDepth = 0.4f;
+/// Each piece of ground reaches under its neighbours near the top, its sides leaning outward. A thing let go inside
+/// the ground is pushed out through the nearest side; where two pieces meet, upright sides would push it both ways at
+/// once and let it slip down between them, while leaning ones push it up, back out of the ground.
+constexpr float kFlare = 0.5f, kFlareDepth = 8;
 
 int SegmentCount(Vec2 from, Vec2 to, float length) { return std::max(int(Distance(from, to) / length), 2); }
 
@@ -48,12 +52,50 @@ void AddCrust(Object& ground, const Terrain& terrain) {
   crust.points = terrain.profile.Points();
 }
 
-/// The ground below one straight piece of the surface. Stains need a sprite to lie on, so it has an unseen one.
-void AddSlab(Object& ground, Vec2 from, Vec2 to, const PhysicsMaterial& material) {
+/// The outer top corners of the ground built so far on a map, with the width of the piece at each, so that ground
+/// built later against one of them can reach under it.
+class GroundEnds final : public Component {
+ public:
+  struct End {
+    Vec2 corner;
+    Vec2 span;  ///< Of the piece of ground at that corner.
+  };
+  std::vector<End> ends;
+
+  const End* At(Vec2 corner) const {
+    const auto found =
+        std::ranges::find_if(ends, [corner](const End& end) { return Distance(end.corner, corner) < 1e-3f; });
+    return found == ends.end() ? nullptr : &*found;
+  }
+};
+
+/// Whether a side leaning out by `flare` stays below a top of this `span`: a steeper top would leave it standing out.
+bool IsGentle(Vec2 span, float flare) { return flare * std::abs(span.y) < 0.5f * kFlareDepth * span.x; }
+
+/// How far a piece of ground may reach under its neighbour on one side: not at all at the end of the ground, nor under
+/// a neighbour whose top is lower or too steep, where the leaning side would stand out of the ground.
+float Flare(Vec2 corner, Vec2 neighbourTop, Vec2 neighbourSpan) {
+  const float flare = std::min(kFlare, neighbourSpan.x);
+  if (neighbourTop.y < corner.y || corner.y - kFlareDepth < kBedrock + 1 || !IsGentle(neighbourSpan, flare)) return 0;
+  return flare;
+}
+
+/// The ground below one straight piece of the surface, reaching `left` and `right` under its neighbours. Stains need a
+/// sprite to lie on, so it has an unseen one.
+void AddSlab(Object& ground, Vec2 from, Vec2 to, float left, float right, const PhysicsMaterial& material) {
   Object& slab = ground.AddChild("Ground", (from + to) / 2.0f);
   slab.tag = tag::kBound;
   slab.SetLocalAngle(AngleOf(to - from));
+  // A side that leaned more steeply than the top would make the outline hollow.
+  if (!IsGentle(to - from, std::max(left, right))) left = right = 0;
   Polygon outline{from, {from.x, kBedrock}, {to.x, kBedrock}, to};
+  if (left > 0 || right > 0)
+    outline = {from,
+               {from.x - left, from.y - kFlareDepth},
+               {from.x - left, kBedrock},
+               {to.x + right, kBedrock},
+               {to.x + right, to.y - kFlareDepth},
+               to};
   for (Vec2& corner : outline) corner = slab.InverseTransformPoint(corner - Vec2(0, kSkin));
   slab.Add<PolygonCollider>(outline).SetMaterial(&material);
 
@@ -146,8 +188,28 @@ void AddTerrain(Object& map, const Terrain& terrain) {
   AddFill(map, ground, terrain);
   AddCrust(ground, terrain);
   const std::vector<Vec2>& points = terrain.profile.Points();
+  // The pieces in order, each from one point of the surface to the next further right; a step is an upright line
+  // between two of them.
+  std::vector<std::pair<Vec2, Vec2>> pieces;
   for (size_t i = 1; i < points.size(); ++i)
-    if (points[i].x > points[i - 1].x) AddSlab(ground, points[i - 1], points[i], terrain.kind.material);
+    if (points[i].x > points[i - 1].x) pieces.emplace_back(points[i - 1], points[i]);
+  if (pieces.empty()) return;
+  // At its two ends the ground reaches under ground built before that meets it there; ground built after will reach
+  // under this.
+  auto& built = map.GetOrAdd<GroundEnds>();
+  const auto reachUnder = [&built](Vec2 corner) {
+    const GroundEnds::End* other = built.At(corner);
+    return other ? Flare(corner, other->corner, other->span) : 0.0f;
+  };
+  const auto span = [&pieces](size_t i) { return pieces[i].second - pieces[i].first; };
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const auto [from, to] = pieces[i];
+    const float left = i > 0 ? Flare(from, pieces[i - 1].second, span(i - 1)) : reachUnder(from);
+    const float right = i + 1 < pieces.size() ? Flare(to, pieces[i + 1].first, span(i + 1)) : reachUnder(to);
+    AddSlab(ground, from, to, left, right, terrain.kind.material);
+  }
+  built.ends.push_back({pieces.front().first, span(0)});
+  built.ends.push_back({pieces.back().second, span(pieces.size() - 1)});
 }
 
 void AddLake(Object& map, const Profile& bed, float level) {
