@@ -52,7 +52,7 @@ void AddCrust(Object& ground, const Terrain& terrain) {
   crust.points = terrain.profile.Points();
 }
 
-/// The outer top corners of the ground built so far on a map, with the width of the piece at each, so that ground
+/// The outer top corners of the ground built so far on a map, with the span of the piece at each, so that ground
 /// built later against one of them can reach under it.
 class GroundEnds final : public Component {
  public:
