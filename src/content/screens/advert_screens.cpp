@@ -28,6 +28,7 @@ constexpr Tip kTips[] = {
     {"slow_motion_video", "See every bullet", "Switch on slow motion before you pull the trigger. How slow it goes is in the settings."},
     {"pan_tool", "Arm them", "Lay a weapon beside a person, then hold their arm and press E or tap Activate: they take it. Once more, and they let go."},
     {"rotate_right", "A second hand", "While you hold something, drag with the right button or a second finger to turn it and take aim."},
+    {"event_seat", "Take the wheel", "Pause, then drag a person by the head onto a vehicle's seat. Choose Drive in the vehicle's menu, then drive it with A and D."},
     {"save", "Keep your contraptions", "Select a build and choose Save in its menu. It joins the spawn menu, joints, wires and all."},
     {"pause", "Build in mid-air", "Nothing falls while the game is paused, and you can still spawn, move and join things."},
     {"sensors", "Build a hovercraft", "Weld two thrusters, a gyroscope and a range finder to a plank, and wire the distance to the thrusters."},

@@ -36,7 +36,8 @@ constexpr ControlRow kMouseControls[] = {
     {"Wheel, middle drag", "Zoom and move the view"},
     {"F, E", "Fire or activate what you hold"},
     {"Hold an arm, E", "The hand takes what lies nearest"},
-    {"A, D", "Drive"},
+    {"Pause, drag a head", "Seat a person in a vehicle"},
+    {"A, D", "Drive: choose Drive in its menu"},
     {"Space, Ctrl+Z", "Pause, undo"},
     {"Tab, Esc", "Spawn menu, game menu"},
     {"[  ]", "Volume down and up"},
@@ -48,7 +49,8 @@ constexpr ControlRow kTouchControls[] = {
     {"Spread wide", "Fire what you hold"},
     {"Hold still, drag", "Select several things"},
     {"Double tap", "Open a thing's menu"},
-    {"Arm, Activate", "Hold an arm and tap Activate: the hand takes what lies nearest"},
+    {"Hold arm, Activate", "The hand takes what lies nearest"},
+    {"Pause, drag a head", "Seat a person in a vehicle"},
     {"Pinch", "Zoom"},
 };
 
