@@ -10,6 +10,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/layout/rect_transform.h"
+#include "engine/widgets/text/text.h"
 #include "input/joints/views/joint_handles.h"
 #include "machines/simple/motor_wheel.h"
 #include "machines/wiring/mechanic.h"
@@ -65,6 +66,29 @@ TEST_F(Menus, OffersWhatFitsTheTargetAndStaysOnTheScreen) {
     EXPECT_TRUE(area.min.y >= 0 && area.max.x < column.min.x && area.max.y <= 1080) << area.min.x << ", " << area.max.x;
   }
   EXPECT_TRUE(player.CanTap("Kill"));
+}
+
+TEST_F(Menus, NamesTheSelectionByWholeThings) {
+  const Thing person = player.Spawn("Human", {14, 1.2f});
+  const auto selectPartsOf = [&](const std::vector<Thing>& things) {
+    Selection().clear();
+    for (const Thing& thing : things)
+      for (const Body* body : thing->GetAllInChildren<Body>()) Selection().push_back(body->Owner());
+  };
+  const struct {
+    std::vector<Thing> selected;
+    const char* title;
+  } cases[] = {{{person}, "Human"}, {{person, crate}, "2 selected"}, {{person, crate, brick}, "3 selected"}};
+  for (const auto& [selected, title] : cases) {
+    SCOPED_TRACE(title);
+    selectPartsOf(selected);
+    player.Menu(person.Part("UpperBody"));
+    player.Wait(0.3s);
+    ASSERT_EQ(OpenMenus(), 1u);
+    EXPECT_EQ(CurrentScene().FindFirst<ContextMenu>()->title->text, title);
+    player.Key("Esc");
+    player.Wait(0.3s);
+  }
 }
 
 TEST_F(Menus, ALongOneScrollsUnderTheWheelAndLeavesTheCameraAlone) {

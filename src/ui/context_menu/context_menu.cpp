@@ -72,7 +72,8 @@ void ContextMenu::Open(Object& tapped, Object* under, Vec2 screenPoint) {
   lastCamPos = MainCamera().Owner().Position();
   lastShakeInt = CameraMovementForPhone::Instance().shakeIntensity;
 
-  const size_t count = TargetWithItsSelection().size();
+  // The selection holds each body part of a person, but the player has picked out whole things.
+  const size_t count = RootsOf(TargetWithItsSelection()).size();
   title->text = count > 1 ? std::to_string(count) + " selected" : trg->Root().name;
   for (const MenuButton& entry : buttons) {
     if (entry.appliesTo && !entry.appliesTo(*this)) continue;
